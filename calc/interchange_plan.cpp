@@ -1,0 +1,79 @@
+#include "calc/interchange_plan.h"
+
+#include "core/number_text.h"
+#include "core/shim_catalogue.h"
+#include "core/shim_numbers.h"
+#include "report/cell_texts.h"
+
+
+namespace korvane {
+
+namespace {
+
+// The first slot in use whose removed shim is exactly the wanted number and
+// still free, or 0 when there is none.
+int SourceOf(const SlotArray<ShimSelection>& selection, int slotCount, ShimNumber wanted)
+{
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        if (selection[slot].removedShim == wanted && selection[slot].removedAvailable == 1)
+            return slot;
+    }
+    return 0;
+}
+
+std::string ThicknessText(ShimNumber shim, Brand brand)
+{
+    return ThreeDecimalText(GeneralNumberText(ShimNumberToThickness(shim, brand)));
+}
+
+} // namespace
+
+// Greedy first-fit: lower-numbered destinations choose first and nothing is
+// re-planned, so the lists read in the order of the valves.
+ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount, Brand brand,
+                         int shimSize)
+{
+    ShimPlan plan;
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        const ShimSelection& destination = selection[slot];
+        if (destination.removedShim == 0)
+            continue;
+
+        const ShimNumber wanted = destination.targetShim;
+        if (const int source = SourceOf(selection, slotCount, wanted); source != 0) {
+            plan.interchanges.push_back({source, wanted, slot, destination.slotColour});
+            selection[source].removedAvailable = 0;
+        } else {
+            plan.newShims.push_back(
+                {PartNumberOf(brand, shimSize, wanted), wanted, slot, destination.slotColour});
+        }
+    }
+    return plan;
+}
+
+std::string SlotName(int slot, UiLanguage language)
+{
+    const bool russian = language == UiLanguage::Russian;
+    std::string name = russian ? "Цилиндр " : "Cylinder ";
+    name += std::to_string(CylinderOf(slot));
+    if (IsExhaustSlot(slot))
+        name += russian ? " вып. " : " ex. ";
+    else
+        name += russian ? " вп.  " : " in. ";
+    name += IsValveOne(slot) ? "I" : "II";
+    return name;
+}
+
+RowTexts InterchangeRowTexts(const InterchangeRow& row, Brand brand, UiLanguage language)
+{
+    return {SlotName(row.fromSlot, language), std::to_string(row.shim), ThicknessText(row.shim, brand),
+            SlotName(row.toSlot, language)};
+}
+
+RowTexts NewShimRowTexts(const NewShimRow& row, Brand brand, UiLanguage language)
+{
+    return {row.partNumber, std::to_string(row.shim), ThicknessText(row.shim, brand),
+            SlotName(row.toSlot, language)};
+}
+
+} // namespace korvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/colour.h"
+#include "core/settings.h"
+#include "core/slots.h"
+#include "core/valve_set.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+struct InterchangeRow {
+    int fromSlot = 0;
+    ShimNumber shim = 0;
+    int toSlot = 0;
+    SlotColour colour;
+    friend bool operator==(const InterchangeRow&, const InterchangeRow&) = default;
+};
+
+struct NewShimRow {
+    std::string partNumber; // empty when the catalogue has none
+    ShimNumber shim = 0;
+    int toSlot = 0;
+    SlotColour colour;
+    friend bool operator==(const NewShimRow&, const NewShimRow&) = default;
+};
+
+struct ShimPlan {
+    std::vector<InterchangeRow> interchanges; // at most 16
+    std::vector<NewShimRow> newShims;         // at most 16
+};
+
+// Plans where every changing slot's new shim comes from, slots 1..slotCount.
+// Consumes the RemovedAvailable flags of the shims it reuses.
+ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount, Brand brand,
+                         int shimSize);
+
+// "Цилиндр 1 вып. I", "Cylinder 4 in. II", ...
+std::string SlotName(int slot, UiLanguage language);
+
+// The four cells of a row as the placement window and the report show them.
+using RowTexts = std::array<std::string, 4>;
+RowTexts InterchangeRowTexts(const InterchangeRow& row, Brand brand, UiLanguage language);
+RowTexts NewShimRowTexts(const NewShimRow& row, Brand brand, UiLanguage language);
+
+} // namespace korvane

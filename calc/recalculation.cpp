@@ -1,0 +1,129 @@
+#include "calc/recalculation.h"
+
+#include "core/number_text.h"
+#include "core/shim_numbers.h"
+
+#include <cmath>
+#include <utility>
+
+namespace korvane {
+
+namespace {
+
+bool ThicknessTyped(const SlotInputs& inputs) { return inputs.shimNumberText == kBlankItem; }
+
+// Deviations after the change are shown to the micrometre; halves go to even
+// under the default rounding mode.
+long double RoundToMicrometre(long double millimetres)
+{
+    return std::nearbyint(millimetres * 1000.0L) / 1000.0L;
+}
+
+} // namespace
+
+std::string InstalledThicknessWarning(int slot)
+{
+    std::string text = "Проверьте поля ввода номера или толщины шайбы, которая установлена. Ц.";
+    text += std::to_string(CylinderOf(slot));
+    text += IsExhaustSlot(slot) ? " выпуск " : " впуск ";
+    text += IsValveOne(slot) ? "I" : "II";
+    return text;
+}
+
+// The phases run one after another over all slots, so that a text that does
+// not parse is met in the same order as the user would meet it field by field.
+void Recalculate(ValveSet& valveSet, const WarningSink& warn)
+{
+    const CalcSettings& settings = valveSet.settings;
+    const SlotArray<SlotInputs>& inputs = valveSet.inputs;
+    ValveResults next;
+    SlotArray<SlotResult>& slots = next.slotResults;
+
+    // 1. Typed thicknesses below the catalogue are only warned about.
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (ThicknessTyped(inputs[slot])
+            && ParseDecimal(inputs[slot].thicknessText) < settings.minThickness && warn)
+            warn(slot, InstalledThicknessWarning(slot));
+    }
+
+    // 2. Nominal clearances, then the measured clearances side by side.
+    next.nominalExhaust = ParseDecimal(settings.nominalExhaustText);
+    next.nominalIntake = ParseDecimal(settings.nominalIntakeText);
+    for (int slot : kExhaustSlots)
+        slots[slot].measuredClearance = ParseDecimal(inputs[slot].measuredText);
+    for (int slot : kIntakeSlots)
+        slots[slot].measuredClearance = ParseDecimal(inputs[slot].measuredText);
+
+    const auto nominalOf = [&next](int slot) {
+        return IsExhaustSlot(slot) ? next.nominalExhaust : next.nominalIntake;
+    };
+
+    // 3. The installed shim, by number or by typed thickness.
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        SlotResult& result = slots[slot];
+        if (ThicknessTyped(inputs[slot])) {
+            result.installedThickness = ParseDecimal(inputs[slot].thicknessText);
+            result.installedShim = ThicknessToShimNumber(
+                result.installedThickness, ConversionPurpose::Installed, settings.brand,
+                settings.shimSize);
+        } else {
+            result.installedShim = ParseInteger(inputs[slot].shimNumberText);
+            result.installedThickness = ShimNumberToThickness(result.installedShim, settings.brand);
+        }
+    }
+
+    // 4.
+    for (SlotResult& result : slots)
+        result.installedText = std::to_string(result.installedShim);
+
+    // 5.
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        SlotResult& result = slots[slot];
+        result.deviation = result.measuredClearance - nominalOf(slot);
+        result.deviationText = GeneralNumberText(result.deviation) + " мм";
+    }
+
+    // 6. Strict on the extended values: a deviation equal to the tolerance in
+    // decimal may fall on either side.
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        SlotResult& result = slots[slot];
+        const std::string& digitText = IsExhaustSlot(slot) ? settings.toleranceDigitExhaustText
+                                                           : settings.toleranceDigitIntakeText;
+        const long double tolerance = static_cast<long double>(ParseInteger(digitText)) / 100;
+        result.inTolerance = tolerance > std::fabs(result.deviation);
+        result.deviationColour = result.inTolerance ? kLime : kRed;
+    }
+
+    // 7.
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        SlotResult& result = slots[slot];
+        result.idealThickness = (result.installedThickness + result.measuredClearance) - nominalOf(slot);
+        result.recommendedShim = ThicknessToShimNumber(
+            result.idealThickness, ConversionPurpose::Recommended, settings.brand, settings.shimSize);
+    }
+
+    // 8. A valve in tolerance keeps its shim unless a full selection is asked for.
+    for (SlotResult& result : slots) {
+        result.recommendedText =
+            (!result.inTolerance || settings.selectionMode == SelectionMode::Full)
+                ? std::to_string(result.recommendedShim)
+                : result.installedText;
+    }
+
+    // 9. Always with the recommended shim, also where the valve keeps its own.
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        SlotResult& result = slots[slot];
+        const long double after =
+            ((result.installedThickness
+              - ShimNumberToThickness(result.recommendedShim, settings.brand))
+             + result.measuredClearance)
+            - nominalOf(slot);
+        result.deviationAfter = RoundToMicrometre(after);
+        result.deviationAfterText = GeneralNumberText(result.deviationAfter);
+    }
+
+    next.computed = true;
+    valveSet.results = std::move(next);
+}
+
+} // namespace korvane
