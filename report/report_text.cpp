@@ -1,0 +1,259 @@
+#include "report/report_text.h"
+
+#include "core/number_text.h"
+#include "core/shim_numbers.h"
+#include "report/cell_texts.h"
+#include "report/report_phrases.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+using report_phrases::Phrases;
+using report_phrases::TableHead;
+using report_phrases::ValueGaps;
+
+const Phrases& PhrasesFor(UiLanguage language)
+{
+    return language == UiLanguage::English ? report_phrases::kEnglish : report_phrases::kRussian;
+}
+
+// Index of the table layout and cylinder line: 1, 2 and 4 cylinders.
+std::size_t LayoutIndex(int cylinderCount)
+{
+    switch (cylinderCount) {
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    case 4:
+        return 2;
+    default:
+        throw std::invalid_argument("cylinder count must be 1, 2 or 4");
+    }
+}
+
+class Lines {
+public:
+    void add(std::string_view line) { lines_.emplace_back(line); }
+    void add(std::string line) { lines_.push_back(std::move(line)); }
+    void addEmpty(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            lines_.emplace_back();
+    }
+    std::vector<std::string> take() { return std::move(lines_); }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+using SlotText = std::function<std::string(int slot)>;
+
+// One row of a table: the label, then the value of each valve of the side in
+// use, the fixed gaps keeping the values under the I and II marks.
+std::string TableRow(std::string_view label, const std::array<int, 8>& sideSlots,
+                     int cylinderCount, const ValueGaps& gaps, const SlotText& valueOf)
+{
+    std::string row(label);
+    const int valueCount = 2 * cylinderCount;
+    for (int i = 0; i < valueCount; ++i) {
+        if (i > 0)
+            row.append(static_cast<std::size_t>(gaps[static_cast<std::size_t>(i - 1)]), ' ');
+        row += valueOf(sideSlots[static_cast<std::size_t>(i)]);
+    }
+    return row;
+}
+
+void AddTableHead(Lines& lines, const TableHead& head)
+{
+    lines.add(head.title);
+    lines.add(std::string(static_cast<std::size_t>(head.underlineLength), '_'));
+    lines.add(head.cylinderHeader);
+}
+
+void AddTableBefore(Lines& lines, const Phrases& phrases, const ReportData& data)
+{
+    const TableHead& head = phrases.before[LayoutIndex(data.cylinderCount)];
+    const SlotText measured = [&](int slot) { return data.measuredTexts[slot]; };
+    const SlotText installed = [&](int slot) { return data.installedTexts[slot]; };
+    // The deviation as computed, not the text with its unit that the window shows.
+    const SlotText deviation = [&](int slot) {
+        return TwoDecimalText(GeneralNumberText(data.deviations[slot]));
+    };
+
+    const auto addSide = [&](std::string_view sideHeader, const std::array<int, 8>& side) {
+        lines.add(sideHeader);
+        lines.add(TableRow(phrases.clearanceLabel, side, data.cylinderCount,
+                           report_phrases::kClearanceGaps, measured));
+        lines.add(TableRow(phrases.shimLabel, side, data.cylinderCount,
+                           report_phrases::kShimGaps, installed));
+        lines.add(TableRow(phrases.deviationBeforeLabel, side, data.cylinderCount,
+                           report_phrases::kDeviationBeforeGaps, deviation));
+        lines.addEmpty(1);
+    };
+
+    AddTableHead(lines, head);
+    addSide(head.exhaustHeader, kExhaustSlots);
+    addSide(head.intakeHeader, kIntakeSlots);
+}
+
+void AddTableAfter(Lines& lines, const Phrases& phrases, const ReportData& data)
+{
+    const TableHead& head = phrases.after[LayoutIndex(data.cylinderCount)];
+    const SlotText recommended = [&](int slot) { return data.recommendedTexts[slot]; };
+    const SlotText deviationAfter = [&](int slot) {
+        return ThreeDecimalText(data.deviationAfterTexts[slot]);
+    };
+
+    const auto addSide = [&](std::string_view sideHeader, const std::array<int, 8>& side) {
+        lines.add(sideHeader);
+        lines.add(TableRow(phrases.installLabel, side, data.cylinderCount,
+                           report_phrases::kInstallGaps, recommended));
+        lines.add(TableRow(phrases.deviationAfterLabel, side, data.cylinderCount,
+                           report_phrases::kDeviationAfterGaps, deviationAfter));
+        lines.addEmpty(1);
+    };
+
+    AddTableHead(lines, head);
+    addSide(head.exhaustHeader, kExhaustSlots);
+    addSide(head.intakeHeader, kIntakeSlots);
+    lines.add(phrases.footnote);
+}
+
+// A list line of 78 characters. The thickness is worked out afresh from the
+// shim number with the brand now in force, not read from the window's grid.
+std::string ListLine(const ReportListRow& row, Brand brandInForce)
+{
+    const long double thickness =
+        ShimNumberToThickness(ParseInteger(row.shimNumberText), brandInForce);
+    std::string line = PadCell(row.firstText);
+    line.append(5, ' ');
+    line += PadCell(row.shimNumberText);
+    line += ThreeDecimalText(GeneralNumberText(thickness));
+    line.append(7, ' ');
+    line += PadCell(row.toSlotText);
+    return line;
+}
+
+void AddListSection(Lines& lines, std::string_view title, int underlineLength,
+                    std::string_view header, const std::vector<ReportListRow>& rows,
+                    Brand brandInForce)
+{
+    lines.add(title);
+    lines.add(std::string(static_cast<std::size_t>(underlineLength), '_'));
+    lines.add(header);
+    lines.addEmpty(1);
+    for (const ReportListRow& row : rows)
+        lines.add(ListLine(row, brandInForce));
+    lines.addEmpty(2);
+}
+
+void AddSettings(Lines& lines, const Phrases& phrases, const ReportData& data)
+{
+    lines.add(std::string(phrases.nominalExhaustLabel) + data.nominalExhaustText + " ±0.0" +
+              data.toleranceDigitExhaustText);
+    lines.add(std::string(phrases.nominalIntakeLabel) + data.nominalIntakeText + " ±0.0" +
+              data.toleranceDigitIntakeText);
+    lines.addEmpty(1);
+
+    // A brand selector that names no brand leaves out all three lines.
+    if (data.shownBrand) {
+        const auto brand = static_cast<std::size_t>(*data.shownBrand);
+        const auto& catalogue =
+            phrases.catalogueLines.at(brand).at(static_cast<std::size_t>(data.shownShimSize));
+        lines.add(phrases.brandLines.at(brand));
+        lines.add(catalogue.catalogue);
+        lines.add(catalogue.diameter);
+    }
+    lines.addEmpty(1);
+
+    lines.add(phrases.cylinderLines[LayoutIndex(data.cylinderCount)]);
+    lines.addEmpty(1);
+    lines.add(phrases.selectionModeTitle);
+    lines.add(phrases.selectionModeLines.at(static_cast<std::size_t>(data.selectionMode)));
+    lines.addEmpty(2);
+
+    if (data.allNew) {
+        lines.add(phrases.reuseAllNew);
+    } else {
+        for (int i = 0; i < phrases.reuseRemovedLineCount; ++i)
+            lines.add(phrases.reuseRemoved[static_cast<std::size_t>(i)]);
+    }
+}
+
+} // namespace
+
+ReportData ReportDataFrom(const ValveSet& valveSet)
+{
+    const CalcSettings& settings = valveSet.settings;
+    ReportData data;
+    data.language = settings.uiLanguage;
+    data.nominalExhaustText = settings.nominalExhaustText;
+    data.toleranceDigitExhaustText = settings.toleranceDigitExhaustText;
+    data.nominalIntakeText = settings.nominalIntakeText;
+    data.toleranceDigitIntakeText = settings.toleranceDigitIntakeText;
+    data.shownBrand = settings.brand;
+    data.shownShimSize = settings.shimSize;
+    data.brandInForce = settings.brand;
+    data.cylinderCount = settings.cylinderCount;
+    data.selectionMode = settings.selectionMode;
+    data.allNew = settings.allNew;
+
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const SlotResult& result = valveSet.results.slotResults[slot];
+        data.measuredTexts[slot] = valveSet.inputs[slot].measuredText;
+        data.deviations[slot] = result.deviation;
+        data.installedTexts[slot] = result.installedText;
+        data.recommendedTexts[slot] = result.recommendedText;
+        data.deviationAfterTexts[slot] = result.deviationAfterText;
+    }
+    return data;
+}
+
+std::vector<std::string> ResultsReportLines(const ReportData& data)
+{
+    const Phrases& phrases = PhrasesFor(data.language);
+    Lines lines;
+
+    lines.add(phrases.title);
+    lines.addEmpty(1);
+    lines.add(std::string(phrases.dateLabel) + data.dateText);
+    lines.add(std::string(phrases.timeLabel) + data.timeText);
+    lines.addEmpty(1);
+    AddSettings(lines, phrases, data);
+    lines.addEmpty(2);
+
+    AddTableBefore(lines, phrases, data);
+    lines.addEmpty(2);
+    AddTableAfter(lines, phrases, data);
+    lines.addEmpty(3);
+
+    // With all shims new nothing is reused, so the section is left out.
+    if (!data.allNew && !data.interchangeRows.empty()) {
+        AddListSection(lines, phrases.interchangeTitle,
+                       report_phrases::kInterchangeUnderlineLength, phrases.interchangeHeader,
+                       data.interchangeRows, data.brandInForce);
+    }
+    lines.addEmpty(2);
+
+    if (!data.newShimRows.empty()) {
+        AddListSection(lines, phrases.newShimTitle, report_phrases::kNewShimUnderlineLength,
+                       phrases.newShimHeader, data.newShimRows, data.brandInForce);
+    } else {
+        lines.add(phrases.noPurchaseFirst);
+        lines.add(phrases.noPurchaseSecond);
+    }
+    return lines.take();
+}
+
+} // namespace korvane

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/settings.h"
+#include "core/slots.h"
+#include "core/valve_set.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// One line of a list section as the placement window's grid shows it:
+// column 1 (valve name or part number), column 2 (shim number), column 4.
+struct ReportListRow {
+    std::string firstText;
+    std::string shimNumberText;
+    std::string toSlotText;
+};
+
+// Everything the report prints, read at the moment it is written.
+struct ReportData {
+    UiLanguage language = UiLanguage::Russian;
+    std::string dateText;
+    std::string timeText;
+
+    std::string nominalExhaustText;
+    std::string toleranceDigitExhaustText;
+    std::string nominalIntakeText;
+    std::string toleranceDigitIntakeText;
+
+    // What the brand selector and the size group show now; no brand when the
+    // selector holds a text that names none.
+    std::optional<Brand> shownBrand;
+    int shownShimSize = 0;
+    Brand brandInForce = Brand::Honda; // for the thicknesses of the list lines
+
+    int cylinderCount = 4;
+    SelectionMode selectionMode = SelectionMode::OutOfToleranceOnly;
+    bool allNew = false;
+
+    SlotArray<std::string> measuredTexts;
+    SlotArray<long double> deviations;
+    SlotArray<std::string> installedTexts;
+    SlotArray<std::string> recommendedTexts;
+    SlotArray<std::string> deviationAfterTexts;
+
+    std::vector<ReportListRow> interchangeRows;
+    std::vector<ReportListRow> newShimRows;
+};
+
+// Fills the settings, inputs and results parts from the valve set; the caller
+// adds the date, time, shown brand and size, and the list rows.
+ReportData ReportDataFrom(const ValveSet& valveSet);
+
+// The report's lines in order, UTF-8, without line ends.
+std::vector<std::string> ResultsReportLines(const ReportData& data);
+
+} // namespace korvane
