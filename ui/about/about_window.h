@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/settings.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QPlainTextEdit;
+class QPushButton;
+class QShowEvent;
+
+namespace korvane {
+
+// The About window: what the program is for and which engines it knows,
+// written anew in the current language at every opening.
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(std::function<UiLanguage()> currentLanguage, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void Button1Click();
+
+    std::function<UiLanguage()> currentLanguage_;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button1;
+};
+
+} // namespace korvane
