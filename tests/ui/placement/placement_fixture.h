@@ -1,0 +1,37 @@
+#pragma once
+
+// A stand-in for the main window and valve sets to open the placement window on.
+
+#include "core/settings.h"
+#include "core/slots.h"
+#include "core/valve_set.h"
+#include "ui/placement/placement_source.h"
+
+#include <optional>
+
+namespace korvane::testing {
+
+class FakePlacementSource : public PlacementSource {
+public:
+    ValveSet valveSet;
+    std::optional<Brand> brand = Brand::Honda;
+    int shimSize = 0;
+
+    ValveSet& currentValveSet() override { return valveSet; }
+    std::optional<Brand> shownBrand() const override { return brand; }
+    int shownShimSize() const override { return shimSize; }
+};
+
+// Results as a recalculation would leave them with every valve in tolerance
+// on shim 120.
+void KeepEveryShim(ValveSet& valveSet);
+
+// Makes a slot's last result ask for another shim.
+void ChangeShim(ValveSet& valveSet, int slot, ShimNumber installed, ShimNumber target);
+
+// The interchange example worked by hand: slots 1 to 4 carry 125, 125, 130,
+// 140 and want 130, 125, 140, 135; every other slot keeps 120.
+// Interchanges (from 3, 130, to 1), (from 4, 140, to 3); new shim 135 to 4.
+void WorkedExample(ValveSet& valveSet);
+
+} // namespace korvane::testing

@@ -1,0 +1,185 @@
+// The save command: the report of what the main window and the grids show,
+// written into the working directory and handed to the desktop.
+
+#include "placement_fixture.h"
+#include "placement_tests.h"
+
+#include "calc/selection_handoff.h"
+#include "report/report_file.h"
+#include "ui/placement/placement_window.h"
+#include "ui/placement/result_grid.h"
+#include "window_test_support.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace korvane::testing {
+
+namespace {
+
+// The Russian title line in code page 1251, bytes written out by hand:
+// 21 blanks, "Файл отчета работы программы Korvane ", CR LF.
+const QByteArray kRussianTitle =
+    QByteArray(21, ' ') +
+    QByteArray("\xD4\xE0\xE9\xEB \xEE\xF2\xF7\xE5\xF2\xE0 \xF0\xE0\xE1\xEE\xF2\xFB "
+               "\xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB Korvane \r\n");
+
+QString TodaysReportName(UiLanguage language)
+{
+    return ReportFileName(language, ReportDateText(QDate::currentDate(), QLocale::system()));
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QStringList ReportLines(const QString& path)
+{
+    QStringDecoder decoder("windows-1251");
+    const QString text = decoder(FileBytes(path));
+    return text.split(QStringLiteral("\r\n"));
+}
+
+// A list line: the four cells start in columns 1, 26, 46 and 59.
+QString ListLine(const QString& first, const QString& shim, const QString& thickness,
+                 const QString& to)
+{
+    return first.leftJustified(20) + QString(5, ' ') + shim.leftJustified(20) + thickness +
+           QString(7, ' ') + to.leftJustified(20);
+}
+
+QPushButton* SaveButton(TForm3& window)
+{
+    return window.findChild<QPushButton*>("Button2");
+}
+
+// The worked example, opened in Russian.
+struct OpenedExample {
+    OpenedExample()
+    {
+        WorkedExample(source.valveSet);
+        HandOffSelection(source.valveSet);
+        window.show();
+    }
+    FakePlacementSource source;
+    TForm3 window{source};
+};
+
+} // namespace
+
+void PlacementSaveTest::init()
+{
+    boxes_ = std::make_unique<ModalBoxAnswerer>();
+}
+
+void PlacementSaveTest::cleanup()
+{
+    QVERIFY2(boxes_->boxes().empty(), "an unexpected message box opened");
+    boxes_.reset();
+}
+
+void PlacementSaveTest::savesRussianReport()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+
+    SaveButton(example.window)->click();
+
+    const QString name = TodaysReportName(UiLanguage::Russian);
+    QVERIFY(name.startsWith("Korvane ") && name.endsWith("_rus.txt"));
+    QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{name});
+    const QString path = QDir(directory.path()).absoluteFilePath(name);
+    QCOMPARE(desktop.urls.size(), std::size_t{1});
+    QCOMPARE(desktop.urls.front(), QUrl::fromLocalFile(path));
+    QVERIFY(FileBytes(path).startsWith(kRussianTitle));
+
+    const QStringList lines = ReportLines(path);
+    QVERIFY(lines.contains(ListLine("Цилиндр 1 вп.  I", "130", " 1.300", "Цилиндр 1 вып. I")));
+    QVERIFY(lines.contains(ListLine("Цилиндр 1 вп.  II", "140", " 1.400", "Цилиндр 1 вп.  I")));
+    QVERIFY(lines.contains(ListLine("14907-KT7-013", "135", " 1.350", "Цилиндр 1 вп.  II")));
+}
+
+// A directory where the report should go makes the file impossible to
+// create: the error box, no desktop request, and nothing else changes.
+void PlacementSaveTest::failureLeavesEverythingForAnotherTry()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+    const QString name = TodaysReportName(UiLanguage::Russian);
+    QVERIFY(QDir(directory.path()).mkdir(name));
+    auto* interchanges = example.window.findChild<ResultGrid*>("StringGrid2");
+
+    SaveButton(example.window)->click();
+
+    QCOMPARE(boxes_->boxes().size(), std::size_t{1});
+    QCOMPARE(boxes_->boxes().front().title, QString("Korvane"));
+    QCOMPARE(boxes_->boxes().front().text, QString("File access denied"));
+    boxes_->clear();
+    QVERIFY(desktop.urls.empty());
+    QCOMPARE(interchanges->cell(1, 2), QString("Цилиндр 1 вп.  II"));
+    QCOMPARE(interchanges->cell(2, 2), QString("140"));
+    QCOMPARE(example.source.valveSet.selection[1].removedAvailable, 1);
+    QCOMPARE(example.source.valveSet.selection[3].removedAvailable, 0);
+
+    QVERIFY(QDir(directory.path()).rmdir(name));
+    SaveButton(example.window)->click();
+
+    const QString path = QDir(directory.path()).absoluteFilePath(name);
+    QVERIFY(FileBytes(path).startsWith(kRussianTitle));
+    QCOMPARE(desktop.urls.size(), std::size_t{1});
+    QCOMPARE(desktop.urls.front(), QUrl::fromLocalFile(path));
+}
+
+// Settings changed in the main window after the opening show in the report;
+// the list lines keep the valve names the grids were written with.
+void PlacementSaveTest::reportReadsMainWindowWhenSaving()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+
+    ValveSet& valveSet = example.source.valveSet;
+    valveSet.settings.uiLanguage = UiLanguage::English;
+    valveSet.settings.nominalExhaustText = "0.25";
+    example.source.brand = Brand::Yamaha;
+    example.source.shimSize = 1;
+    SaveButton(example.window)->click();
+
+    const QString name = TodaysReportName(UiLanguage::English);
+    QVERIFY(name.endsWith("_eng.txt"));
+    QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{name});
+    const QString path = QDir(directory.path()).absoluteFilePath(name);
+    QCOMPARE(desktop.urls.size(), std::size_t{1});
+    QCOMPARE(desktop.urls.front(), QUrl::fromLocalFile(path));
+
+    const QStringList lines = ReportLines(path);
+    QCOMPARE(lines.front(), QString("                     Report file of Korvane utilite "));
+    QVERIFY(lines.contains("Normal clearance for exhaust valves:0.25 ±0.03"));
+    QVERIFY(lines.contains("Brand: Yamaha"));
+    QVERIFY(lines.contains("Shim diameter is 9.48mm"));
+    QVERIFY(lines.contains("List of possible interchange with old shims"));
+    QVERIFY(lines.contains(ListLine("Цилиндр 1 вп.  I", "130", " 1.300", "Цилиндр 1 вып. I")));
+    QVERIFY(lines.contains(ListLine("14907-KT7-013", "135", " 1.350", "Цилиндр 1 вп.  II")));
+}
+
+} // namespace korvane::testing

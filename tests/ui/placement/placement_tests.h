@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/settings.h"
+#include "window_test_support.h"
+
+#include <QMetaType>
+#include <QObject>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(korvane::UiLanguage)
+
+namespace korvane::testing {
+
+class PlacementOpeningTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void cylinders_data();
+    void cylinders();
+    void noChange();
+    void allNew();
+    void workedExample();
+    void cellPainting();
+    void planningOncePerOpening();
+    void captions_data();
+    void captions();
+    void gridsAndWarning_data();
+    void gridsAndWarning();
+
+private:
+    std::unique_ptr<ModalBoxAnswerer> boxes_;
+};
+
+class PlacementSaveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void savesRussianReport();
+    void failureLeavesEverythingForAnotherTry();
+    void reportReadsMainWindowWhenSaving();
+
+private:
+    std::unique_ptr<ModalBoxAnswerer> boxes_;
+};
+
+} // namespace korvane::testing

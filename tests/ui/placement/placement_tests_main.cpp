@@ -1,0 +1,21 @@
+// Runs the placement window's test classes in one program.
+
+#include "placement_tests.h"
+
+#include <QApplication>
+#include <QTest>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failed = 0;
+    {
+        korvane::testing::PlacementOpeningTest opening;
+        failed += QTest::qExec(&opening, argc, argv);
+    }
+    {
+        korvane::testing::PlacementSaveTest save;
+        failed += QTest::qExec(&save, argc, argv);
+    }
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/settings.h"
+#include "core/valve_set.h"
+
+#include <optional>
+
+namespace korvane {
+
+// What the placement window reads from the main window when it opens and when
+// it writes the report: always the state the user sees at that moment.
+class PlacementSource {
+public:
+    virtual ~PlacementSource() = default;
+
+    // The valve set with its input texts, selection mode, all-new setting and
+    // cylinder count brought in line with the main window's controls.
+    virtual ValveSet& currentValveSet() = 0;
+
+    // The brand the brand selector shows now (none when its text names no
+    // brand) and the item the shim-diameter group shows now; both may run
+    // ahead of the stored settings.
+    virtual std::optional<Brand> shownBrand() const = 0;
+    virtual int shownShimSize() const = 0;
+};
+
+} // namespace korvane

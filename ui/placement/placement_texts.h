@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/settings.h"
+
+#include <array>
+#include <vector>
+
+namespace korvane {
+
+// Every text of the placement window in one language, so that relabelling
+// the window at an opening is one lookup.
+struct PlacementTexts {
+    const char* windowCaption;
+    const char* resultsGroup;                  // GroupBox1
+    std::array<const char*, 4> cylinderGroups; // GroupBox2..GroupBox5
+    const char* exhaustRow;                    // Label36
+    const char* intakeRow;                     // Label37
+    const char* newShimsCaption;               // Label38
+    const char* interchangeCaption;            // Label39
+    const char* keepLegend;                    // Label40
+    const char* keepLegendNote;                // Label43
+    const char* changeLegend;                  // Label41
+    const char* changeLegendNote;              // Label42
+    const char* saveButton;                    // Button2
+    std::array<const char*, 4> newShimHeaders;     // StringGrid1, columns 1..4
+    std::array<const char*, 4> interchangeHeaders; // StringGrid2, columns 1..4
+    std::vector<const char*> warningLines;         // Memo1, line by line
+};
+
+const PlacementTexts& PlacementTextsFor(UiLanguage language);
+
+} // namespace korvane

@@ -1,0 +1,240 @@
+#include "ui/placement/placement_window.h"
+
+#include "calc/interchange_plan.h"
+#include "core/colour.h"
+#include "core/slots.h"
+#include "report/report_file.h"
+#include "report/report_text.h"
+#include "ui/main/general_error.h"
+#include "ui/main/pictures.h"
+#include "ui/placement/placement_fonts.h"
+#include "ui/placement/placement_texts.h"
+#include "ui/placement/result_grid.h"
+#include "ui/placement/valve_map.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kLastRow = ResultGrid::kRows - 1;
+
+void SetText(QLabel* label, const char* text)
+{
+    label->setText(QString::fromUtf8(text));
+    label->adjustSize();
+}
+
+void WriteHeaders(ResultGrid* grid, const std::array<const char*, 4>& headers)
+{
+    for (int column = 1; column <= 4; ++column)
+        grid->setCell(column, 0, QString::fromUtf8(headers[static_cast<std::size_t>(column - 1)]));
+}
+
+void WriteRow(ResultGrid* grid, int row, const RowTexts& texts, SlotColour colour)
+{
+    for (int column = 1; column <= 4; ++column)
+        grid->setCell(column, row, QString::fromStdString(texts[static_cast<std::size_t>(column - 1)]));
+    grid->setRowColour(row, colour);
+}
+
+// The rows a grid shows, in order: valve or part number, shim number, and the
+// receiving valve, exactly as they were written when the window opened.
+std::vector<ReportListRow> ListRows(const ResultGrid& grid)
+{
+    std::vector<ReportListRow> rows;
+    for (int row = 1; row <= kLastRow; ++row) {
+        if (grid.cell(2, row).isEmpty())
+            continue;
+        rows.push_back({grid.cell(1, row).toStdString(), grid.cell(2, row).toStdString(),
+                        grid.cell(4, row).toStdString()});
+    }
+    return rows;
+}
+
+} // namespace
+
+TForm3::TForm3(PlacementSource& source, QWidget* parent) : QWidget(parent), source_(source)
+{
+    setObjectName("Form3");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    setFont(PlacementFont());
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setFixedSize(832, 586);
+    setWindowIcon(ProgramIcon());
+
+    map_ = std::make_unique<ValveMap>(this);
+
+    auto* warningPanel = new QFrame(this);
+    warningPanel->setObjectName("Panel2");
+    warningPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    warningPanel->setLineWidth(1);
+    warningPanel->setGeometry(600, 4, 227, 200);
+
+    warning_ = new QPlainTextEdit(warningPanel);
+    warning_->setObjectName("Memo1");
+    warning_->setReadOnly(true);
+    warning_->setFrameStyle(QFrame::NoFrame);
+    warning_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    warning_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette memoPalette = warning_->palette();
+    memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
+    warning_->setPalette(memoPalette);
+    warning_->document()->setDocumentMargin(0);
+    warning_->setGeometry(3, 5, 221, 193);
+
+    results_ = new QGroupBox(this);
+    results_->setObjectName("GroupBox1");
+    results_->setFont(PlacementBoldFont());
+    results_->setGeometry(5, 209, 823, 337);
+
+    newShimsCaption_ = new QLabel(results_);
+    newShimsCaption_->setObjectName("Label38");
+    newShimsCaption_->setFont(PlacementBoldFont());
+    newShimsCaption_->move(8, 20);
+    interchangeCaption_ = new QLabel(results_);
+    interchangeCaption_->setObjectName("Label39");
+    interchangeCaption_->setFont(PlacementBoldFont());
+    interchangeCaption_->move(416, 20);
+
+    newShims_ = new ResultGrid({20, 106, 92, 63, 113}, results_);
+    newShims_->setObjectName("StringGrid1");
+    newShims_->setFont(PlacementFont());
+    newShims_->setGeometry(8, 37, 403, 292);
+    interchanges_ = new ResultGrid({20, 108, 90, 66, 110}, results_);
+    interchanges_->setObjectName("StringGrid2");
+    interchanges_->setFont(PlacementFont());
+    interchanges_->setGeometry(415, 37, 403, 292);
+
+    save_ = new QPushButton(this);
+    save_->setObjectName("Button2");
+    save_->setFont(PlacementBoldFont());
+    save_->setGeometry(309, 555, 204, 25);
+    connect(save_, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A spontaneous show is the window system restoring a window that was
+    // never hidden: not an opening.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// Rebuilds everything from the valve set and the selection handed off just
+// before, in the language in force now.
+void TForm3::FormShow()
+{
+    ValveSet& valveSet = source_.currentValveSet();
+    const CalcSettings& settings = valveSet.settings;
+    const PlacementTexts& texts = PlacementTextsFor(settings.uiLanguage);
+
+    setWindowTitle(QString::fromUtf8(texts.windowCaption));
+    results_->setTitle(QString::fromUtf8(texts.resultsGroup));
+    map_->setTexts(texts);
+    SetText(newShimsCaption_, texts.newShimsCaption);
+    SetText(interchangeCaption_, texts.interchangeCaption);
+    save_->setText(QString::fromUtf8(texts.saveButton));
+    warning_->clear();
+    for (const char* line : texts.warningLines)
+        warning_->appendPlainText(QString::fromUtf8(line));
+
+    const int slotCount = SlotCount(settings.cylinderCount);
+
+    WriteHeaders(newShims_, texts.newShimHeaders);
+    WriteHeaders(interchanges_, texts.interchangeHeaders);
+
+    for (ResultGrid* grid : {newShims_, interchanges_}) {
+        grid->setCurrentCell(kLastRow, 4);
+        for (int row = 1; row <= kLastRow; ++row) {
+            grid->setCell(0, row, QString::number(row));
+            grid->setRowColour(row, SlotColour::Of(kWhite));
+        }
+    }
+
+    map_->showCylinders(settings.cylinderCount);
+    map_->showSelection(valveSet.selection, palette().color(QPalette::Button));
+
+    for (ResultGrid* grid : {newShims_, interchanges_}) {
+        for (int row = 1; row <= kLastRow; ++row) {
+            for (int column = 1; column <= 4; ++column)
+                grid->setCell(column, row, QString());
+        }
+    }
+
+    // Consumes the selection's availability flags: once per opening.
+    const ShimPlan plan =
+        InterchangePlan(valveSet.selection, slotCount, settings.brand, settings.shimSize);
+    int row = 1;
+    for (const InterchangeRow& interchange : plan.interchanges)
+        WriteRow(interchanges_, row++, InterchangeRowTexts(interchange, settings.brand, settings.uiLanguage),
+                 interchange.colour);
+    row = 1;
+    for (const NewShimRow& newShim : plan.newShims)
+        WriteRow(newShims_, row++, NewShimRowTexts(newShim, settings.brand, settings.uiLanguage),
+                 newShim.colour);
+}
+
+void TForm3::Button2Click()
+{
+    ResultsReport();
+}
+
+void TForm3::ResultsReport()
+{
+    // A failed report changes nothing: the user may simply save again.
+    try {
+        ReportData data = ReportDataFrom(source_.currentValveSet());
+        data.shownBrand = source_.shownBrand();
+        data.shownShimSize = source_.shownShimSize();
+
+        const QLocale locale = QLocale::system();
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString dateText = ReportDateText(now.date(), locale);
+        data.dateText = dateText.toStdString();
+        data.timeText = ReportTimeText(now.time(), locale).toStdString();
+
+        data.newShimRows = ListRows(*newShims_);
+        data.interchangeRows = ListRows(*interchanges_);
+
+        const QString path =
+            QDir::current().absoluteFilePath(ReportFileName(data.language, dateText));
+        WriteReportFile(path, ResultsReportLines(data));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    } catch (const std::exception& error) {
+        ShowGeneralError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace korvane
