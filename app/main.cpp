@@ -1,0 +1,10 @@
+#include "ui/main/application.h"
+#include "ui/main/program_windows.h"
+
+int main(int argc, char** argv)
+{
+    korvane::KorvaneApplication app(argc, argv);
+    auto windows = korvane::CreateProgramWindows();
+    windows.form1->show();
+    return app.exec();
+}

@@ -1,0 +1,143 @@
+// The interface language: the flags switch it and relabel the main window,
+// and nothing else of the window changes but the selection mode.
+
+#include "main_window_fixture.h"
+#include "main_window_test_suites.h"
+
+#include "ui/main/drop_down.h"
+#include "ui/main/main_window_texts.h"
+#include "ui/main/masked_field.h"
+#include "ui/main/radio_group.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+namespace korvane::testing {
+
+class LanguageTest : public MainWindowTest {
+    Q_OBJECT
+private slots:
+    void startsInRussian();
+    void switchRoundTrip();
+    void onlyTheListedControlsHaveHints();
+
+private:
+    QString captionOf(const char* objectName) const;
+    void checkLanguage(UiLanguage language) const;
+    // Every value, state and colour the window shows, captions left out.
+    QStringList valuesShown() const;
+};
+
+QString LanguageTest::captionOf(const char* objectName) const
+{
+    QWidget* shown = control(objectName);
+    if (auto* group = qobject_cast<QGroupBox*>(shown))
+        return group->title();
+    if (auto* label = qobject_cast<QLabel*>(shown))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(shown))
+        return button->text();
+    return QStringLiteral("<no caption>");
+}
+
+void LanguageTest::checkLanguage(UiLanguage language) const
+{
+    QCOMPARE(window().language(), language);
+    for (const LanguageText& caption : MainWindowCaptions())
+        QCOMPARE(captionOf(caption.objectName), QString::fromUtf8(caption.text(language)));
+    for (const LanguageText& hint : MainWindowHints())
+        QCOMPARE(control(hint.objectName)->toolTip(), QString::fromUtf8(hint.text(language)));
+    const auto items = SelectionModeItems(language);
+    QCOMPARE(radioGroup("RadioGroup1")->items(),
+             QStringList({QString::fromUtf8(items[0]), QString::fromUtf8(items[1])}));
+    QCOMPARE(radioGroup("RadioGroup1")->itemIndex(), 0);
+    // The visible flag switches to the other language.
+    QCOMPARE(control("Image6")->isVisible(), language == UiLanguage::Russian);
+    QCOMPARE(control("Image5")->isVisible(), language == UiLanguage::English);
+}
+
+QStringList LanguageTest::valuesShown() const
+{
+    QSet<QString> captioned;
+    for (const LanguageText& caption : MainWindowCaptions())
+        captioned.insert(QString::fromLatin1(caption.objectName));
+
+    QStringList values{window().windowTitle()};
+    for (QWidget* shown : window().findChildren<QWidget*>()) {
+        const QString name = shown->objectName();
+        // The flags are the switch itself.
+        if (shown->window() != &window() || name == QLatin1String("Image5") || name == QLatin1String("Image6"))
+            continue;
+        QString value;
+        if (auto* edit = qobject_cast<MaskedField*>(shown))
+            value = edit->fieldText();
+        else if (auto* selector = qobject_cast<DropDown*>(shown))
+            value = selector->shownText() + " items=" + QString::number(selector->count());
+        else if (auto* group = qobject_cast<RadioGroup*>(shown); group && name != QLatin1String("RadioGroup1"))
+            value = group->items().join('|') + " #" + QString::number(group->itemIndex());
+        else if (auto* box = qobject_cast<QCheckBox*>(shown))
+            value = box->isChecked() ? "checked" : "unchecked";
+        else if (auto* label = qobject_cast<QLabel*>(shown))
+            value = (captioned.contains(name) ? QString() : label->text()) + " " + backgroundOf(label).name();
+        values << QStringLiteral("%1: %2 enabled=%3 visible=%4")
+                      .arg(name, value)
+                      .arg(shown->isEnabled())
+                      .arg(shown->isVisible());
+    }
+    return values;
+}
+
+void LanguageTest::startsInRussian() { checkLanguage(UiLanguage::Russian); }
+
+void LanguageTest::switchRoundTrip()
+{
+    // A state of the user's: typed values, full selection, all new, a
+    // recalculation with red and lime results, two cylinders.
+    typeInto(field("MaskEdit1"), QStringLiteral("030"));
+    typeInto(field("MaskEdit3"), QStringLiteral("031"));
+    pick(dropDown("ComboBox2"), 0);
+    clickItem(radioGroup("RadioGroup1"), 1);
+    auto* allNew = qobject_cast<QCheckBox*>(control("CheckBox1"));
+    QTest::mouseClick(allNew, Qt::LeftButton, {}, QPoint(7, allNew->height() / 2));
+    click(button("Button1"));
+    clickItem(radioGroup("RadioGroup2"), 1);
+    const QStringList before = valuesShown();
+    const bool selectionEnabled = button("Button2")->isEnabled();
+
+    click(control("Image6"));
+    checkLanguage(UiLanguage::English);
+    QCOMPARE(valuesShown(), before);
+
+    click(control("Image5"));
+    checkLanguage(UiLanguage::Russian);
+    QCOMPARE(valuesShown(), before);
+    QCOMPARE(button("Button2")->isEnabled(), selectionEnabled);
+    QCOMPARE(window().currentValveSet().settings.selectionMode, SelectionMode::OutOfToleranceOnly);
+}
+
+void LanguageTest::onlyTheListedControlsHaveHints()
+{
+    QSet<QString> hinted;
+    for (const LanguageText& hint : MainWindowHints())
+        hinted.insert(QString::fromLatin1(hint.objectName));
+    QCOMPARE(hinted.size(), 79);
+    for (QWidget* shown : window().findChildren<QWidget*>()) {
+        if (shown->window() == &window() && !hinted.contains(shown->objectName()))
+            QVERIFY2(shown->toolTip().isEmpty(), qPrintable(shown->objectName() + " has a hint"));
+    }
+}
+
+int RunLanguageTests(int argc, char** argv)
+{
+    LanguageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace korvane::testing
+
+#include "language_test.moc"

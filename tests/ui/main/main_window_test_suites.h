@@ -1,0 +1,13 @@
+#pragma once
+
+// The test classes of the main window, each run by main_window_tests_main.cpp.
+
+namespace korvane::testing {
+
+int RunProgramStartTests(int argc, char** argv);
+int RunRecalculationCommandTests(int argc, char** argv);
+int RunFieldRuleTests(int argc, char** argv);
+int RunCatalogueSelectionTests(int argc, char** argv);
+int RunLanguageTests(int argc, char** argv);
+
+} // namespace korvane::testing

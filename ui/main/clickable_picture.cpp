@@ -1,0 +1,25 @@
+#include "ui/main/clickable_picture.h"
+
+#include <QMouseEvent>
+
+namespace korvane {
+
+ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) {}
+
+void ClickablePicture::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// A click is a press and a release of the left button over the picture.
+void ClickablePicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+} // namespace korvane

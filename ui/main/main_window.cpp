@@ -1,0 +1,259 @@
+// TForm1: creation, the two commands, the results and the Enter key.
+
+#include "ui/main/main_window.h"
+
+#include "calc/recalculation.h"
+#include "calc/selection_handoff.h"
+#include "core/number_text.h"
+#include "ui/about/about_window.h"
+#include "ui/main/drop_down.h"
+#include "ui/main/general_error.h"
+#include "ui/main/main_window_style.h"
+#include "ui/main/masked_field.h"
+#include "ui/main/pictures.h"
+#include "ui/main/radio_group.h"
+#include "ui/placement/placement_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace korvane {
+
+namespace {
+
+// A fixed border with a system menu and a minimise box, no maximise box.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+QString WindowTitle()
+{
+    return QStringLiteral("Korvane v1.4") + QString(45, QLatin1Char(' ')) + QStringLiteral("--=By Orlund=--");
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+std::string Text(const QString& text) { return text.toStdString(); }
+
+// Result labels size themselves to their text, so a colour covers just the text.
+void ShowText(QLabel* label, const std::string& text)
+{
+    label->setText(Text(text));
+    label->adjustSize();
+}
+
+void ShowBackground(QLabel* label, const std::optional<Rgb>& colour)
+{
+    if (!colour) {
+        label->setAutoFillBackground(false);
+        return;
+    }
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(colour->red, colour->green, colour->blue));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+bool IsEnterKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
+{
+    setObjectName("Form1");
+    setWindowTitle(WindowTitle());
+    setWindowIcon(ProgramIcon());
+    setFont(WindowFont());
+    setStyleSheet(MainWindowStyleSheet());
+    setFixedSize(887, 705);
+
+    BuildSettingsGroup();
+    BuildCylinderGroups();
+    BuildButtons();
+    ConnectFieldRules();
+    ConnectCatalogueSelection();
+    connect(recalculateButton_, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(selectionButton_, &QPushButton::clicked, this, [this] { Button2Click(); });
+
+    // FormCreate. Numbers are read and written with "." whatever the locale
+    // says (core/number_text.h), so there is no process-wide format to set.
+    CalcSettings& settings = valveSet_.settings;
+    settings.brand = Brand::Honda;
+    settings.shimSize = 0;
+    settings.uiLanguage = UiLanguage::Russian;
+    settings.maxThickness = 2.9L;
+    settings.minThickness = 1.2L;
+    ApplyLanguage();
+
+    ApplyTabOrder();
+    WatchForEnter(this);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setProgramWindows(TForm2* aboutWindow, TForm3* placementWindow)
+{
+    aboutWindow_ = aboutWindow;
+    placementWindow_ = placementWindow;
+}
+
+void TForm1::BringSettingsInLine()
+{
+    CalcSettings& settings = valveSet_.settings;
+    settings.selectionMode =
+        selectionModeGroup_->itemIndex() == 1 ? SelectionMode::Full : SelectionMode::OutOfToleranceOnly;
+    settings.allNew = allNewBox_->isChecked();
+    settings.cylinderCount = CylinderCountShown();
+}
+
+void TForm1::BringInputsInLine()
+{
+    CalcSettings& settings = valveSet_.settings;
+    settings.nominalExhaustText = Text(nominalExhaustField_->fieldText());
+    settings.nominalIntakeText = Text(nominalIntakeField_->fieldText());
+    settings.toleranceDigitExhaustText = Text(toleranceExhaustField_->fieldText());
+    settings.toleranceDigitIntakeText = Text(toleranceIntakeField_->fieldText());
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const SlotControls& controls = slots_[slot];
+        SlotInputs& inputs = valveSet_.inputs[slot];
+        inputs.measuredText = Text(controls.measuredField->fieldText());
+        inputs.shimNumberText = Text(controls.shimNumberSelector->shownText());
+        inputs.thicknessText = Text(controls.thicknessField->fieldText());
+    }
+}
+
+ValveSet& TForm1::currentValveSet()
+{
+    BringSettingsInLine();
+    BringInputsInLine();
+    return valveSet_;
+}
+
+std::optional<Brand> TForm1::shownBrand() const
+{
+    const int item = brandSelector_->selectedItem();
+    if (item < 0)
+        return std::nullopt;
+    return static_cast<Brand>(item);
+}
+
+int TForm1::shownShimSize() const { return shimSizeGroup_->itemIndex(); }
+
+// The recalculate command: its warnings come one box at a time; a text that
+// does not read as a number stops it with the previous results still shown.
+void TForm1::Button1Click()
+{
+    BringSettingsInLine();
+    BringInputsInLine();
+    try {
+        Recalculate(valveSet_, [this](int, const std::string& text) {
+            QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kInputWarningTitle), Text(text),
+                            QMessageBox::Ok, this);
+            box.exec();
+        });
+    } catch (const ParseError& error) {
+        ShowGeneralError(this, QString::fromStdString(error.what()));
+        return;
+    }
+    ShowResults();
+    selectionButton_->setEnabled(true);
+    if (placementWindow_)
+        placementWindow_->hide();
+}
+
+void TForm1::ShowResults()
+{
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const SlotResult& result = valveSet_.results.slotResults[slot];
+        const SlotControls& controls = slots_[slot];
+        ShowText(controls.deviationLabel, result.deviationText);
+        ShowBackground(controls.deviationLabel, result.deviationColour);
+        ShowText(controls.installedLabel, result.installedText);
+        ShowText(controls.recommendedLabel, result.recommendedText);
+        ShowText(controls.deviationAfterLabel, result.deviationAfterText);
+    }
+}
+
+// The shim-selection command: one hand-off per recalculation.
+void TForm1::Button2Click()
+{
+    BringSettingsInLine();
+    HandOffSelection(valveSet_);
+    if (placementWindow_) {
+        placementWindow_->show();
+        placementWindow_->raise();
+        placementWindow_->activateWindow();
+    }
+    selectionButton_->setEnabled(false);
+}
+
+// A click on the brand logo: the About window, modeless, never a second one.
+void TForm1::Image1Click()
+{
+    if (!aboutWindow_)
+        return;
+    aboutWindow_->show();
+    aboutWindow_->raise();
+    aboutWindow_->activateWindow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The program ends with the main window, whatever else is open.
+    if (aboutWindow_)
+        aboutWindow_->close();
+    if (placementWindow_)
+        placementWindow_->close();
+    QWidget::closeEvent(event);
+}
+
+// Every control of the window, also those made later (a radio group's
+// buttons), is watched for Enter.
+void TForm1::WatchForEnter(QObject* object)
+{
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        WatchForEnter(child);
+}
+
+// Enter works as the default button of a dialog: it recalculates from
+// wherever the focus is, except on a push button, which it presses. The
+// field keeping the focus keeps its text as typed (its rule runs on leaving).
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded) {
+        WatchForEnter(static_cast<QChildEvent*>(event)->child());
+        return false;
+    }
+    if (!IsEnterKey(event))
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // Other windows (the About and placement windows, message boxes, the
+    // open list of a drop-down) have their own handling of Enter.
+    if (!widget || widget->window() != this)
+        return false;
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+    Button1Click();
+    return true;
+}
+
+} // namespace korvane
