@@ -308,7 +308,7 @@ void PlacementOpeningTest::captions_data()
         const char* russian;
         const char* english;
     };
-    const Caption captions[] = {
+    const Caption expected[] = {
         {"Form3", "Расположение и замена шайб", "Shim interchange and placement"},
         {"GroupBox1", " Результаты ", " Results "},
         {"GroupBox2", " Цилиндр 1 ", " Cylinder 1 "},
@@ -325,7 +325,7 @@ void PlacementOpeningTest::captions_data()
         {"Label42", "либо перестановка", "or interchange"},
         {"Button2", "Вывести результаты в файл", "Save results to file"},
     };
-    for (const Caption& caption : captions) {
+    for (const Caption& caption : expected) {
         QTest::addRow("%s russian", caption.control)
             << UiLanguage::Russian << caption.control << QString(caption.russian);
         QTest::addRow("%s english", caption.control)
