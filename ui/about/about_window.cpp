@@ -22,8 +22,7 @@ namespace korvane {
 TForm2::TForm2(std::function<UiLanguage()> currentLanguage, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
-      currentLanguage_(std::move(currentLanguage)), Memo1(new QPlainTextEdit(this)),
-      Button1(new QPushButton(QStringLiteral("OK"), this))
+      currentLanguage_(std::move(currentLanguage))
 {
     setObjectName(QStringLiteral("Form2"));
     setFixedSize(641, 330);
@@ -32,6 +31,35 @@ TForm2::TForm2(std::function<UiLanguage()> currentLanguage, QWidget* parent)
     // window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+
+    // Centred on the desktop before it is first shown.
+    const QScreen* desktop = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (desktop != nullptr) {
+        QRect placed(QPoint(0, 0), size());
+        placed.moveCenter(desktop->availableGeometry().center());
+        move(placed.topLeft());
+    }
+}
+
+// The text and the button are made, and the fonts matched, when the window is
+// first shown: most runs never open it, and the text view with its fonts costs
+// more than all the rest of the window.
+void TForm2::setVisible(bool visible)
+{
+    if (visible)
+        BuildContent();
+    QWidget::setVisible(visible);
+}
+
+void TForm2::BuildContent()
+{
+    if (Memo1)
+        return;
     // The lines of the text are broken by hand for an 11-pixel "MS Sans
     // Serif". Where it is missing, Arial or its metric twin Liberation Sans
     // stands in, a little narrowed: it runs wider, and the longest lines would
@@ -43,17 +71,12 @@ TForm2::TForm2(std::function<UiLanguage()> currentLanguage, QWidget* parent)
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
-    setAutoFillBackground(true);
-
+    Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(8, 8, 625, 273);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setPalette(buttonFace);
+    Memo1->setPalette(palette());
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -63,20 +86,13 @@ TForm2::TForm2(std::function<UiLanguage()> currentLanguage, QWidget* parent)
         Memo1->setFont(narrowed);
     }
 
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(264, 296, 75, 25);
     QFont bold = Button1->font();
     bold.setBold(true);
     Button1->setFont(bold);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-
-    // Centred on the desktop before it is first shown.
-    const QScreen* desktop = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    if (desktop != nullptr) {
-        QRect placed(QPoint(0, 0), size());
-        placed.moveCenter(desktop->availableGeometry().center());
-        move(placed.topLeft());
-    }
 }
 
 void TForm2::showEvent(QShowEvent* event)

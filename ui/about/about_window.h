@@ -19,16 +19,20 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(std::function<UiLanguage()> currentLanguage, QWidget* parent = nullptr);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildContent();
     void FormShow();
     void Button1Click();
 
     std::function<UiLanguage()> currentLanguage_;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button1;
+    // Made at the first opening.
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
 };
 
 } // namespace korvane

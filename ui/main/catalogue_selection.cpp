@@ -84,9 +84,9 @@ void TForm1::ApplyCatalogue()
     QStringList items{QString::fromLatin1(kBlankItem)};
     for (const ShimNumber number : entry.selectorNumbers)
         items << QString::number(number);
-    // Refilling keeps each selector's text and runs none of its rules.
-    for (int slot = 1; slot <= kSlots; ++slot)
-        slots_[slot].shimNumberSelector->refill(items);
+    // The sixteen selectors share one list: refilling one refills them all,
+    // keeping each one's text and running none of its rules.
+    slots_[1].shimNumberSelector->refill(items);
 
     ValidateAllInputs();
 }

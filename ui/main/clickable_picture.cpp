@@ -1,10 +1,31 @@
 #include "ui/main/clickable_picture.h"
 
 #include <QMouseEvent>
+#include <QShowEvent>
+
+#include <utility>
 
 namespace korvane {
 
 ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) {}
+
+void ClickablePicture::setPictureSource(std::function<QPixmap()> draw)
+{
+    draw_ = std::move(draw);
+    if (isVisible()) {
+        setPixmap(draw_());
+        draw_ = nullptr;
+    }
+}
+
+void ClickablePicture::showEvent(QShowEvent* event)
+{
+    if (draw_) {
+        setPixmap(draw_());
+        draw_ = nullptr;
+    }
+    QLabel::showEvent(event);
+}
 
 void ClickablePicture::mousePressEvent(QMouseEvent* event)
 {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
+
+#include <functional>
+
+class QShowEvent;
 
 namespace korvane {
 
@@ -11,14 +16,20 @@ class ClickablePicture : public QLabel {
 public:
     explicit ClickablePicture(QWidget* parent = nullptr);
 
+    // The picture is drawn when the control is first shown: of the four logos
+    // and two flags, most stay hidden for a whole run.
+    void setPictureSource(std::function<QPixmap()> draw);
+
 signals:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    std::function<QPixmap()> draw_;
     bool pressed_ = false;
 };
 

@@ -10,6 +10,10 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 namespace korvane {
 
 namespace {
@@ -29,9 +33,52 @@ private:
 
 } // namespace
 
+// The drop-downs sharing one item list. The list is the first one's own
+// model; it must outlive every drop-down showing it, so a drop-down that goes
+// hands it on to one that stays, and the last takes it along.
+struct DropDown::SharedItems {
+    QList<DropDown*> members;
+};
+
 DropDown::DropDown(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
+    setUpEditing();
+}
+
+DropDown::DropDown(DropDown& sibling, QWidget* parent) : QComboBox(parent)
+{
+    if (!sibling.shared_) {
+        sibling.shared_ = std::make_shared<SharedItems>();
+        sibling.shared_->members.append(&sibling);
+    }
+    shared_ = sibling.shared_;
+    shared_->members.append(this);
+    // Before the edit part exists, so that its completion works on the
+    // shared list from the start.
+    setModel(sibling.model());
+    setUpEditing();
+}
+
+DropDown::~DropDown()
+{
+    if (!shared_) {
+        return;
+    }
+    shared_->members.removeOne(this);
+    // The last one deletes the list with its children, once its combo box is
+    // done with it.
+    QObject* items = model();
+    if (items->parent() == this && !shared_->members.isEmpty()) {
+        items->setParent(shared_->members.first());
+    }
+}
+
+void DropDown::setUpEditing()
+{
+    // Editable through an edit part of its own: setEditable(true) would also
+    // build the window of the open list at once, which can wait until the
+    // list is first opened.
+    setLineEdit(new QLineEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(false);
     connect(this, &QComboBox::activated, this, &DropDown::onActivated);
@@ -83,17 +130,31 @@ void DropDown::setShownText(const QString& text)
 
 void DropDown::refill(const QStringList& items)
 {
-    const QString shown = shownText();
+    const QList<DropDown*> refilled = shared_ ? shared_->members : QList<DropDown*>{this};
+    QStringList shown;
+    for (const DropDown* dropDown : refilled) {
+        shown.append(dropDown->shownText());
+    }
     {
-        const QSignalBlocker blockBox(this);
-        const QSignalBlocker blockEdit(lineEdit());
+        std::vector<QSignalBlocker> blockers;
+        blockers.reserve(2 * static_cast<std::size_t>(refilled.size()));
+        for (DropDown* dropDown : refilled) {
+            blockers.emplace_back(dropDown);
+            blockers.emplace_back(dropDown->lineEdit());
+        }
         // clear() empties the edit text and the first item added becomes
         // current, so the shown text is put back afterwards.
-        clear();
+        for (DropDown* dropDown : refilled) {
+            dropDown->clear();
+        }
         addItems(items);
-        lineEdit()->setText(shown);
+        for (qsizetype i = 0; i < refilled.size(); ++i) {
+            refilled[i]->lineEdit()->setText(shown[i]);
+        }
     }
-    alignCurrentIndex();
+    for (DropDown* dropDown : refilled) {
+        dropDown->alignCurrentIndex();
+    }
 }
 
 void DropDown::alignCurrentIndex()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class QFocusEvent;
 class QInputMethodEvent;
@@ -20,6 +23,11 @@ class DropDown : public QComboBox {
 public:
     // Editable; the user's text never becomes an item.
     explicit DropDown(QWidget* parent = nullptr);
+    // The same, offering the items of `sibling` for as long as both live:
+    // drop-downs that always offer the same items (the sixteen shim-number
+    // selectors) hold one list between them instead of a copy each.
+    DropDown(DropDown& sibling, QWidget* parent);
+    ~DropDown() override;
 
     // The edit text as the user sees it, blanks kept (e.g. "   ").
     QString shownText() const;
@@ -31,7 +39,8 @@ public:
     void selectItem(int index);
     // From code, silently.
     void setShownText(const QString& text);
-    // Replaces all items, keeping the shown text; silently.
+    // Replaces all items, keeping the shown text; silently. Drop-downs that
+    // share their items are all refilled, each keeping its own shown text.
     void refill(const QStringList& items);
 
 signals:
@@ -52,6 +61,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    struct SharedItems;
+
+    void setUpEditing();
     void onActivated();
     void onTextEdited();
     void reportEdit();
@@ -60,6 +72,7 @@ private:
     // "activate" when editing finishes.
     void alignCurrentIndex();
 
+    std::shared_ptr<SharedItems> shared_; // null unless the items are shared
     int userInputDepth_ = 0; // inside a key or input-method event
     int focusOutDepth_ = 0;  // inside a focus-out: Qt's own "activations"
     bool editPending_ = false; // typed text not yet reported

@@ -4,24 +4,29 @@
 #include "ui/main/main_window.h"
 
 #include "ui/main/clickable_picture.h"
+#include "ui/main/label_fit.h"
 #include "ui/main/main_window_texts.h"
 #include "ui/main/radio_group.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QString>
 
 namespace korvane {
 
 namespace {
 
-// The control of this window (not of the About or placement window) with the name.
-QWidget* ControlNamed(const QWidget* window, const char* objectName)
+// The controls of this window (not of the About or placement window) by name,
+// gathered in one pass; where names repeat, the first found is kept.
+QHash<QString, QWidget*> ControlsByName(const QWidget* window)
 {
-    for (QWidget* control : window->findChildren<QWidget*>(QString::fromLatin1(objectName)))
-        if (control->window() == window)
-            return control;
-    return nullptr;
+    QHash<QString, QWidget*> controls;
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->window() == window && !controls.contains(control->objectName()))
+            controls.insert(control->objectName(), control);
+    return controls;
 }
 
 void SetCaption(QWidget* control, const QString& text)
@@ -30,7 +35,7 @@ void SetCaption(QWidget* control, const QString& text)
         group->setTitle(text);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
-        label->adjustSize();
+        FitToText(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(text);
     }
@@ -42,21 +47,24 @@ void SetCaption(QWidget* control, const QString& text)
 // nothing else of the window changes.
 void TForm1::ApplyLanguage()
 {
-    const UiLanguage language = valveSet_.settings.uiLanguage;
-    if (language != UiLanguage::Russian && language != UiLanguage::English)
+    const UiLanguage uiLanguage = valveSet_.settings.uiLanguage;
+    if (uiLanguage != UiLanguage::Russian && uiLanguage != UiLanguage::English)
         return;
 
+    const QHash<QString, QWidget*> captioned = ControlsByName(this);
     for (const LanguageText& caption : MainWindowCaptions())
-        if (QWidget* control = ControlNamed(this, caption.objectName))
-            SetCaption(control, QString::fromUtf8(caption.text(language)));
+        if (QWidget* control = captioned.value(QString::fromLatin1(caption.objectName)))
+            SetCaption(control, QString::fromUtf8(caption.text(uiLanguage)));
 
-    const auto items = SelectionModeItems(language);
+    const auto items = SelectionModeItems(uiLanguage);
     selectionModeGroup_->setItems({QString::fromUtf8(items[0]), QString::fromUtf8(items[1])});
     selectionModeGroup_->setItemIndex(0);
 
+    // The items just set are controls of their own.
+    const QHash<QString, QWidget*> hinted = ControlsByName(this);
     for (const LanguageText& hint : MainWindowHints())
-        if (QWidget* control = ControlNamed(this, hint.objectName))
-            control->setToolTip(QString::fromUtf8(hint.text(language)));
+        if (QWidget* control = hinted.value(QString::fromLatin1(hint.objectName)))
+            control->setToolTip(QString::fromUtf8(hint.text(uiLanguage)));
 
     ApplyTabOrder();
 }

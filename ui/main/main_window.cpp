@@ -8,6 +8,7 @@
 #include "ui/about/about_window.h"
 #include "ui/main/drop_down.h"
 #include "ui/main/general_error.h"
+#include "ui/main/label_fit.h"
 #include "ui/main/main_window_style.h"
 #include "ui/main/masked_field.h"
 #include "ui/main/pictures.h"
@@ -45,7 +46,7 @@ std::string Text(const QString& text) { return text.toStdString(); }
 void ShowText(QLabel* label, const std::string& text)
 {
     label->setText(Text(text));
-    label->adjustSize();
+    FitToText(label);
 }
 
 void ShowBackground(QLabel* label, const std::optional<Rgb>& colour)
@@ -76,7 +77,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     setWindowTitle(WindowTitle());
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
-    setStyleSheet(MainWindowStyleSheet());
     setFixedSize(887, 705);
 
     BuildSettingsGroup();
@@ -223,9 +223,12 @@ void TForm1::closeEvent(QCloseEvent* event)
 }
 
 // Every control of the window, also those made later (a radio group's
-// buttons), is watched for Enter.
+// buttons), is watched for Enter. Only widgets take keys, and only widgets
+// hold widgets, so other objects (models, validators) are passed over.
 void TForm1::WatchForEnter(QObject* object)
 {
+    if (!object->isWidgetType())
+        return;
     object->installEventFilter(this);
     for (QObject* child : object->children())
         WatchForEnter(child);

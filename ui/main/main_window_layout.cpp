@@ -5,21 +5,22 @@
 #include "core/shim_catalogue.h"
 #include "ui/main/clickable_picture.h"
 #include "ui/main/drop_down.h"
+#include "ui/main/label_fit.h"
 #include "ui/main/main_window_style.h"
 #include "ui/main/masked_field.h"
 #include "ui/main/pictures.h"
 #include "ui/main/radio_group.h"
 #include "ui/main/slot_controls.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace korvane {
@@ -123,7 +124,7 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text, 
         label->setObjectName(objectName);
     label->setFont(font);
     label->move(place.x, place.y);
-    label->adjustSize();
+    FitToText(label);
     return label;
 }
 
@@ -142,6 +143,7 @@ QGroupBox* MakeGroup(QWidget* parent, const char* objectName, Place place, Size 
 {
     auto* group = new QGroupBox(parent);
     group->setObjectName(objectName);
+    group->setStyle(GroupBoxStyle());
     group->setFont(GroupCaptionFont());
     group->setGeometry(place.x, place.y, size.width, size.height);
     return group;
@@ -152,6 +154,7 @@ RadioGroup* MakeRadioGroup(QWidget* parent, const char* objectName, int columns,
 {
     auto* group = new RadioGroup(columns, parent);
     group->setObjectName(objectName);
+    group->setStyle(GroupBoxStyle());
     group->setFont(WindowFont());
     group->setGeometry(place.x, place.y, size.width, size.height);
     group->setItems(items);
@@ -159,25 +162,25 @@ RadioGroup* MakeRadioGroup(QWidget* parent, const char* objectName, int columns,
     return group;
 }
 
-ClickablePicture* MakePicture(QWidget* parent, const char* objectName, const QPixmap& picture, Place place,
-                              Size size, Qt::CursorShape cursor)
+ClickablePicture* MakePicture(QWidget* parent, const char* objectName, std::function<QPixmap()> picture,
+                              Place place, Size size, Qt::CursorShape cursor)
 {
     auto* image = new ClickablePicture(parent);
     image->setObjectName(objectName);
     image->setGeometry(place.x, place.y, size.width, size.height);
-    image->setPixmap(picture);
+    image->setPictureSource(std::move(picture));
     image->setScaledContents(true);
     image->setCursor(cursor);
     return image;
 }
 
-// The edit part and the list are named too: under the window's style sheet
-// they would not take the drop-down's font.
+// The edit part and the open list take the drop-down's font. A drop-down that
+// has the font from its group already is left alone: a change of font makes Qt
+// build the open list's window at once instead of when it is first opened.
 void SetDropDownFont(DropDown* dropDown, const QFont& font)
 {
-    dropDown->setFont(font);
-    dropDown->lineEdit()->setFont(font);
-    dropDown->view()->setFont(font);
+    if (dropDown->font() != font)
+        dropDown->setFont(font);
 }
 
 QStringList SelectorItems(const CatalogueEntry& entry)
@@ -227,14 +230,14 @@ void TForm1::BuildSettingsGroup()
 
     for (int brand = 0; brand < kBrandCount; ++brand) {
         const LogoPlace& logo = kLogos[static_cast<std::size_t>(brand)];
-        auto* image = MakePicture(group, logo.objectName, BrandLogo(static_cast<Brand>(brand)), kLogoPlace,
-                                  logo.size, Qt::WhatsThisCursor);
+        auto* image = MakePicture(group, logo.objectName, [brand] { return BrandLogo(static_cast<Brand>(brand)); },
+                                  kLogoPlace, logo.size, Qt::WhatsThisCursor);
         image->setVisible(brand == static_cast<int>(Brand::Honda));
         logos_[static_cast<std::size_t>(brand)] = image;
     }
-    russianFlag_ = MakePicture(group, "Image5", RussianFlag(), kFlagPlace, {34, 19}, Qt::PointingHandCursor);
+    russianFlag_ = MakePicture(group, "Image5", RussianFlag, kFlagPlace, {34, 19}, Qt::PointingHandCursor);
     russianFlag_->hide();
-    englishFlag_ = MakePicture(group, "Image6", EnglishFlag(), kFlagPlace, {35, 20}, Qt::PointingHandCursor);
+    englishFlag_ = MakePicture(group, "Image6", EnglishFlag, kFlagPlace, {35, 20}, Qt::PointingHandCursor);
 }
 
 void TForm1::BuildCylinderGroups()
@@ -280,12 +283,15 @@ void TForm1::BuildCylinderGroups()
                           QString::fromStdString(valveSet_.inputs[slot].measuredText), inPlace.measuredField,
                           kMeasuredFieldSize);
 
-            auto* selector = new DropDown(inputGroup);
+            // The sixteen always offer the same numbers: one list between them.
+            DropDown* const first = slots_[1].shimNumberSelector;
+            auto* selector = first ? new DropDown(*first, inputGroup) : new DropDown(inputGroup);
             selector->setObjectName(slotNames.shimNumberSelector);
             SetDropDownFont(selector, BoldWindowFont());
             selector->setGeometry(inPlace.shimNumberSelector.x, inPlace.shimNumberSelector.y,
                                   kShimNumberSelectorSize.width, kShimNumberSelectorSize.height);
-            selector->refill(selectorItems);
+            if (!first)
+                selector->refill(selectorItems);
             selector->selectItem(1); // "120", the first shim of the catalogue
             controls.shimNumberSelector = selector;
 

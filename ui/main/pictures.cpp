@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
+#include <QIconEngine>
+#include <QList>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,7 +17,9 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
+#include <memory>
 
 namespace korvane {
 
@@ -310,12 +315,97 @@ QPixmap IconPicture(int size)
 
 } // namespace
 
+namespace {
+
+constexpr std::array<int, 7> kIconSizes{16, 24, 32, 48, 64, 128, 256};
+
+// The icon is drawn only when a picture of it is first wanted (a window
+// system that shows window icons asks when the window is first shown; the
+// offscreen platform never does), then kept. Every other answer is that of a
+// plain icon holding the seven pictures, which it delegates to once drawn.
+class DrawnIconEngine final : public QIconEngine {
+public:
+    DrawnIconEngine() : drawn_(std::make_shared<QIcon>()) {}
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+
+    bool isNull() override { return false; }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (const int side : kIconSizes)
+                sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    // The smallest picture at least as large as asked for, or else the
+    // largest; shrunk to fit the size asked for.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int wanted = size.width() * size.height();
+        int best = kIconSizes.back();
+        for (auto side = kIconSizes.rbegin(); side != kIconSizes.rend(); ++side)
+            if (*side * *side >= wanted)
+                best = *side;
+        QSize actual(best, best);
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawn().pixmap(size, 1.0, mode, state);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        if (!(scale > 1.0))
+            return pixmap(size, mode, state);
+        return drawn().pixmap(size / scale, scale, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice* device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qGuiApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn().addPixmap(pixmap, mode, state);
+    }
+
+    void addFile(const QString& fileName, const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawn().addFile(fileName, size, mode, state);
+    }
+
+private:
+    QIcon& drawn()
+    {
+        if (drawn_->isNull())
+            for (const int side : kIconSizes)
+                drawn_->addPixmap(IconPicture(side));
+        return *drawn_;
+    }
+
+    // Shared by the copies Qt makes of the engine.
+    std::shared_ptr<QIcon> drawn_;
+};
+
+} // namespace
+
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(IconPicture(size));
-    return icon;
+    // One icon for every window, wanted as long as the application lives. It is
+    // never deleted: as a static object it would be destroyed after the
+    // application object, which pictures must not outlive.
+    static const QIcon* const icon = new QIcon(new DrawnIconEngine);
+    return *icon;
 }
 
 } // namespace korvane

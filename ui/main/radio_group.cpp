@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QResizeEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -38,6 +39,7 @@ void RadioGroup::setItems(const QStringList& items)
     }
     while (buttons_.size() < items.size()) {
         auto* added = new QRadioButton(this);
+        followOwnStyle(added);
         added->installEventFilter(this);
         group_->addButton(added, static_cast<int>(buttons_.size()));
         buttons_.append(added);
@@ -200,9 +202,25 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
     arrangeButtons();
 }
 
+// The buttons are drawn in the group's own style when it has one, as a
+// style set on a widget does not pass to its children.
+void RadioGroup::followOwnStyle(QRadioButton* button) const
+{
+    QStyle* const own = testAttribute(Qt::WA_SetStyle) ? style() : nullptr;
+    QStyle* const buttons = button->testAttribute(Qt::WA_SetStyle) ? button->style() : nullptr;
+    if (own != buttons) {
+        button->setStyle(own);
+    }
+}
+
 void RadioGroup::changeEvent(QEvent* event)
 {
     QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange) {
+        for (QRadioButton* b : buttons_) {
+            followOwnStyle(b);
+        }
+    }
     // A new title or font moves the client area.
     if (event->type() == QEvent::ContentsRectChange) {
         arrangeButtons();

@@ -47,6 +47,7 @@ protected:
 
 private:
     int indexOf(const QObject* watched) const;
+    void followOwnStyle(QRadioButton* button) const;
     void arrangeButtons();
     void nameButtons();
     // Only the selected button (or the first, when none is) is a Tab stop.

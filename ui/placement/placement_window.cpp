@@ -6,6 +6,7 @@
 #include "report/report_file.h"
 #include "report/report_text.h"
 #include "ui/main/general_error.h"
+#include "ui/main/main_window_style.h"
 #include "ui/main/pictures.h"
 #include "ui/placement/placement_fonts.h"
 #include "ui/placement/placement_texts.h"
@@ -87,6 +88,26 @@ TForm3::TForm3(PlacementSource& source, QWidget* parent) : QWidget(parent), sour
     setFixedSize(832, 586);
     setWindowIcon(ProgramIcon());
 
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+}
+
+TForm3::~TForm3() = default;
+
+// The window's controls are made when it is first shown: most runs never
+// open it.
+void TForm3::setVisible(bool visible)
+{
+    if (visible)
+        BuildContent();
+    QWidget::setVisible(visible);
+}
+
+void TForm3::BuildContent()
+{
+    if (map_)
+        return;
     map_ = std::make_unique<ValveMap>(this);
 
     auto* warningPanel = new QFrame(this);
@@ -109,6 +130,7 @@ TForm3::TForm3(PlacementSource& source, QWidget* parent) : QWidget(parent), sour
 
     results_ = new QGroupBox(this);
     results_->setObjectName("GroupBox1");
+    results_->setStyle(GroupBoxStyle());
     results_->setFont(PlacementBoldFont());
     results_->setGeometry(5, 209, 823, 337);
 
@@ -135,13 +157,7 @@ TForm3::TForm3(PlacementSource& source, QWidget* parent) : QWidget(parent), sour
     save_->setFont(PlacementBoldFont());
     save_->setGeometry(309, 555, 204, 25);
     connect(save_, &QPushButton::clicked, this, [this] { Button2Click(); });
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
 }
-
-TForm3::~TForm3() = default;
 
 void TForm3::showEvent(QShowEvent* event)
 {
@@ -213,6 +229,7 @@ void TForm3::Button2Click()
 
 void TForm3::ResultsReport()
 {
+    BuildContent();
     // A failed report changes nothing: the user may simply save again.
     try {
         ReportData data = ReportDataFrom(source_.currentValveSet());

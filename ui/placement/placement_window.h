@@ -29,10 +29,13 @@ public:
     // of the lists as the grids show them, then hands the file to the desktop.
     void ResultsReport();
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildContent();
     void FormShow();
     void Button2Click();
 

@@ -1,5 +1,6 @@
 #include "ui/placement/valve_map.h"
 
+#include "ui/main/main_window_style.h"
 #include "ui/placement/placement_fonts.h"
 #include "ui/placement/shape.h"
 #include "ui/placement/slot_colour_qt.h"
@@ -100,6 +101,7 @@ ValveMap::ValveMap(QWidget* window)
         const GroupPlace& place = kGroups[g];
         auto* group = new QGroupBox(window);
         group->setObjectName(QStringLiteral("GroupBox%1").arg(g + 2));
+        group->setStyle(GroupBoxStyle());
         group->setFont(PlacementBoldFont());
         group->setGeometry(place.left, kGroupTop, place.width, kGroupHeight);
         group->raise();

@@ -24,6 +24,8 @@ class ValveMap {
 public:
     // Builds the controls on the window; Qt's parents own them.
     explicit ValveMap(QWidget* window);
+    ValveMap(const ValveMap&) = delete;
+    ValveMap& operator=(const ValveMap&) = delete;
 
     void setTexts(const PlacementTexts& texts);
 

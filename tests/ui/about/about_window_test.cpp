@@ -109,6 +109,8 @@ void AboutWindowTest::layoutAndWindowKind()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!window_->windowIcon().isNull());
 
+    // The text view and the button are made at the first opening.
+    window_->show();
     QPlainTextEdit* memo1 = memo();
     QVERIFY(memo1 != nullptr);
     QCOMPARE(memo1->geometry(), QRect(8, 8, 625, 273));
@@ -137,7 +139,8 @@ void AboutWindowTest::centredBeforeFirstShow()
 void AboutWindowTest::createdHiddenAndEmpty()
 {
     QVERIFY(!window_->isVisible());
-    QVERIFY(memo()->toPlainText().isEmpty());
+    // No text before the first opening: the text view is made only then.
+    QVERIFY(!memo());
 }
 
 void AboutWindowTest::openingWritesTheLanguageInForce_data()
