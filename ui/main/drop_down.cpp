@@ -212,8 +212,9 @@ void DropDown::reportEdit()
 
 void DropDown::keyPressEvent(QKeyEvent* event)
 {
-    const bool listOpen = view()->isVisible();
-    if (!listOpen && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    // Asking for the list view makes it, so only ask when it matters.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !view()->isVisible()) {
         // Enter belongs to the window (its default command). Passed on to Qt,
         // it would accept an inline completion and swallow the key, or
         // "activate" the item matching the text.
