@@ -2,15 +2,13 @@
 
 #include "ui/about/about_texts.h"
 #include "ui/main/pictures.h"
+#include "ui/main/window_placement.h"
 
 #include <QFont>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRect>
-#include <QScreen>
 #include <QShowEvent>
 #include <QString>
 #include <QTextCursor>
@@ -37,13 +35,7 @@ TForm2::TForm2(std::function<UiLanguage()> currentLanguage, QWidget* parent)
     setPalette(buttonFace);
     setAutoFillBackground(true);
 
-    // Centred on the desktop before it is first shown.
-    const QScreen* desktop = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    if (desktop != nullptr) {
-        QRect placed(QPoint(0, 0), size());
-        placed.moveCenter(desktop->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    CentreOnScreen(*this);
 }
 
 // The text and the button are made, and the fonts matched, when the window is

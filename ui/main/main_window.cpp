@@ -14,15 +14,14 @@
 #include "ui/main/pictures.h"
 #include "ui/main/radio_group.h"
 #include "ui/placement/placement_window.h"
+#include "ui/main/window_placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 namespace korvane {
 
@@ -100,8 +99,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     ApplyTabOrder();
     WatchForEnter(this);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 TForm1::~TForm1() = default;

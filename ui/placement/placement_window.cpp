@@ -12,20 +12,18 @@
 #include "ui/placement/placement_texts.h"
 #include "ui/placement/result_grid.h"
 #include "ui/placement/valve_map.h"
+#include "ui/main/window_placement.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -88,9 +86,7 @@ TForm3::TForm3(PlacementSource& source, QWidget* parent) : QWidget(parent), sour
     setFixedSize(832, 586);
     setWindowIcon(ProgramIcon());
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        screen->availableGeometry()));
+    CentreOnScreen(*this);
 }
 
 TForm3::~TForm3() = default;
