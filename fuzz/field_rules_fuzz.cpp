@@ -2,7 +2,7 @@
 // the same pattern that parses and lies in the field's range.
 
 #include "core/number_text.h"
-#include "ui/main/field_rules.h"
+#include "core/field_rules.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "core/number_text.h"
 #include "core/shim_numbers.h"
 #include "ui/main/drop_down.h"
-#include "ui/main/field_rules.h"
+#include "core/field_rules.h"
 #include "ui/main/masked_field.h"
 
 namespace korvane {

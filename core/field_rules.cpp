@@ -1,4 +1,4 @@
-#include "ui/main/field_rules.h"
+#include "core/field_rules.h"
 
 #include "core/number_text.h"
 

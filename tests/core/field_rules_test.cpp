@@ -2,7 +2,7 @@
 // Expected texts are the worked cases given for the input fields, not values
 // computed by the code under test.
 
-#include "ui/main/field_rules.h"
+#include "core/field_rules.h"
 
 #include "core/number_text.h"
 #include "core/settings.h"
