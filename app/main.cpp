@@ -1,5 +1,5 @@
-#include "ui/main/application.h"
-#include "ui/main/program_windows.h"
+#include "app/application.h"
+#include "app/program_windows.h"
 
 int main(int argc, char** argv)
 {

@@ -5,8 +5,8 @@
 //   korvane_bench_startup --child KIND    one start of KIND (korvane or bare): prints
 //                                         "<peak resident kB>" once the window has painted
 
-#include "ui/main/application.h"
-#include "ui/main/program_windows.h"
+#include "app/application.h"
+#include "app/program_windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "core/number_text.h"
 #include "core/shim_catalogue.h"
 #include "core/shim_numbers.h"
-#include "report/cell_texts.h"
+#include "calc/cell_texts.h"
 
 
 namespace korvane {

@@ -72,11 +72,11 @@ void Recalculate(ValveSet& valveSet, const WarningSink& warn)
         }
     }
 
-    // 4.
+    // 4. The installed shim's number as the result label shows it.
     for (SlotResult& result : slots)
         result.installedText = std::to_string(result.installedShim);
 
-    // 5.
+    // 5. The deviation of the measured clearance from the nominal.
     for (int slot = 1; slot <= kSlots; ++slot) {
         SlotResult& result = slots[slot];
         result.deviation = result.measuredClearance - nominalOf(slot);
@@ -94,7 +94,8 @@ void Recalculate(ValveSet& valveSet, const WarningSink& warn)
         result.deviationColour = result.inTolerance ? kLime : kRed;
     }
 
-    // 7.
+    // 7. The thickness that would give the nominal clearance, and the shim
+    // of the catalogue closest to it.
     for (int slot = 1; slot <= kSlots; ++slot) {
         SlotResult& result = slots[slot];
         result.idealThickness = (result.installedThickness + result.measuredClearance) - nominalOf(slot);

@@ -13,6 +13,9 @@ using ShimNumber = std::int32_t;
 // k = 1 exhaust I, 2 exhaust II, 3 intake I, 4 intake II.
 inline constexpr int kSlots = 16;
 
+// k is the valve's place within its cylinder, 1..4, in the order above.
+constexpr int SlotOf(int cylinder, int k) { return 4 * (cylinder - 1) + k; }
+
 constexpr int CylinderOf(int slot) { return (slot - 1) / 4 + 1; }
 constexpr bool IsExhaustSlot(int slot) { return (slot - 1) % 4 < 2; }
 constexpr bool IsValveOne(int slot) { return slot % 2 == 1; }

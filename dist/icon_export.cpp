@@ -9,7 +9,7 @@
 //
 // It needs no display: without QT_QPA_PLATFORM it uses the offscreen platform.
 
-#include "ui/main/pictures.h"
+#include "ui/kit/pictures.h"
 
 #include <QByteArray>
 #include <QDir>

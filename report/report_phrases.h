@@ -3,21 +3,15 @@
 // The fixed lines of the results report in both languages. Private to
 // report_text.cpp; kept apart so that the assembling code stays short.
 
+#include "calc/cell_texts.h"
+
 #include <array>
 #include <string_view>
 
 namespace korvane::report_phrases {
 
 // Characters of a UTF-8 text: what the line measures in the single-byte file.
-constexpr int CharCount(std::string_view text)
-{
-    int count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
+constexpr int CharCount(std::string_view text) { return static_cast<int>(CharacterCount(text)); }
 
 // The five fixed lines that head a table.
 struct TableHead {

@@ -2,7 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/shim_numbers.h"
-#include "report/cell_texts.h"
+#include "calc/cell_texts.h"
 #include "report/report_phrases.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "ui/about/about_window.h"
 
 #include "ui/about/about_texts.h"
-#include "ui/main/pictures.h"
-#include "ui/main/window_placement.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/window_placement.h"
 
 #include <QFont>
 #include <QFontInfo>

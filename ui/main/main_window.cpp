@@ -5,16 +5,16 @@
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
 #include "core/number_text.h"
-#include "ui/about/about_window.h"
-#include "ui/main/drop_down.h"
-#include "ui/main/general_error.h"
-#include "ui/main/label_fit.h"
-#include "ui/main/main_window_style.h"
-#include "ui/main/masked_field.h"
-#include "ui/main/pictures.h"
-#include "ui/main/radio_group.h"
-#include "ui/placement/placement_window.h"
-#include "ui/main/window_placement.h"
+#include "ui/main/companion_windows.h"
+#include "ui/kit/drop_down.h"
+#include "ui/kit/general_error.h"
+#include "ui/kit/label_fit.h"
+#include "ui/kit/window_style.h"
+#include "ui/kit/masked_field.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/radio_group.h"
+#include "ui/kit/slot_colour_qt.h"
+#include "ui/kit/window_placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,7 +34,7 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
 
 QString WindowTitle()
 {
-    return QStringLiteral("Korvane v1.4") + QString(45, QLatin1Char(' ')) + QStringLiteral("--=By Orlund=--");
+    return QStringLiteral("Korvane v" KORVANE_VERSION) + QString(45, QLatin1Char(' ')) + QStringLiteral("--=By Orlund=--");
 }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -55,7 +55,7 @@ void ShowBackground(QLabel* label, const std::optional<Rgb>& colour)
         return;
     }
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(colour->red, colour->green, colour->blue));
+    palette.setColor(QPalette::Window, ToQColor(*colour));
     label->setPalette(palette);
     label->setAutoFillBackground(true);
 }
@@ -83,10 +83,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     BuildButtons();
     ConnectFieldRules();
     ConnectCatalogueSelection();
-    connect(recalculateButton_, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(selectionButton_, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(recalculateButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button1Click(); }); });
+    connect(selectionButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button2Click(); }); });
 
-    // FormCreate. Numbers are read and written with "." whatever the locale
+    // The start values. Numbers are read and written with "." whatever the locale
     // says (core/number_text.h), so there is no process-wide format to set.
     CalcSettings& settings = valveSet_.settings;
     settings.brand = Brand::Honda;
@@ -104,11 +104,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
 
 TForm1::~TForm1() = default;
 
-void TForm1::setProgramWindows(TForm2* aboutWindow, TForm3* placementWindow)
-{
-    aboutWindow_ = aboutWindow;
-    placementWindow_ = placementWindow;
-}
+void TForm1::setCompanionWindows(CompanionWindows* companions) { companions_ = companions; }
 
 void TForm1::BringSettingsInLine()
 {
@@ -170,8 +166,8 @@ void TForm1::Button1Click()
     }
     ShowResults();
     selectionButton_->setEnabled(true);
-    if (placementWindow_)
-        placementWindow_->hide();
+    if (companions_)
+        companions_->hidePlacement();
 }
 
 void TForm1::ShowResults()
@@ -192,31 +188,23 @@ void TForm1::Button2Click()
 {
     BringSettingsInLine();
     HandOffSelection(valveSet_);
-    if (placementWindow_) {
-        placementWindow_->show();
-        placementWindow_->raise();
-        placementWindow_->activateWindow();
-    }
+    if (companions_)
+        companions_->showPlacement();
     selectionButton_->setEnabled(false);
 }
 
 // A click on the brand logo: the About window, modeless, never a second one.
 void TForm1::Image1Click()
 {
-    if (!aboutWindow_)
-        return;
-    aboutWindow_->show();
-    aboutWindow_->raise();
-    aboutWindow_->activateWindow();
+    if (companions_)
+        companions_->showAbout();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // The program ends with the main window, whatever else is open.
-    if (aboutWindow_)
-        aboutWindow_->close();
-    if (placementWindow_)
-        placementWindow_->close();
+    if (companions_)
+        companions_->closeAll();
     QWidget::closeEvent(event);
 }
 
@@ -253,7 +241,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             button->click();
         return true;
     }
-    Button1Click();
+    RunCommand(this, [this] { Button1Click(); });
     return true;
 }
 

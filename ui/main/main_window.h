@@ -4,7 +4,7 @@
 #include "core/slots.h"
 
 #include "core/valve_set.h"
-#include "ui/placement/placement_source.h"
+#include "ui/kit/placement_source.h"
 
 #include <QWidget>
 
@@ -19,11 +19,10 @@ class QPushButton;
 namespace korvane {
 
 class ClickablePicture;
+class CompanionWindows;
 class DropDown;
 class MaskedField;
 class RadioGroup;
-class TForm2;
-class TForm3;
 
 // The main window: settings, the inputs of the sixteen valves and their
 // results. It owns the one valve set of the program for its whole life.
@@ -33,8 +32,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The About and placement windows, created after this one.
-    void setProgramWindows(TForm2* aboutWindow, TForm3* placementWindow);
+    // The About and placement windows, created after this one; they must
+    // outlive every command of this window.
+    void setCompanionWindows(CompanionWindows* companions);
 
     UiLanguage language() const { return valveSet_.settings.uiLanguage; }
 
@@ -122,8 +122,7 @@ private:
     QPushButton* recalculateButton_ = nullptr; // Button1
     QPushButton* selectionButton_ = nullptr;   // Button2
 
-    TForm2* aboutWindow_ = nullptr;
-    TForm3* placementWindow_ = nullptr;
+    CompanionWindows* companions_ = nullptr;
 };
 
 } // namespace korvane

@@ -3,14 +3,14 @@
 #include "ui/main/main_window.h"
 
 #include "core/shim_catalogue.h"
-#include "ui/main/clickable_picture.h"
-#include "ui/main/drop_down.h"
-#include "ui/main/label_fit.h"
-#include "ui/main/main_window_style.h"
-#include "ui/main/masked_field.h"
-#include "ui/main/pictures.h"
-#include "ui/main/radio_group.h"
-#include "ui/main/slot_controls.h"
+#include "ui/kit/clickable_picture.h"
+#include "ui/kit/drop_down.h"
+#include "ui/kit/label_fit.h"
+#include "ui/kit/window_style.h"
+#include "ui/kit/masked_field.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/radio_group.h"
+#include "ui/main/main_window_slot_controls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -272,7 +272,7 @@ void TForm1::BuildCylinderGroups()
             MakeLabel(resultGroup, resultCaptions[i], {}, kResultCaptionPlaces[i], WindowFont());
 
         for (int k = 1; k <= 4; ++k) {
-            const int slot = 4 * (cylinder - 1) + k;
+            const int slot = SlotOf(cylinder, k);
             const SlotControlNames& slotNames = SlotControlNamesOf(slot);
             const InputPlaces& inPlace = kInputPlaces[static_cast<std::size_t>(k - 1)];
             const ResultPlaces& outPlace = kResultPlaces[static_cast<std::size_t>(k - 1)];
@@ -343,12 +343,12 @@ void TForm1::ApplyTabOrder()
     order.push_back(brandSelector_);
     addButtons(shimSizeGroup_);
     for (int cylinder = 1; cylinder <= 4; ++cylinder) {
-        const int first = 4 * (cylinder - 1);
         for (const int k : {1, 3}) {
-            order.push_back(slots_[first + k].measuredField);
-            order.push_back(slots_[first + k + 1].measuredField);
-            order.push_back(slots_[first + k].shimNumberSelector);
-            order.push_back(slots_[first + k + 1].shimNumberSelector);
+            const int valveOne = SlotOf(cylinder, k);
+            order.push_back(slots_[valveOne].measuredField);
+            order.push_back(slots_[valveOne + 1].measuredField);
+            order.push_back(slots_[valveOne].shimNumberSelector);
+            order.push_back(slots_[valveOne + 1].shimNumberSelector);
         }
     }
     order.push_back(recalculateButton_);

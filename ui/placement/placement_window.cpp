@@ -5,14 +5,14 @@
 #include "core/slots.h"
 #include "report/report_file.h"
 #include "report/report_text.h"
-#include "ui/main/general_error.h"
-#include "ui/main/main_window_style.h"
-#include "ui/main/pictures.h"
+#include "ui/kit/general_error.h"
+#include "ui/kit/window_style.h"
+#include "ui/kit/pictures.h"
 #include "ui/placement/placement_fonts.h"
 #include "ui/placement/placement_texts.h"
-#include "ui/placement/result_grid.h"
+#include "ui/kit/result_grid.h"
 #include "ui/placement/valve_map.h"
-#include "ui/main/window_placement.h"
+#include "ui/kit/window_placement.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -152,7 +152,7 @@ void TForm3::BuildContent()
     save_->setObjectName("Button2");
     save_->setFont(PlacementBoldFont());
     save_->setGeometry(309, 555, 204, 25);
-    connect(save_, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(save_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button2Click(); }); });
 }
 
 void TForm3::showEvent(QShowEvent* event)

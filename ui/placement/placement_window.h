@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/placement/placement_source.h"
+#include "ui/kit/placement_source.h"
 
 #include <QWidget>
 

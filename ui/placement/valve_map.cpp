@@ -1,9 +1,9 @@
 #include "ui/placement/valve_map.h"
 
-#include "ui/main/main_window_style.h"
+#include "ui/kit/window_style.h"
 #include "ui/placement/placement_fonts.h"
-#include "ui/placement/shape.h"
-#include "ui/placement/slot_colour_qt.h"
+#include "ui/kit/shape.h"
+#include "ui/kit/slot_colour_qt.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -61,8 +61,6 @@ void SetText(QLabel* label, const char* text)
     label->adjustSize();
 }
 
-QColor Colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
 } // namespace
 
 ValveMap::ValveMap(QWidget* window)
@@ -89,7 +87,7 @@ ValveMap::ValveMap(QWidget* window)
     const std::array<std::pair<const char*, Rgb>, 3> bars{{
         {"Shape18", kRed}, {"Shape19", kLime}, {"Shape20", Rgb{0, 0, 255}}}};
     for (std::size_t i = 0; i < bars.size(); ++i) {
-        auto* bar = new Shape(Shape::Kind::Rectangle, Colour(bars[i].second), panel_);
+        auto* bar = new Shape(Shape::Kind::Rectangle, ToQColor(bars[i].second), panel_);
         bar->setObjectName(QString::fromLatin1(bars[i].first));
         bar->setGeometry(480 + 8 * static_cast<int>(i), 88, 9, 17);
     }
@@ -108,7 +106,7 @@ ValveMap::ValveMap(QWidget* window)
         groups_[g] = group;
 
         for (int k = 1; k <= 4; ++k) {
-            const int slot = 4 * static_cast<int>(g) + k;
+            const int slot = SlotOf(static_cast<int>(g) + 1, k);
             const int left = IsValveOne(slot) ? place.valveOneLeft : place.valveTwoLeft;
             const bool exhaust = IsExhaustSlot(slot);
 

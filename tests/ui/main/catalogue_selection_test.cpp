@@ -4,9 +4,9 @@
 #include "main_window_fixture.h"
 #include "main_window_test_suites.h"
 
-#include "ui/main/drop_down.h"
-#include "ui/main/masked_field.h"
-#include "ui/main/radio_group.h"
+#include "ui/kit/drop_down.h"
+#include "ui/kit/masked_field.h"
+#include "ui/kit/radio_group.h"
 
 #include <QGroupBox>
 #include <QLabel>

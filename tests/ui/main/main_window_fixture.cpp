@@ -1,8 +1,8 @@
 #include "main_window_fixture.h"
 
-#include "ui/main/drop_down.h"
-#include "ui/main/masked_field.h"
-#include "ui/main/radio_group.h"
+#include "ui/kit/drop_down.h"
+#include "ui/kit/masked_field.h"
+#include "ui/kit/radio_group.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

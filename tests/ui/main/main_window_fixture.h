@@ -3,7 +3,7 @@
 // A main window per test function, driven through its controls the way the
 // user drives it: mouse clicks, keys, focus moves.
 
-#include "ui/main/program_windows.h"
+#include "app/program_windows.h"
 
 #include "window_test_support.h"
 

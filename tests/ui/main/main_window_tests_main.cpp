@@ -1,6 +1,6 @@
 #include "main_window_test_suites.h"
 
-#include "ui/main/application.h"
+#include "app/application.h"
 
 #include <QTest>
 

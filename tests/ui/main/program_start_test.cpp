@@ -5,10 +5,10 @@
 #include "main_window_test_suites.h"
 
 #include "ui/about/about_window.h"
-#include "ui/main/drop_down.h"
-#include "ui/main/masked_field.h"
-#include "ui/main/radio_group.h"
-#include "ui/main/slot_controls.h"
+#include "ui/kit/drop_down.h"
+#include "ui/kit/masked_field.h"
+#include "ui/kit/radio_group.h"
+#include "ui/main/main_window_slot_controls.h"
 #include "ui/placement/placement_window.h"
 
 #include <QApplication>

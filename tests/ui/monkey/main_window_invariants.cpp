@@ -2,9 +2,9 @@
 
 #include "core/number_text.h"
 #include "core/shim_catalogue.h"
-#include "ui/main/drop_down.h"
-#include "ui/main/masked_field.h"
-#include "ui/main/radio_group.h"
+#include "ui/kit/drop_down.h"
+#include "ui/kit/masked_field.h"
+#include "ui/kit/radio_group.h"
 
 #include <QGroupBox>
 #include <QLabel>

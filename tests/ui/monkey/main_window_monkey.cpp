@@ -6,9 +6,9 @@
 #include "calc/recalculation.h"
 #include "core/number_text.h"
 #include "ui/about/about_window.h"
-#include "ui/main/drop_down.h"
+#include "ui/kit/drop_down.h"
 #include "ui/main/main_window.h"
-#include "ui/main/masked_field.h"
+#include "ui/kit/masked_field.h"
 #include "ui/placement/placement_window.h"
 
 #include "window_test_support.h"

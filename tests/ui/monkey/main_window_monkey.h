@@ -7,7 +7,7 @@
 #include "main_window_controls.h"
 #include "main_window_invariants.h"
 
-#include "ui/main/program_windows.h"
+#include "app/program_windows.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 
 #include "main_window_monkey.h"
 
-#include "ui/main/drop_down.h"
+#include "ui/kit/drop_down.h"
 #include "ui/main/main_window.h"
-#include "ui/main/masked_field.h"
-#include "ui/main/radio_group.h"
+#include "ui/kit/masked_field.h"
+#include "ui/kit/radio_group.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

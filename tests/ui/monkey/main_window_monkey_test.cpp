@@ -9,8 +9,8 @@
 #include "main_window_monkey.h"
 
 #include "core/number_text.h"
-#include "ui/main/application.h"
-#include "ui/main/program_windows.h"
+#include "app/application.h"
+#include "app/program_windows.h"
 
 #include "window_test_support.h"
 

@@ -5,7 +5,7 @@
 #include "core/settings.h"
 #include "core/slots.h"
 #include "core/valve_set.h"
-#include "ui/placement/placement_source.h"
+#include "ui/kit/placement_source.h"
 
 #include <optional>
 

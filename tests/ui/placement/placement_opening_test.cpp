@@ -7,8 +7,8 @@
 #include "calc/interchange_plan.h"
 #include "calc/selection_handoff.h"
 #include "ui/placement/placement_window.h"
-#include "ui/placement/result_grid.h"
-#include "ui/placement/shape.h"
+#include "ui/kit/result_grid.h"
+#include "ui/kit/shape.h"
 #include "window_test_support.h"
 
 #include <QGroupBox>

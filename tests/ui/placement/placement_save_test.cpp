@@ -7,7 +7,7 @@
 #include "calc/selection_handoff.h"
 #include "report/report_file.h"
 #include "ui/placement/placement_window.h"
-#include "ui/placement/result_grid.h"
+#include "ui/kit/result_grid.h"
 #include "window_test_support.h"
 
 #include <QByteArray>

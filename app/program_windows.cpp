@@ -1,0 +1,66 @@
+#include "app/program_windows.h"
+
+#include "ui/about/about_window.h"
+#include "ui/main/companion_windows.h"
+#include "ui/placement/placement_window.h"
+
+#include <QObject>
+
+namespace korvane {
+
+namespace {
+
+// A window of its own, though owned by the main window.
+void KeepAsHiddenWindow(QWidget* window)
+{
+    if (!window->isWindow())
+        window->setWindowFlag(Qt::Window, true);
+    window->hide();
+}
+
+void ShowRaised(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// The About and placement windows as the main window sees them. A child of
+// the main window, like the two windows, so all three go together.
+class ProgramCompanions : public QObject, public CompanionWindows {
+public:
+    ProgramCompanions(TForm2* about, TForm3* placement, QObject* parent)
+        : QObject(parent), about_(about), placement_(placement)
+    {
+    }
+
+    void showAbout() override { ShowRaised(about_); }
+    void showPlacement() override { ShowRaised(placement_); }
+    void hidePlacement() override { placement_->hide(); }
+    void closeAll() override
+    {
+        about_->close();
+        placement_->close();
+    }
+
+private:
+    TForm2* about_;
+    TForm3* placement_;
+};
+
+} // namespace
+
+ProgramWindows CreateProgramWindows()
+{
+    ProgramWindows windows;
+    windows.form1 = std::make_unique<TForm1>();
+    TForm1* mainWindow = windows.form1.get();
+    windows.form2 = new TForm2([mainWindow] { return mainWindow->language(); }, mainWindow);
+    windows.form3 = new TForm3(*mainWindow, mainWindow);
+    KeepAsHiddenWindow(windows.form2);
+    KeepAsHiddenWindow(windows.form3);
+    mainWindow->setCompanionWindows(new ProgramCompanions(windows.form2, windows.form3, mainWindow));
+    return windows;
+}
+
+} // namespace korvane

@@ -1,0 +1,72 @@
+# Fails on any include line that points up the stack of folders, or sideways
+# between two windows:
+#   core -> calc -> report -> job -> ui/kit -> ui/main | ui/placement | ui/about -> app
+# A header-only upward include still links, so only this check notices it.
+# Logic tests are held to their layer as well. Run with -DSOURCE_DIR=<repo>.
+
+set(layers core calc report job ui/kit ui/main ui/placement ui/about app)
+set(rank_core 0)
+set(rank_calc 1)
+set(rank_report 2)
+set(rank_job 3)
+set(rank_ui/kit 4)
+set(rank_ui/main 5)
+set(rank_ui/placement 5)
+set(rank_ui/about 5)
+set(rank_app 6)
+
+# The folder a path belongs to, or "" for one outside the stack.
+function(layer_of path out)
+  set(found "")
+  foreach(layer IN LISTS layers)
+    if(path MATCHES "^${layer}/")
+      set(found ${layer})
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Sources checked: every folder of the stack, and the tests of the logic
+# layers, which must link those layers alone.
+set(checked)
+foreach(layer IN LISTS layers)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+  list(APPEND checked ${files})
+endforeach()
+foreach(layer core calc report job)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tests/${layer}/*.h ${SOURCE_DIR}/tests/${layer}/*.cpp)
+  list(APPEND checked ${files})
+endforeach()
+
+set(failures 0)
+set(edges 0)
+foreach(file IN LISTS checked)
+  string(REGEX REPLACE "^tests/" "" as_source "${file}")
+  layer_of("${as_source}" from)
+  file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" included "${line}")
+    layer_of("${included}" to)
+    if(to STREQUAL "")
+      continue()
+    endif()
+    math(EXPR edges "${edges} + 1")
+    if(to STREQUAL from)
+      continue()
+    endif()
+    if(${rank_${to}} LESS ${rank_${from}})
+      continue()
+    endif()
+    message(SEND_ERROR "${file}: includes ${included}: ${from}/ may not depend on ${to}/")
+    math(EXPR failures "${failures} + 1")
+  endforeach()
+endforeach()
+
+list(LENGTH checked file_count)
+if(file_count EQUAL 0 OR edges EQUAL 0)
+  message(FATAL_ERROR "no sources read under ${SOURCE_DIR}")
+endif()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} include lines point up the stack")
+endif()
+message(STATUS "${edges} include lines in ${file_count} files, all pointing down")

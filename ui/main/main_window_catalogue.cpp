@@ -1,0 +1,118 @@
+// Brand, shim diameter and cylinder count. A pick in the brand selector only
+// changes what the window shows; the stored brand and size, and with them the
+// catalogue in force, change when the focus leaves the brand selector or the
+// size group.
+
+#include "ui/main/main_window.h"
+
+#include "core/shim_catalogue.h"
+#include "ui/kit/general_error.h"
+#include "ui/kit/clickable_picture.h"
+#include "ui/kit/drop_down.h"
+#include "ui/kit/radio_group.h"
+
+#include <QGroupBox>
+#include <QStringList>
+
+namespace korvane {
+
+void TForm1::ConnectCatalogueSelection()
+{
+    // A pick runs the click handler first and then the change handler, which
+    // re-applies the catalogue of the brand still stored.
+    connect(brandSelector_, &DropDown::pickedByUser, this, [this] {
+        RunCommand(this, [this] {
+            ComboBox17Click();
+            ApplyCatalogue();
+        });
+    });
+    connect(brandSelector_, &DropDown::editedByUser, this, [this] { RunCommand(this, [&] { ApplyCatalogue(); }); });
+    connect(brandSelector_, &DropDown::focusLeft, this, [this] { RunCommand(this, [&] { ComboBox17Change(); }); });
+    // The size group acts when the focus leaves it; a click alone does not.
+    connect(shimSizeGroup_, &RadioGroup::focusLeft, this, [this] { RunCommand(this, [&] { ApplyCatalogue(); }); });
+    connect(cylinderGroup_, &RadioGroup::itemClicked, this, [this](int item) { RunCommand(this, [&] { RadioGroup2Click(item); }); });
+
+    for (ClickablePicture* logo : logos_)
+        connect(logo, &ClickablePicture::clicked, this, [this] { RunCommand(this, [&] { Image1Click(); }); });
+    connect(russianFlag_, &ClickablePicture::clicked, this, [this] { RunCommand(this, [&] { Image5Click(); }); });
+    connect(englishFlag_, &ClickablePicture::clicked, this, [this] { RunCommand(this, [&] { Image6Click(); }); });
+}
+
+// The logo and the diameters of the brand picked; the diameter position
+// chosen survives the change (Honda 9.48 becomes Yamaha 9.48).
+void TForm1::ComboBox17Click()
+{
+    const int item = brandSelector_->selectedItem();
+    if (item < 0)
+        return;
+    ShowBrandLook(static_cast<Brand>(item));
+}
+
+void TForm1::ShowBrandLook(Brand brand)
+{
+    const int sizeIndex = shimSizeGroup_->itemIndex();
+    for (int shown = 0; shown < kBrandCount; ++shown)
+        logos_[static_cast<std::size_t>(shown)]->setVisible(shown == static_cast<int>(brand));
+    shimSizeGroup_->setItems({QStringLiteral("7.48"), QStringLiteral("9.48"),
+                              QString::fromStdString(CatalogueFor(brand, 2).diameterText)});
+    shimSizeGroup_->setItemIndex(sizeIndex);
+    ApplyTabOrder();
+}
+
+// The brand selector loses the focus: the brand it shows becomes the stored
+// brand, Honda when its text names none, and its catalogue comes into force.
+void TForm1::ComboBox17Change()
+{
+    if (!brandSelector_->hasSelectedItem())
+        brandSelector_->selectItem(static_cast<int>(Brand::Honda));
+    const auto brand = static_cast<Brand>(brandSelector_->selectedItem());
+    // A brand chosen by typing, or the fallback to Honda, has had no pick to
+    // show its logo and diameters; show them now so that the window shows the
+    // brand whose catalogue is in force.
+    if (logos_[static_cast<std::size_t>(brand)]->isHidden())
+        ShowBrandLook(brand);
+    valveSet_.settings.brand = brand;
+    ApplyCatalogue();
+}
+
+// The catalogue of the stored brand and the size shown comes into force.
+void TForm1::ApplyCatalogue()
+{
+    CalcSettings& settings = valveSet_.settings;
+    settings.shimSize = shimSizeGroup_->itemIndex();
+    const CatalogueEntry& entry = CatalogueFor(settings.brand, settings.shimSize);
+    settings.minThickness = entry.minThickness;
+    settings.maxThickness = entry.maxThickness;
+
+    QStringList items{QString::fromLatin1(kBlankItem)};
+    for (const ShimNumber number : entry.selectorNumbers)
+        items << QString::number(number);
+    // The sixteen selectors share one list: refilling one refills them all,
+    // keeping each one's text and running none of its rules.
+    slots_[1].shimNumberSelector->refill(items);
+
+    ValidateAllInputs();
+}
+
+// Hidden groups keep their contents; cylinder 1 is always shown.
+void TForm1::RadioGroup2Click(int item)
+{
+    const std::array<bool, 4> inUse{true, item >= 1, item >= 2, item >= 2};
+    for (const auto* groups : {&inputGroups_, &resultGroups_}) {
+        for (std::size_t cylinder = 1; cylinder < groups->size(); ++cylinder) {
+            QGroupBox* group = (*groups)[cylinder];
+            group->setEnabled(inUse[cylinder]);
+            group->setVisible(inUse[cylinder]);
+        }
+    }
+}
+
+// RadioGroup2's items "1", "2", "4".
+int TForm1::CylinderCountShown() const
+{
+    static constexpr std::array<int, 3> kCylinderCounts{1, 2, 4};
+    const int item = cylinderGroup_->itemIndex();
+    return item >= 0 && item < 3 ? kCylinderCounts[static_cast<std::size_t>(item)] : 4;
+}
+
+} // namespace korvane
