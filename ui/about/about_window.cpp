@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,6 +86,7 @@ void TForm2::BuildContent()
     bold.setBold(true);
     Button1->setFont(bold);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
 }
 
 void TForm2::showEvent(QShowEvent* event)
@@ -108,6 +110,16 @@ void TForm2::FormShow()
     Memo1->moveCursor(QTextCursor::Start);
     Memo1->ensureCursorVisible();
     setWindowTitle(QString::fromUtf8(AboutCaption(language)));
+}
+
+// Escape, wherever the focus is in the window, answers it as OK does.
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Button1Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm2::Button1Click()

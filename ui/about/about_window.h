@@ -8,6 +8,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
+class QKeyEvent;
 class QShowEvent;
 
 namespace korvane {
@@ -23,6 +24,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildContent();

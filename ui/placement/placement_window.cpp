@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -58,19 +59,9 @@ void WriteRow(ResultGrid* grid, int row, const RowTexts& texts, SlotColour colou
     grid->setRowColour(row, colour);
 }
 
-// The rows a grid shows, in order: valve or part number, shim number, and the
-// receiving valve, exactly as they were written when the window opened.
-std::vector<ReportListRow> ListRows(const ResultGrid& grid)
-{
-    std::vector<ReportListRow> rows;
-    for (int row = 1; row <= kLastRow; ++row) {
-        if (grid.cell(2, row).isEmpty())
-            continue;
-        rows.push_back({grid.cell(1, row).toStdString(), grid.cell(2, row).toStdString(),
-                        grid.cell(4, row).toStdString()});
-    }
-    return rows;
-}
+// A list line of the report: valve or part number, shim number and the
+// receiving valve, named in the report's language whatever the grids show.
+ReportListRow ReportRow(const RowTexts& texts) { return {texts[0], texts[1], texts[3]}; }
 
 } // namespace
 
@@ -155,6 +146,17 @@ void TForm3::BuildContent()
     connect(save_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button2Click(); }); });
 }
 
+// Escape, wherever the focus is in the window, does what the close box does:
+// the window is hidden.
+void TForm3::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TForm3::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -206,8 +208,9 @@ void TForm3::FormShow()
     }
 
     // Consumes the selection's availability flags: once per opening.
-    const ShimPlan plan =
-        InterchangePlan(valveSet.selection, slotCount, settings.brand, settings.shimSize);
+    plan_ = InterchangePlan(valveSet.selection, slotCount, settings.brand, settings.shimSize);
+    planBrand_ = settings.brand;
+    const ShimPlan& plan = plan_;
     int row = 1;
     for (const InterchangeRow& interchange : plan.interchanges)
         WriteRow(interchanges_, row++, InterchangeRowTexts(interchange, settings.brand, settings.uiLanguage),
@@ -238,8 +241,13 @@ void TForm3::ResultsReport()
         data.dateText = dateText.toStdString();
         data.timeText = ReportTimeText(now.time(), locale).toStdString();
 
-        data.newShimRows = ListRows(*newShims_);
-        data.interchangeRows = ListRows(*interchanges_);
+        // The lists of this opening; the report names their valves itself, so
+        // a language switched after the opening changes them with the rest.
+        for (const NewShimRow& newShim : plan_.newShims)
+            data.newShimRows.push_back(ReportRow(NewShimRowTexts(newShim, planBrand_, data.language)));
+        for (const InterchangeRow& interchange : plan_.interchanges)
+            data.interchangeRows.push_back(
+                ReportRow(InterchangeRowTexts(interchange, planBrand_, data.language)));
 
         const QString path =
             QDir::current().absoluteFilePath(ReportFileName(data.language, dateText));

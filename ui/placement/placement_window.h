@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/interchange_plan.h"
+#include "core/settings.h"
 #include "ui/kit/placement_source.h"
 
 #include <QWidget>
@@ -7,6 +9,7 @@
 #include <memory>
 
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +36,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildContent();
@@ -48,6 +52,10 @@ private:
     ResultGrid* newShims_ = nullptr;
     ResultGrid* interchanges_ = nullptr;
     QPushButton* save_ = nullptr;
+
+    // The plan of the last opening, which the grids show and the report lists.
+    ShimPlan plan_;
+    Brand planBrand_ = Brand::Honda;
 };
 
 } // namespace korvane

@@ -29,6 +29,7 @@ private slots:
     void threeWindowsMainOneShown();
     void mainWindowFrame();
     void otherWindowsEndWithTheMainWindow();
+    void escapeClosesOnlyTheOtherWindows();
     void controlsStandWhereDesigned_data();
     void controlsStandWhereDesigned();
     void firstValues();
@@ -84,6 +85,30 @@ void ProgramStartTest::otherWindowsEndWithTheMainWindow()
     destroyWindows();
     QVERIFY(about.isNull());
     QVERIFY(placement.isNull());
+}
+
+// Escape answers the About window as its OK button does and hides the
+// placement window as its close box does; the main window ignores it.
+void ProgramStartTest::escapeClosesOnlyTheOtherWindows()
+{
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    QVERIFY(window().isVisible());
+
+    click(control("Image1"));
+    QVERIFY(QTest::qWaitForWindowActive(aboutWindow()));
+    QTest::keyClick(aboutWindow()->focusWidget() ? aboutWindow()->focusWidget() : aboutWindow(), Qt::Key_Escape);
+    QVERIFY(!aboutWindow()->isVisible());
+    QVERIFY(window().isVisible());
+
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    click(button("Button1"));
+    click(button("Button2"));
+    QVERIFY(QTest::qWaitForWindowActive(placementWindow()));
+    QTest::keyClick(placementWindow()->focusWidget() ? placementWindow()->focusWidget() : placementWindow(),
+                    Qt::Key_Escape);
+    QVERIFY(!placementWindow()->isVisible());
+    QVERIFY(window().isVisible());
 }
 
 // Places within the window or the group; a slot's controls stand by their

@@ -60,6 +60,14 @@ QString ListLine(const QString& first, const QString& shim, const QString& thick
            QString(7, ' ') + to.leftJustified(20);
 }
 
+bool HasCyrillic(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    return false;
+}
+
 QPushButton* SaveButton(TForm3& window)
 {
     return window.findChild<QPushButton*>("Button2");
@@ -148,8 +156,9 @@ void PlacementSaveTest::failureLeavesEverythingForAnotherTry()
     QCOMPARE(desktop.urls.front(), QUrl::fromLocalFile(path));
 }
 
-// Settings changed in the main window after the opening show in the report;
-// the list lines keep the valve names the grids were written with.
+// Settings changed in the main window after the opening show in the report,
+// the language too: the grids keep the names they were written with, the
+// report's list lines name the valves in the report's language.
 void PlacementSaveTest::reportReadsMainWindowWhenSaving()
 {
     QTemporaryDir directory;
@@ -178,8 +187,35 @@ void PlacementSaveTest::reportReadsMainWindowWhenSaving()
     QVERIFY(lines.contains("Brand: Yamaha"));
     QVERIFY(lines.contains("Shim diameter is 9.48mm"));
     QVERIFY(lines.contains("List of possible interchange with old shims"));
+    QVERIFY(lines.contains(ListLine("Cylinder 1 in. I", "130", " 1.300", "Cylinder 1 ex. I")));
+    QVERIFY(lines.contains(ListLine("14907-KT7-013", "135", " 1.350", "Cylinder 1 in. II")));
+    for (const QString& line : lines)
+        QVERIFY2(!HasCyrillic(line), qPrintable(line));
+    auto* interchanges = example.window.findChild<ResultGrid*>("StringGrid2");
+    QCOMPARE(interchanges->cell(1, 1), QString("Цилиндр 1 вп.  I"));
+}
+
+// The reverse: opened in English, saved in Russian.
+void PlacementSaveTest::russianReportAfterEnglishOpening()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    FakePlacementSource source;
+    WorkedExample(source.valveSet);
+    source.valveSet.settings.uiLanguage = UiLanguage::English;
+    HandOffSelection(source.valveSet);
+    TForm3 window{source};
+    window.show();
+    source.valveSet.settings.uiLanguage = UiLanguage::Russian;
+    SaveButton(window)->click();
+
+    const QStringList lines = ReportLines(QDir(directory.path()).absoluteFilePath(TodaysReportName(UiLanguage::Russian)));
     QVERIFY(lines.contains(ListLine("Цилиндр 1 вп.  I", "130", " 1.300", "Цилиндр 1 вып. I")));
     QVERIFY(lines.contains(ListLine("14907-KT7-013", "135", " 1.350", "Цилиндр 1 вп.  II")));
+    for (const QString& line : lines)
+        QVERIFY2(!line.contains("Cylinder") && !line.contains(" ex. ") && !line.contains(" in. "), qPrintable(line));
 }
 
 } // namespace korvane::testing

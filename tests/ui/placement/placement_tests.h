@@ -41,6 +41,7 @@ private slots:
     void savesRussianReport();
     void failureLeavesEverythingForAnotherTry();
     void reportReadsMainWindowWhenSaving();
+    void russianReportAfterEnglishOpening();
 
 private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;
