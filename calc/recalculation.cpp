@@ -19,6 +19,13 @@ long double RoundToMicrometre(long double millimetres)
     return std::nearbyint(millimetres * 1000.0L) / 1000.0L;
 }
 
+// The nearest whole number of hundredths of a millimetre, rounded once from
+// the parsed value; exact for every clearance a field can hold.
+long double ToHundredths(long double millimetres)
+{
+    return std::round(millimetres * 100.0L);
+}
+
 } // namespace
 
 std::string InstalledThicknessWarning(int slot)
@@ -83,14 +90,18 @@ void Recalculate(ValveSet& valveSet, const WarningSink& warn)
         result.deviationText = GeneralNumberText(result.deviation) + " мм";
     }
 
-    // 6. Strict on the extended values: a deviation equal to the tolerance in
-    // decimal may fall on either side.
+    // 6. Judged on whole hundredths, where every field lives: in tolerance
+    // only strictly inside the limits, so a valve exactly on a limit is out on
+    // both sides and for every digit. The extended deviation would put such a
+    // valve on either side, as binary rounding falls.
     for (int slot = 1; slot <= kSlots; ++slot) {
         SlotResult& result = slots[slot];
         const std::string& digitText = IsExhaustSlot(slot) ? settings.toleranceDigitExhaustText
                                                            : settings.toleranceDigitIntakeText;
-        const long double tolerance = static_cast<long double>(ParseInteger(digitText)) / 100;
-        result.inTolerance = tolerance > std::fabs(result.deviation);
+        const long double toleranceHundredths = ParseInteger(digitText);
+        const long double deviationHundredths =
+            ToHundredths(result.measuredClearance) - ToHundredths(nominalOf(slot));
+        result.inTolerance = std::fabs(deviationHundredths) < toleranceHundredths;
         result.deviationColour = result.inTolerance ? kLime : kRed;
     }
 

@@ -1,21 +1,28 @@
 #include "report/report_file.h"
 
+#include "report/code_page_1251.h"
+
 #include <QByteArray>
-#include <QChar>
+#include <QDir>
 #include <QFile>
-#include <QStringEncoder>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace korvane {
 
 namespace {
 
-// The platform's plain words for a failed create, write or close.
+// The platform's plain words for a failed create, write or rename.
 std::string PlainWords(int error)
 {
     switch (error) {
@@ -32,10 +39,30 @@ std::string PlainWords(int error)
     }
 }
 
-[[noreturn]] void ThrowFileError(int error)
+// The whole report in the code page, or the first line that does not fit,
+// before anything touches the folder.
+QByteArray ReportBytes(const std::vector<std::string>& lines)
 {
-    throw ReportFileError(PlainWords(error));
+    if (!CodePage1251Available())
+        throw ReportFileError("Code page 1251 is not available");
+    QByteArray bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        const std::optional<QByteArray> encoded = EncodeCodePage1251(text);
+        if (!encoded) {
+            const char32_t character = FirstCharacterOutsideCodePage1251(text).value_or(U'\uFFFD');
+            throw ReportFileError("Line " + std::to_string(i + 1) + " of the report holds " +
+                                  CharacterName(character).toStdString() +
+                                  ", which code page 1251 cannot hold");
+        }
+        bytes += *encoded;
+        bytes += "\r\n";
+    }
+    return bytes;
 }
+
+QByteArray Native(const QString& name) { return QFile::encodeName(name); }
 
 // Writes all bytes or returns false with errno set.
 bool WriteAll(int fd, const QByteArray& bytes)
@@ -55,47 +82,178 @@ bool WriteAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-} // namespace
-
-QString ReportDateText(const QDate& date, const QLocale& locale)
+// Renames within one folder without replacing anything: false with EEXIST
+// when the new name is taken. A file system without the no-replace flag gets
+// a check and a rename, a moment apart.
+bool RenameNoReplace(int folder, const QString& from, const QString& to)
 {
-    // A "/" of the format (outside quoted text) is the date separator, which
-    // the program writes as "-"; dots and other fixed characters stay.
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    bool quoted = false;
-    for (QChar& c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        else if (!quoted && c == u'/')
-            c = u'-';
+    const QByteArray nativeFrom = Native(from);
+    const QByteArray nativeTo = Native(to);
+    if (::renameat2(folder, nativeFrom.constData(), folder, nativeTo.constData(),
+                    RENAME_NOREPLACE)
+        == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return false;
+    struct stat taken {};
+    if (::fstatat(folder, nativeTo.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
     }
-    // The text becomes part of a file name: no path separator may survive,
-    // not even from a quoted part of the format.
-    QString text = locale.toString(date, format);
-    text.replace(u'/', u'-');
-    text.replace(u'\\', u'-');
-    return text;
+    if (errno != ENOENT)
+        return false;
+    return ::renameat(folder, nativeFrom.constData(), folder, nativeTo.constData()) == 0;
 }
 
-QString ReportTimeText(const QTime& time, const QLocale& locale)
+bool IsDirectory(int folder, const QString& name)
 {
-    // The long format ends in a time-zone field ("t") that the report does
-    // not want; drop it with the blank before it.
-    const QString longFormat = locale.timeFormat(QLocale::LongFormat);
-    QString format;
-    bool quoted = false;
-    for (const QChar c : longFormat) {
-        if (c == u'\'') {
-            quoted = !quoted;
-        } else if (!quoted && c == u't') {
-            while (!format.isEmpty() && format.back() == u' ')
-                format.chop(1);
-            continue;
+    struct stat entry {};
+    return ::fstatat(folder, Native(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISDIR(entry.st_mode);
+}
+
+// "Korvane 13.12.2026_rus (2).txt": the number goes before the extension.
+QString NumberedName(const QString& name, int number)
+{
+    const QString mark = QStringLiteral(" (%1)").arg(number);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > 0 ? name.left(dot) + mark + name.mid(dot) : name + mark;
+}
+
+// Moves the file that holds `name` to the first free numbered name; nothing,
+// with errno set, when it cannot.
+std::optional<QString> MoveAside(int folder, const QString& name)
+{
+    constexpr int kLastNumber = 9999;
+    for (int number = 2; number <= kLastNumber; ++number) {
+        const QString numbered = NumberedName(name, number);
+        if (RenameNoReplace(folder, name, numbered))
+            return numbered;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
+// ".<name>.a8Zq3x": beside the report, hidden, never an existing file.
+QString TemporaryName(const QString& name)
+{
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += QChar::fromLatin1(kLetters[QRandomGenerator::global()->bounded(62)]);
+    return u'.' + name + u'.' + suffix;
+}
+
+// The folder a report goes into, held open from the first step to the last,
+// so that every file of one save is in the same folder whatever happens to
+// its name meanwhile.
+class ReportFolder {
+public:
+    explicit ReportFolder(const QString& path) : path_(path)
+    {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        folder_ = slash < 0 ? QString() : slash == 0 ? QStringLiteral("/") : path.left(slash);
+        name_ = path.mid(slash + 1);
+        // The working directory itself when no folder is named: opening "."
+        // does not go through the directory's name, which may be gone.
+        const QByteArray native = folder_.isEmpty() ? QByteArray(".") : Native(folder_);
+        fd_ = ::open(native.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        openError_ = fd_ < 0 ? errno : 0;
+    }
+    ~ReportFolder()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ReportFolder(const ReportFolder&) = delete;
+    ReportFolder& operator=(const ReportFolder&) = delete;
+
+    int fd() const { return fd_; }
+    int openError() const { return openError_; }
+    const QString& name() const { return name_; }
+
+    // The full path of an entry of the folder, as the user would find it; the
+    // entry as the caller named it when the folder's path cannot be had.
+    QString Shown(const QString& entry) const
+    {
+        const std::optional<QString> folder = FullPath();
+        if (folder)
+            return QDir(*folder).filePath(entry);
+        return folder_.isEmpty() ? entry : QDir(folder_).filePath(entry);
+    }
+
+    [[noreturn]] void Fail(int error) const
+    {
+        if (FullPath() || QDir::isAbsolutePath(folder_))
+            throw ReportFileError(PlainWords(error) + ": " + Shown(name_).toStdString());
+        throw ReportFileError("The working folder is gone or not accessible: "
+                              + path_.toStdString());
+    }
+
+private:
+    // The folder's full path, computed only while the folder is there: a
+    // removed working directory has no path (and QDir::current() would make
+    // it the root). The path must lead to the folder held open.
+    std::optional<QString> FullPath() const
+    {
+        QString folder = folder_;
+        if (!QDir::isAbsolutePath(folder)) {
+            const std::unique_ptr<char, decltype(&std::free)> workingDirectory(::getcwd(nullptr, 0),
+                                                                                &std::free);
+            if (!workingDirectory)
+                return std::nullopt;
+            folder = QDir(QFile::decodeName(workingDirectory.get())).filePath(folder);
         }
-        format += c;
+        folder = QDir::cleanPath(folder);
+        if (fd_ >= 0) {
+            struct stat held {};
+            struct stat named {};
+            if (::fstat(fd_, &held) != 0 || ::stat(Native(folder).constData(), &named) != 0
+                || held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+                return std::nullopt;
+        }
+        return folder;
     }
-    return locale.toString(time, format.trimmed());
+
+    QString path_;
+    QString folder_; // as given; empty for the working directory
+    QString name_;
+    int fd_ = -1;
+    int openError_ = 0;
+};
+
+// Creates a new temporary file in the folder; false with errno set.
+bool CreateTemporary(const ReportFolder& folder, QString& name, int& fd)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = TemporaryName(folder.name());
+        fd = ::openat(folder.fd(), Native(name).constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
+
+// Writes, flushes to the disk and closes; false with errno set. The file is
+// closed either way.
+bool WriteAndClose(int fd, const QByteArray& bytes)
+{
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+} // namespace
 
 QString ReportFileName(UiLanguage language, const QString& dateText)
 {
@@ -104,32 +262,55 @@ QString ReportFileName(UiLanguage language, const QString& dateText)
     return QStringLiteral("Korvane ") + dateText + suffix;
 }
 
-void WriteReportFile(const QString& path, const std::vector<std::string>& lines)
+SavedReport WriteReportFile(const QString& path, const std::vector<std::string>& lines)
 {
-    QStringEncoder encoder("windows-1251");
-    if (!encoder.isValid())
-        throw ReportFileError("Code page 1251 is not available");
+    const QByteArray bytes = ReportBytes(lines);
 
-    // Plain POSIX calls, so that every failure carries its errno and a failed
-    // line leaves what was already written in place.
-    const QByteArray nativePath = QFile::encodeName(path);
-    const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        ThrowFileError(errno);
+    const ReportFolder folder(path);
+    const QString& name = folder.name();
+    if (folder.fd() < 0)
+        folder.Fail(folder.openError());
+    if (name.isEmpty() || name == u"." || name == u"..")
+        folder.Fail(EISDIR);
 
-    for (const std::string& line : lines) {
-        QByteArray bytes =
-            encoder.encode(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-        bytes.append("\r\n");
-        if (!WriteAll(fd, bytes)) {
-            const int error = errno;
-            ::close(fd);
-            ThrowFileError(error);
+    QString temporary;
+    int fd = -1;
+    if (!CreateTemporary(folder, temporary, fd))
+        folder.Fail(errno);
+    int error = 0;
+    if (!WriteAndClose(fd, bytes)) {
+        error = errno;
+        ::unlinkat(folder.fd(), Native(temporary).constData(), 0);
+        folder.Fail(error);
+    }
+
+    // The complete report takes the name; an earlier file of that name is
+    // moved aside first, once (a directory of that name is not a report).
+    std::optional<QString> earlier;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (RenameNoReplace(folder.fd(), temporary, name)) {
+            return {folder.Shown(name), earlier ? folder.Shown(*earlier) : QString()};
+        }
+        error = errno;
+        if (error != EEXIST || earlier)
+            break;
+        if (IsDirectory(folder.fd(), name)) {
+            error = EISDIR;
+            break;
+        }
+        earlier = MoveAside(folder.fd(), name);
+        if (!earlier) {
+            error = errno;
+            if (error != ENOENT) // gone meanwhile: the name may be free now
+                break;
         }
     }
 
-    if (::close(fd) != 0)
-        ThrowFileError(errno);
+    // The earlier report goes back to its name, the temporary file goes.
+    if (earlier)
+        RenameNoReplace(folder.fd(), *earlier, name);
+    ::unlinkat(folder.fd(), Native(temporary).constData(), 0);
+    folder.Fail(error);
 }
 
 } // namespace korvane

@@ -13,26 +13,46 @@
 
 namespace korvane {
 
-// A failure to create, write or close the report, in plain words
-// ("File access denied", "Disk full", "I/O error 5").
+// A report that could not be saved, in plain words: a failure to create,
+// write or rename the file ("File access denied", "Disk full", "I/O error 5")
+// followed by the file's full path; a working folder that is gone; a line
+// holding a character that code page 1251 cannot hold, named as "U+0660".
 class ReportFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // The date in the locale's short format with "-" for the date separator and
-// no path separator left in it.
+// no path separator left in it. Digits are always Latin, and the text always
+// fits code page 1251: a word or a fixed character that does not (an Arabic
+// month name, a direction mark) gives way to the C locale's, then to
+// "yyyy-MM-dd".
 QString ReportDateText(const QDate& date, const QLocale& locale);
 
-// Hours, minutes and seconds in the locale's long time format, without a zone.
+// Hours, minutes and seconds in the locale's long time format, without a
+// zone, under the same rules as the date; the last resort is "HH:mm:ss".
 QString ReportTimeText(const QTime& time, const QLocale& locale);
 
 // "Korvane <date>_rus.txt" or "Korvane <date>_eng.txt".
 QString ReportFileName(UiLanguage language, const QString& dateText);
 
-// Writes the lines in code page 1251, each ended by CR LF, replacing any file
-// of that name. Stops at the first failure and throws ReportFileError; what
-// reached the file stays there.
-void WriteReportFile(const QString& path, const std::vector<std::string>& lines);
+// Where a saved report went, both as full paths when the folder's path can
+// be had (otherwise as the paths were given).
+struct SavedReport {
+    QString path;        // the new report
+    QString earlierPath; // where the earlier report of that name went; empty when there was none
+};
+
+// Saves the lines as a new report at `path`, in code page 1251, each ended by
+// CR LF. A relative path is taken from the working directory itself, never
+// from its name: a working directory that has been removed is an error, not
+// another place.
+// The report is written whole to a temporary file in the same folder and
+// takes its name only when complete. An earlier file of that name is kept:
+// it is renamed to the first free "<name> (2).txt", "<name> (3).txt", ...
+// Throws ReportFileError; a failed save leaves the folder as it found it
+// (an earlier report keeps its name and its bytes), and a line the code page
+// cannot hold stops it before anything is created.
+SavedReport WriteReportFile(const QString& path, const std::vector<std::string>& lines);
 
 } // namespace korvane

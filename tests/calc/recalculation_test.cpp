@@ -1,5 +1,6 @@
 #include "calc/recalculation.h"
 
+#include "calc/selection_handoff.h"
 #include "core/number_text.h"
 
 #include <gtest/gtest.h>
@@ -100,14 +101,14 @@ const SlotCase kSlotCases[] = {
     {"too wide 0.25 gives 125", 1, "0.25", "0.05 мм", false, "120", "125", 125, "0"},
     {"0.26 rounds to 125 on the fine grid", 1, "0.26", "0.06 мм", false, "120", "125", 125,
      "0.01"},
-    // Strict comparison on extended values: the decimal edge lands on either side.
+    // On a limit is out of tolerance, on either side and for any digit.
     {"exhaust 0.23 digit 3 is out", 6, "0.23", "0.03 мм", false, "120", "122", 122, "0.005"},
     {"exhaust 0.17 digit 3 is out", 6, "0.17", "-0.03 мм", false, "120", "118", 118, "-0.005"},
     {"intake 0.18 digit 3 is out", 11, "0.18", "0.03 мм", false, "120", "122", 122, "0.005"},
     {"intake 0.12 digit 3 is out", 11, "0.12", "-0.03 мм", false, "120", "118", 118, "-0.005"},
-    {"exhaust 0.22 digit 2 is in", 2, "0.22", "0.02 мм", true, "120", "120", 122, "-0.005", "2"},
-    {"exhaust 0.18 digit 2 is in", 2, "0.18", "-0.02 мм", true, "120", "120", 118, "0.005", "2"},
-    {"exhaust 0.21 digit 1 is in", 13, "0.21", "0.01 мм", true, "120", "120", 120, "0.01", "1"},
+    {"exhaust 0.22 digit 2 is out", 2, "0.22", "0.02 мм", false, "120", "122", 122, "-0.005", "2"},
+    {"exhaust 0.18 digit 2 is out", 2, "0.18", "-0.02 мм", false, "120", "118", 118, "0.005", "2"},
+    {"exhaust 0.21 digit 1 is out", 13, "0.21", "0.01 мм", false, "120", "120", 120, "0.01", "1"},
     {"exhaust 0.19 digit 1 is out", 13, "0.19", "-0.01 мм", false, "120", "120", 120, "-0.01", "1"},
     {"digit 0 puts even zero deviation out", 1, "0.20", "0 мм", false, "120", "120", 120, "0",
      "0"},
@@ -157,6 +158,80 @@ TEST_F(RecalculationTest, EachSideUsesItsOwnToleranceDigit)
         SCOPED_TRACE("slot " + std::to_string(slot));
         EXPECT_EQ(valveSet.results.slotResults[slot].inTolerance, !IsExhaustSlot(slot));
     }
+}
+
+// The limits judged on whole hundredths: a deviation of exactly the digit is
+// out of tolerance, one hundredth less is in. Every slot of both sides gets
+// the same nominal, digit and measured clearance.
+struct LimitCase {
+    const char* nominal;
+    const char* digit;
+    const char* measured;
+    bool inTolerance;
+};
+
+const LimitCase kLimitCases[] = {
+    {"0.20", "3", "0.23", false}, {"0.20", "3", "0.17", false},
+    {"0.20", "3", "0.22", true},  {"0.20", "3", "0.18", true},
+    {"0.20", "2", "0.22", false}, {"0.20", "2", "0.18", false},
+    {"0.20", "2", "0.21", true},  {"0.20", "2", "0.19", true},
+    {"0.20", "1", "0.21", false}, {"0.20", "1", "0.19", false},
+    {"0.20", "1", "0.20", true},  {"0.15", "3", "0.18", false},
+    {"0.15", "3", "0.12", false}, {"0.15", "3", "0.17", true},
+    {"0.15", "3", "0.13", true},  {"0.25", "5", "0.30", false},
+    {"0.25", "5", "0.20", false}, {"0.25", "5", "0.29", true},
+    {"0.25", "5", "0.21", true},  {"0.15", "5", "0.20", false},
+    {"0.15", "5", "0.10", false}, {"0.20", "0", "0.20", false},
+    {"0.15", "0", "0.15", false},
+    // Blanks around a field's digits read as the same number.
+    {"0.20", "3", " .23", false}, {"0.20", "3", "0.22 ", true},
+    {" 0.20", "2 ", " 0.18", false},
+};
+
+TEST_F(RecalculationTest, OnALimitIsOutOfTolerance)
+{
+    for (const LimitCase& c : kLimitCases) {
+        SCOPED_TRACE(std::string("nominal '") + c.nominal + "' digit '" + c.digit + "' measured '" +
+                     c.measured + "'");
+        valveSet = ValveSet();
+        valveSet.settings.nominalExhaustText = c.nominal;
+        valveSet.settings.nominalIntakeText = c.nominal;
+        valveSet.settings.toleranceDigitExhaustText = c.digit;
+        valveSet.settings.toleranceDigitIntakeText = c.digit;
+        for (int slot = 1; slot <= kSlots; ++slot)
+            valveSet.inputs[slot].measuredText = c.measured;
+
+        Run();
+
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            SCOPED_TRACE("slot " + std::to_string(slot));
+            const SlotResult& result = valveSet.results.slotResults[slot];
+            EXPECT_EQ(result.inTolerance, c.inTolerance);
+            EXPECT_EQ(result.deviationColour, c.inTolerance ? kLime : kRed);
+        }
+    }
+}
+
+// Out of tolerance on a limit means a new shim when only such valves change.
+TEST_F(RecalculationTest, HandOffGivesAValveOnALimitItsRecommendedShim)
+{
+    valveSet.settings.toleranceDigitExhaustText = "2";
+    valveSet.inputs[1].measuredText = "0.22"; // exhaust, nominal 0.20
+    valveSet.inputs[3].measuredText = "0.12"; // intake, nominal 0.15, digit 3
+    valveSet.inputs[2].measuredText = "0.21"; // exhaust, inside
+
+    Run();
+    HandOffSelection(valveSet);
+
+    EXPECT_EQ(valveSet.results.slotResults[1].recommendedText, "122");
+    EXPECT_EQ(valveSet.selection[1].targetShim, 122);
+    EXPECT_EQ(valveSet.selection[1].removedShim, 120);
+    EXPECT_EQ(valveSet.results.slotResults[3].recommendedText, "118");
+    EXPECT_EQ(valveSet.selection[3].targetShim, 118);
+    EXPECT_EQ(valveSet.selection[3].removedShim, 120);
+    EXPECT_EQ(valveSet.results.slotResults[2].recommendedText, "120");
+    EXPECT_EQ(valveSet.selection[2].targetShim, 120);
+    EXPECT_EQ(valveSet.selection[2].removedShim, 0);
 }
 
 TEST(InstalledThicknessWarningTest, NamesCylinderSideAndValve)

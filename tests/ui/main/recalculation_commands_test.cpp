@@ -118,8 +118,8 @@ void RecalculationCommandsTest::workedExamples()
     checkSlotResults(slot, deviation + kMm, colour, "120", toInstall, after);
 }
 
-// The test is strict on extended precision: a deviation equal to the
-// tolerance in decimal may fall either side.
+// Judged on whole hundredths: a deviation equal to the tolerance is out, on
+// either side and for any digit.
 void RecalculationCommandsTest::toleranceIsStrict_data()
 {
     QTest::addColumn<QString>("nominalField");
@@ -134,9 +134,10 @@ void RecalculationCommandsTest::toleranceIsStrict_data()
     QTest::newRow("0.20 +-0.03: 0.17 out") << "MaskEdit1" << "020" << "MaskEdit5" << "3" << 2 << "017" << kRed;
     QTest::newRow("0.15 +-0.03: 0.18 out") << "MaskEdit2" << "015" << "MaskEdit7" << "3" << 3 << "018" << kRed;
     QTest::newRow("0.15 +-0.03: 0.12 out") << "MaskEdit2" << "015" << "MaskEdit7" << "3" << 4 << "012" << kRed;
-    QTest::newRow("0.20 +-0.02: 0.22 in") << "MaskEdit1" << "020" << "MaskEdit5" << "2" << 5 << "022" << kLime;
-    QTest::newRow("0.20 +-0.02: 0.18 in") << "MaskEdit1" << "020" << "MaskEdit5" << "2" << 6 << "018" << kLime;
-    QTest::newRow("0.20 +-0.01: 0.21 in") << "MaskEdit1" << "020" << "MaskEdit5" << "1" << 9 << "021" << kLime;
+    QTest::newRow("0.20 +-0.02: 0.22 out") << "MaskEdit1" << "020" << "MaskEdit5" << "2" << 5 << "022" << kRed;
+    QTest::newRow("0.20 +-0.02: 0.18 out") << "MaskEdit1" << "020" << "MaskEdit5" << "2" << 6 << "018" << kRed;
+    QTest::newRow("0.20 +-0.01: 0.21 out") << "MaskEdit1" << "020" << "MaskEdit5" << "1" << 9 << "021" << kRed;
+    QTest::newRow("0.20 +-0.02: 0.19 in") << "MaskEdit1" << "020" << "MaskEdit5" << "2" << 13 << "019" << kLime;
     QTest::newRow("0.20 +-0.01: 0.19 out") << "MaskEdit1" << "020" << "MaskEdit5" << "1" << 10 << "019" << kRed;
     // The digit rule would make 0 a 1; Enter in the field reads it as typed.
     QTest::newRow("digit 0: even 0 is out") << "MaskEdit2" << "015" << "MaskEdit7" << "0" << 15 << "015" << kRed;

@@ -139,7 +139,8 @@ void PlacementSaveTest::failureLeavesEverythingForAnotherTry()
 
     QCOMPARE(boxes_->boxes().size(), std::size_t{1});
     QCOMPARE(boxes_->boxes().front().title, QString("Korvane"));
-    QCOMPARE(boxes_->boxes().front().text, QString("File access denied"));
+    QCOMPARE(boxes_->boxes().front().text,
+             "File access denied: " + QDir(directory.path()).absoluteFilePath(name));
     boxes_->clear();
     QVERIFY(desktop.urls.empty());
     QCOMPARE(interchanges->cell(1, 2), QString("Цилиндр 1 вп.  II"));
