@@ -37,6 +37,7 @@ const PlacementTexts kRussian{
         "шайб приведенные в таблицах и в    ",
         "файле отчета.",
     },
+    "Отчёт сохранён, но на этом компьютере нет программы, которая его откроет.\n\n%1",
 };
 
 const PlacementTexts kEnglish{
@@ -68,6 +69,7 @@ const PlacementTexts kEnglish{
         "shown in report file thickness of new",
         "shims as starting point.",
     },
+    "The report was saved, but no program on this computer could open it.\n\n%1",
 };
 
 } // namespace

@@ -25,6 +25,9 @@ struct PlacementTexts {
     std::array<const char*, 4> newShimHeaders;     // StringGrid1, columns 1..4
     std::array<const char*, 4> interchangeHeaders; // StringGrid2, columns 1..4
     std::vector<const char*> warningLines;         // Memo1, line by line
+    // The report was saved but the desktop has no program to show it; %1 is
+    // the report's full path.
+    const char* reportSavedUnopened;
 };
 
 const PlacementTexts& PlacementTextsFor(UiLanguage language);

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -249,10 +250,17 @@ void TForm3::ResultsReport()
             data.interchangeRows.push_back(
                 ReportRow(InterchangeRowTexts(interchange, planBrand_, data.language)));
 
-        const QString path =
-            QDir::current().absoluteFilePath(ReportFileName(data.language, dateText));
-        WriteReportFile(path, ResultsReportLines(data));
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        // The bare name: the file goes into the working folder itself, never
+        // somewhere else when that folder has gone.
+        const SavedReport saved =
+            WriteReportFile(ReportFileName(data.language, dateText), ResultsReportLines(data));
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(saved.path))) {
+            const PlacementTexts& texts = PlacementTextsFor(data.language);
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Korvane"),
+                            QString::fromUtf8(texts.reportSavedUnopened).arg(QDir::toNativeSeparators(saved.path)),
+                            QMessageBox::Ok, this);
+            box.exec();
+        }
     } catch (const std::exception& error) {
         ShowGeneralError(this, QString::fromUtf8(error.what()));
     }

@@ -14,7 +14,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QDesktopServices>
 #include <QLocale>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QStringList>
@@ -194,6 +197,54 @@ void PlacementSaveTest::reportReadsMainWindowWhenSaving()
         QVERIFY2(!HasCyrillic(line), qPrintable(line));
     auto* interchanges = example.window.findChild<ResultGrid*>("StringGrid2");
     QCOMPARE(interchanges->cell(1, 1), QString("Цилиндр 1 вп.  I"));
+}
+
+// A desktop with no program for text files: the save is not a failure, and
+// the user learns where the report went.
+void PlacementSaveTest::desktopRefusalShowsWhereTheReportIs()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    // openUrl answers false when the handler cannot take the file, as it does
+    // when the desktop has no viewer for it.
+    QObject noViewer;
+    QDesktopServices::setUrlHandler("file", &noViewer, "viewerThatIsNotThere");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No such method"));
+    OpenedExample example;
+    SaveButton(example.window)->click();
+    QDesktopServices::unsetUrlHandler("file");
+
+    const QString path = QDir(directory.path()).absoluteFilePath(TodaysReportName(UiLanguage::Russian));
+    QVERIFY(FileBytes(path).startsWith(kRussianTitle));
+    QCOMPARE(boxes_->boxes().size(), std::size_t{1});
+    QCOMPARE(boxes_->boxes().front().icon, QMessageBox::Information);
+    QVERIFY2(boxes_->boxes().front().text.contains(QDir::toNativeSeparators(path)),
+             qPrintable(boxes_->boxes().front().text));
+    QVERIFY(boxes_->boxes().front().text.startsWith("Отчёт сохранён"));
+    boxes_->clear();
+}
+
+// A second report of the same day keeps the first under a numbered name.
+void PlacementSaveTest::secondReportKeepsTheFirst()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+    SaveButton(example.window)->click();
+    const QString name = TodaysReportName(UiLanguage::Russian);
+    const QByteArray first = FileBytes(QDir(directory.path()).absoluteFilePath(name));
+    QVERIFY(!first.isEmpty());
+    SaveButton(example.window)->click();
+
+    QString kept = name;
+    kept.replace(QStringLiteral(".txt"), QStringLiteral(" (2).txt"));
+    QCOMPARE(FileBytes(QDir(directory.path()).absoluteFilePath(kept)), first);
+    QVERIFY(FileBytes(QDir(directory.path()).absoluteFilePath(name)).startsWith(kRussianTitle));
+    QCOMPARE(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QCOMPARE(desktop.urls.size(), std::size_t{2});
 }
 
 // The reverse: opened in English, saved in Russian.

@@ -42,6 +42,8 @@ private slots:
     void failureLeavesEverythingForAnotherTry();
     void reportReadsMainWindowWhenSaving();
     void russianReportAfterEnglishOpening();
+    void desktopRefusalShowsWhereTheReportIs();
+    void secondReportKeepsTheFirst();
 
 private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;
