@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev cppcheck
   locales fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick x11-utils xdotool desktop-file-utils
+  dpkg-dev lintian appstream shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin man-db file
 )
 
 missing=()
