@@ -46,22 +46,30 @@ std::optional<Solution> SolveByAugmentingPaths(const CostMatrix& cost)
         do {
             used[Index(j0)] = 1;
             const int i0 = rowOfColumn[Index(j0)];
+            const std::span<const AssignmentCost> costs = cost.Row(i0 - 1);
+            const AssignmentCost ui0 = u[Index(i0)];
             AssignmentCost delta = kUnreached;
             int j1 = 0;
+            bool j1Free = false;
             for (int j = 1; j <= m; ++j) {
                 if (used[Index(j)])
                     continue;
-                const AssignmentCost c = cost.at(i0 - 1, j - 1);
+                const AssignmentCost c = costs[Index(j - 1)];
                 if (c != kForbidden) {
-                    const AssignmentCost reduced = c - u[Index(i0)] - v[Index(j)];
+                    const AssignmentCost reduced = c - ui0 - v[Index(j)];
                     if (reduced < minReduced[Index(j)]) {
                         minReduced[Index(j)] = reduced;
                         way[Index(j)] = j0;
                     }
                 }
-                if (minReduced[Index(j)] < delta) {
-                    delta = minReduced[Index(j)];
+                // Among columns equally near, a free one ends the search at once.
+                const AssignmentCost reached = minReduced[Index(j)];
+                if (reached < delta
+                    || (reached == delta && reached != kUnreached && !j1Free
+                        && rowOfColumn[Index(j)] == 0)) {
+                    delta = reached;
                     j1 = j;
+                    j1Free = rowOfColumn[Index(j)] == 0;
                 }
             }
             if (j1 == 0)
@@ -113,8 +121,8 @@ public:
           mayStayFree_(Index(m_)),
           rowSettled_(Index(n_)),
           columnSettled_(Index(m_)),
-          tightRowsOfColumn_(Index(m_)),
-          tight_(Index(n_) * Index(m_))
+          tight_(Index(n_) * Index(m_)),
+          tightRowsStart_(Index(m_) + 1, 0)
     {
         for (int row = 0; row < n_; ++row)
             rowOfColumn_[Index(columnOfRow_[Index(row)])] = row;
@@ -127,16 +135,18 @@ public:
                                - solution.columnPotential[Index(column)]
                            == 0) {
                     tight_[TightIndex(row, column)] = 1;
-                    tightRowsOfColumn_[Index(column)].push_back(row);
+                    tightRows_.push_back(row);
                 }
             }
+            tightRowsStart_[Index(column) + 1] = static_cast<int>(tightRows_.size());
         }
     }
 
     std::vector<int> Settle()
     {
         for (int row = 0; row < n_; ++row) {
-            FindCycleNodes(row);
+            if (LowestTightColumn(row) != columnOfRow_[Index(row)])
+                FindCycleNodes(row);
             for (int column = 0; column < m_; ++column) {
                 if (columnSettled_[Index(column)] || !tight_[TightIndex(row, column)])
                     continue;
@@ -163,6 +173,15 @@ private:
         return Index(row) * Index(m_) + Index(column);
     }
 
+    int LowestTightColumn(int row) const
+    {
+        for (int column = 0; column < m_; ++column) {
+            if (!columnSettled_[Index(column)] && tight_[TightIndex(row, column)])
+                return column;
+        }
+        return kNone;
+    }
+
     // Marks every node from which the alternating graph leads to `row`, and
     // for each the next node on a shortest way there (a search against the
     // edges, starting at `row`). Edges: a row to a tight column it does not
@@ -187,7 +206,8 @@ private:
                 reach(n_ + columnOfRow_[Index(node)], node);
             } else if (node < n_ + m_) {
                 const int column = node - n_;
-                for (const int r : tightRowsOfColumn_[Index(column)]) {
+                for (int k = tightRowsStart_[Index(column)]; k < tightRowsStart_[Index(column) + 1]; ++k) {
+                    const int r = tightRows_[Index(k)];
                     if (!rowSettled_[Index(r)] && columnOfRow_[Index(r)] != column)
                         reach(r, node);
                 }
@@ -224,8 +244,10 @@ private:
     std::vector<char> mayStayFree_;
     std::vector<char> rowSettled_;
     std::vector<char> columnSettled_;
-    std::vector<std::vector<int>> tightRowsOfColumn_;
     std::vector<char> tight_;
+    // The rows with a tight entry in column c: tightRows_[tightRowsStart_[c]..tightRowsStart_[c + 1]).
+    std::vector<int> tightRowsStart_;
+    std::vector<int> tightRows_;
     std::vector<int> next_;
     std::vector<int> queue_;
 };

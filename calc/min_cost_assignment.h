@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace korvane {
@@ -27,10 +28,13 @@ public:
     // Throws std::invalid_argument for a finite cost beyond kMaxAssignmentCost
     // and std::out_of_range for a row or column outside the matrix.
     void set(int row, int column, AssignmentCost cost);
-    AssignmentCost at(int row, int column) const
+    AssignmentCost at(int row, int column) const { return Row(row)[static_cast<std::size_t>(column)]; }
+
+    // The entries of one row, column by column.
+    std::span<const AssignmentCost> Row(int row) const
     {
-        return entries_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_)
-                        + static_cast<std::size_t>(column)];
+        return {entries_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_),
+                static_cast<std::size_t>(columns_)};
     }
 
 private:
