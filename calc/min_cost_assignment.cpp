@@ -145,16 +145,15 @@ public:
     std::vector<int> Settle()
     {
         for (int row = 0; row < n_; ++row) {
-            if (LowestTightColumn(row) != columnOfRow_[Index(row)])
+            const int held = columnOfRow_[Index(row)];
+            if (LowestTightColumn(row) != held) {
                 FindCycleNodes(row);
-            for (int column = 0; column < m_; ++column) {
-                if (columnSettled_[Index(column)] || !tight_[TightIndex(row, column)])
-                    continue;
-                if (column == columnOfRow_[Index(row)])
-                    break; // nothing lower is reachable; the row keeps its column
-                if (next_[ColumnNode(column)] != kNone) {
-                    TurnCycle(row, column);
-                    break;
+                for (int column = 0; column < held; ++column) {
+                    if (!columnSettled_[Index(column)] && tight_[TightIndex(row, column)]
+                        && next_[ColumnNode(column)] != kNone) {
+                        TurnCycle(row, column);
+                        break;
+                    }
                 }
             }
             rowSettled_[Index(row)] = 1;
@@ -206,7 +205,8 @@ private:
                 reach(n_ + columnOfRow_[Index(node)], node);
             } else if (node < n_ + m_) {
                 const int column = node - n_;
-                for (int k = tightRowsStart_[Index(column)]; k < tightRowsStart_[Index(column) + 1]; ++k) {
+                const int end = tightRowsStart_[Index(column) + 1];
+                for (int k = tightRowsStart_[Index(column)]; k < end; ++k) {
                     const int r = tightRows_[Index(k)];
                     if (!rowSettled_[Index(r)] && columnOfRow_[Index(r)] != column)
                         reach(r, node);
