@@ -1,0 +1,71 @@
+#include "calc/shim_plan.h"
+
+#include "calc/shim_plan_job.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+void SortByDestination(std::vector<InterchangeRow>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const InterchangeRow& a, const InterchangeRow& b) {
+        return a.toSlot < b.toSlot;
+    });
+}
+
+} // namespace
+
+// The interchange plan on a copy of the selection, then the box's shims of
+// exactly the wanted number for the valves still buying, in list order.
+FittingPlan ExactFittingPlan(const ShimPlanJob& job)
+{
+    FittingPlan plan = job.StartPlan();
+    SlotArray<ShimSelection> selection = job.valveSet().selection;
+    ShimPlan interchange = InterchangePlan(selection, job.slotCount(), job.brand(), job.shimSize());
+
+    for (const InterchangeRow& row : interchange.interchanges) {
+        job.Fit(plan, job.ChangingAt(row.toSlot), row.shim, ShimSource::Removed, row.fromSlot);
+        plan.rows.interchanges.push_back(row);
+    }
+
+    std::vector<SpareBoxEntry> box = job.boxEntries();
+    for (const NewShimRow& row : interchange.newShims) {
+        const ChangingValve& valve = job.ChangingAt(row.toSlot);
+        const auto entry = std::find_if(box.begin(), box.end(), [&row](const SpareBoxEntry& e) {
+            return e.shim == row.shim && e.count > 0;
+        });
+        if (entry != box.end()) {
+            --entry->count;
+            job.Fit(plan, valve, row.shim, ShimSource::Box, 0);
+            plan.rows.interchanges.push_back({kSpareBoxSlot, row.shim, row.toSlot, row.colour});
+            ++plan.boxShimCount;
+        } else {
+            job.Fit(plan, valve, row.shim, ShimSource::New, 0);
+            plan.rows.newShims.push_back(row);
+        }
+    }
+    SortByDestination(plan.rows.interchanges);
+    plan.newShimCount = static_cast<int>(plan.rows.newShims.size());
+    plan.exactNewShimCount = plan.newShimCount;
+    return plan;
+}
+
+FittingPlan PlanShims(const ValveSet& valveSet, const SpareBox& box, PlanStrategy strategy)
+{
+    if (const std::string problem = SpareBoxProblem(box); !problem.empty())
+        throw std::invalid_argument(problem);
+    const ShimPlanJob job(valveSet, box);
+    FittingPlan exact = ExactFittingPlan(job);
+    if (strategy == PlanStrategy::Exact)
+        return exact;
+    FittingPlan fewer = FewerPurchasesFittingPlan(job);
+    fewer.exactNewShimCount = exact.newShimCount;
+    return fewer;
+}
+
+} // namespace korvane

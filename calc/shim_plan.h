@@ -1,0 +1,87 @@
+#pragma once
+
+#include "calc/interchange_plan.h"
+#include "calc/spare_box.h"
+#include "core/slots.h"
+#include "core/valve_set.h"
+
+#include <cstdint>
+
+namespace korvane {
+
+enum class PlanStrategy {
+    // Every changing valve gets exactly its target number: a removed shim of
+    // that number first (the interchange plan), then one from the box, else a
+    // new one.
+    Exact,
+    // Any shim that brings the valve strictly inside its tolerance will do, so
+    // that as few shims as possible are bought; see PlanShims.
+    FewerPurchases,
+};
+
+enum class ShimSource {
+    Kept,    // the valve keeps its shim
+    New,     // its target shim, bought
+    Removed, // a shim taken out of a changing valve (fromSlot)
+    Box,     // a shim from the spare box
+};
+
+// In an interchange row, the "slot" a shim from the spare box comes from.
+inline constexpr int kSpareBoxSlot = 0;
+
+constexpr bool IsFromSpareBox(const InterchangeRow& row) { return row.fromSlot == kSpareBoxSlot; }
+
+// The shim one valve ends up with.
+struct FittedShim {
+    ShimNumber shim = 0;
+    ShimSource source = ShimSource::Kept;
+    int fromSlot = 0; // the slot it comes out of, for ShimSource::Removed only
+    // The clearance after the change minus the nominal clearance:
+    // (installed - fitted thickness) + measured - nominal, in whole micrometres
+    // and the same in millimetres.
+    std::int64_t deviationAfterMicrometres = 0;
+    long double deviationAfter = 0;
+
+    friend bool operator==(const FittedShim&, const FittedShim&) = default;
+};
+
+struct FittingPlan {
+    int slotCount = 0;             // the slots in use, 1..slotCount
+    SlotArray<FittedShim> fitted;  // slots past slotCount are left as they start
+
+    // The lists the placement window and the report show. Interchange rows go
+    // in destination order; a row with IsFromSpareBox(row) takes a box shim.
+    // New-shim rows go in destination order too.
+    ShimPlan rows;
+
+    int newShimCount = 0;      // shims to buy: rows.newShims.size()
+    int boxShimCount = 0;      // shims taken from the box
+    int exactNewShimCount = 0; // what the exact plan buys for the same job and box
+};
+
+// Plans the shims of the changing valves - the slots in use that the hand-off
+// gave a removed shim - from the last recalculation (installed thickness,
+// measured clearance, nominal clearances), the tolerance digits of the
+// settings and the selection as handed off. Reads the valve set only: the
+// selection's availability flags are not used up.
+//
+// Thicknesses and clearances are taken in whole micrometres, rounded once; a
+// shim's thickness is its number's. A shim fits a valve when it has the
+// valve's target number or leaves a deviation strictly inside the tolerance
+// (|deviation| < 10 * digit micrometres). The sources are the removed shims
+// still offered for reuse and the box's shims of catalogue numbers.
+//
+// FewerPurchases gives each changing valve at most one fitting source, each
+// source to one valve at most, and a new target shim to every valve left
+// without, choosing, in this order: the fewest shims bought; the fewest
+// taken from the box; the smallest sum of |deviation| over the changing
+// valves; then, valve by valve in slot order, the first source in source
+// order (removed shims by slot, then the box by number, a new shim last).
+// It never buys more than the exact plan.
+//
+// Throws ParseError for a tolerance digit that does not read as an integer,
+// std::invalid_argument when SpareBoxProblem finds something wrong, and
+// std::out_of_range for a thickness or clearance beyond 1000 m.
+FittingPlan PlanShims(const ValveSet& valveSet, const SpareBox& box, PlanStrategy strategy);
+
+} // namespace korvane

@@ -1,0 +1,113 @@
+#include "calc/shim_plan_job.h"
+
+#include "core/number_text.h"
+#include "core/shim_catalogue.h"
+#include "core/shim_numbers.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+// Far beyond any shim or clearance, yet every shim number's thickness fits,
+// and sums of micrometres stay well inside the assignment costs' range.
+constexpr long double kMaxMillimetres = 1.0e8L;
+
+// `what` names the value in the error, followed by `number` when not 0.
+std::int64_t Micrometres(long double millimetres, const char* what, int number = 0)
+{
+    if (!std::isfinite(millimetres) || std::fabs(millimetres) > kMaxMillimetres) {
+        std::string name = what;
+        if (number != 0)
+            name += " " + std::to_string(number);
+        throw std::out_of_range(name + ", " + GeneralNumberText(millimetres)
+                                + " mm, is out of range for the shim plan");
+    }
+    return std::llround(millimetres * 1000.0L);
+}
+
+long double Millimetres(std::int64_t micrometres)
+{
+    return static_cast<long double>(micrometres) / 1000.0L;
+}
+
+} // namespace
+
+ShimPlanJob::ShimPlanJob(const ValveSet& valveSet, const SpareBox& box)
+    : valveSet_(valveSet),
+      brand_(valveSet.settings.brand),
+      shimSize_(valveSet.settings.shimSize),
+      slotCount_(SlotCount(valveSet.settings.cylinderCount)),
+      boxEntries_(UsableSpareEntries(box, brand_, shimSize_))
+{
+    const CalcSettings& settings = valveSet.settings;
+    const std::int64_t toleranceExhaust =
+        10 * static_cast<std::int64_t>(ParseInteger(settings.toleranceDigitExhaustText));
+    const std::int64_t toleranceIntake =
+        10 * static_cast<std::int64_t>(ParseInteger(settings.toleranceDigitIntakeText));
+    const std::int64_t nominalExhaust =
+        Micrometres(valveSet.results.nominalExhaust, "The nominal exhaust clearance");
+    const std::int64_t nominalIntake =
+        Micrometres(valveSet.results.nominalIntake, "The nominal intake clearance");
+
+    for (int slot = 1; slot <= slotCount_; ++slot) {
+        const SlotResult& result = valveSet.results.slotResults[slot];
+        const bool exhaust = IsExhaustSlot(slot);
+        clearanceOffset_[slot] =
+            Micrometres(result.measuredClearance, "The measured clearance of slot", slot)
+            - (exhaust ? nominalExhaust : nominalIntake);
+
+        // The hand-off marks a changing valve by the shim it removes, as the
+        // interchange plan reads it.
+        const ShimSelection& selection = valveSet.selection[slot];
+        if (selection.removedShim == 0)
+            continue;
+        changing_.push_back(
+            {slot, selection.targetShim, selection.slotColour,
+             Micrometres(result.installedThickness, "The installed thickness of slot", slot),
+             clearanceOffset_[slot], exhaust ? toleranceExhaust : toleranceIntake});
+    }
+}
+
+const ChangingValve& ShimPlanJob::ChangingAt(int slot) const
+{
+    for (const ChangingValve& valve : changing_) {
+        if (valve.slot == slot)
+            return valve;
+    }
+    throw std::logic_error("no changing valve in slot " + std::to_string(slot));
+}
+
+std::int64_t ShimPlanJob::ThicknessOf(ShimNumber shim) const
+{
+    return Micrometres(ShimNumberToThickness(shim, brand_), "The thickness of shim", shim);
+}
+
+FittingPlan ShimPlanJob::StartPlan() const
+{
+    FittingPlan plan;
+    plan.slotCount = slotCount_;
+    for (int slot = 1; slot <= slotCount_; ++slot) {
+        const std::int64_t deviation = clearanceOffset_[slot];
+        plan.fitted[slot] = {valveSet_.results.slotResults[slot].installedShim, ShimSource::Kept, 0,
+                             deviation, Millimetres(deviation)};
+    }
+    return plan;
+}
+
+void ShimPlanJob::Fit(FittingPlan& plan, const ChangingValve& valve, ShimNumber shim,
+                      ShimSource source, int fromSlot) const
+{
+    const std::int64_t deviation = DeviationAfter(valve, shim);
+    plan.fitted[valve.slot] = {shim, source, fromSlot, deviation, Millimetres(deviation)};
+}
+
+NewShimRow ShimPlanJob::NewRow(const ChangingValve& valve) const
+{
+    return {PartNumberOf(brand_, shimSize_, valve.target), valve.target, valve.slot, valve.colour};
+}
+
+} // namespace korvane

@@ -1,0 +1,72 @@
+#pragma once
+
+// The pieces of PlanShims, shared by its two strategies and nothing else.
+
+#include "calc/shim_plan.h"
+#include "calc/spare_box.h"
+#include "core/colour.h"
+#include "core/settings.h"
+#include "core/slots.h"
+#include "core/valve_set.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace korvane {
+
+// A changing valve in whole micrometres. A shim of thickness t leaves it the
+// deviation (installed - t) + (measured - nominal).
+struct ChangingValve {
+    int slot = 0;
+    ShimNumber target = 0;
+    SlotColour colour;
+    std::int64_t installed = 0;
+    std::int64_t clearanceOffset = 0; // measured - nominal
+    std::int64_t tolerance = 0;       // 10 * digit
+};
+
+// What both strategies read from the valve set and the box, read once: every
+// long double taken to whole micrometres by one rounding, then integers only.
+class ShimPlanJob {
+public:
+    // Throws as PlanShims says, the box's own problems apart.
+    ShimPlanJob(const ValveSet& valveSet, const SpareBox& box);
+
+    const ValveSet& valveSet() const { return valveSet_; }
+    Brand brand() const { return brand_; }
+    int shimSize() const { return shimSize_; }
+    int slotCount() const { return slotCount_; }
+    const std::vector<ChangingValve>& changing() const { return changing_; } // in slot order
+    const ChangingValve& ChangingAt(int slot) const;
+    const std::vector<SpareBoxEntry>& boxEntries() const { return boxEntries_; } // usable ones
+
+    std::int64_t ThicknessOf(ShimNumber shim) const;
+    static std::int64_t DeviationAtThickness(const ChangingValve& valve, std::int64_t thickness)
+    {
+        return valve.installed - thickness + valve.clearanceOffset;
+    }
+    std::int64_t DeviationAfter(const ChangingValve& valve, ShimNumber shim) const
+    {
+        return DeviationAtThickness(valve, ThicknessOf(shim));
+    }
+
+    // Every slot in use keeping its shim; the strategies then fit the changing ones.
+    FittingPlan StartPlan() const;
+    void Fit(FittingPlan& plan, const ChangingValve& valve, ShimNumber shim, ShimSource source,
+             int fromSlot) const;
+    NewShimRow NewRow(const ChangingValve& valve) const;
+
+private:
+    const ValveSet& valveSet_;
+    Brand brand_;
+    int shimSize_;
+    int slotCount_;
+    std::vector<SpareBoxEntry> boxEntries_;
+    SlotArray<std::int64_t> clearanceOffset_;
+    std::vector<ChangingValve> changing_;
+};
+
+FittingPlan ExactFittingPlan(const ShimPlanJob& job);           // shim_plan.cpp
+FittingPlan FewerPurchasesFittingPlan(const ShimPlanJob& job);  // shim_plan_fewer_purchases.cpp
+
+} // namespace korvane
