@@ -121,6 +121,8 @@ private:
 
     QPushButton* recalculateButton_ = nullptr; // Button1
     QPushButton* selectionButton_ = nullptr;   // Button2
+    QPushButton* openJobButton_ = nullptr;
+    QPushButton* saveJobButton_ = nullptr;
 
     CompanionWindows* companions_ = nullptr;
 };

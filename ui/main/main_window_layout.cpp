@@ -324,6 +324,13 @@ void TForm1::BuildButtons()
     selectionButton_->setGeometry(489, 680, 129, 21);
     // No selection can be built before the first recalculation.
     selectionButton_->setEnabled(false);
+
+    openJobButton_ = new QPushButton(this);
+    openJobButton_->setObjectName("OpenJobButton");
+    openJobButton_->setGeometry(8, 680, 89, 21);
+    saveJobButton_ = new QPushButton(this);
+    saveJobButton_->setObjectName("SaveJobButton");
+    saveJobButton_->setGeometry(101, 680, 89, 21);
 }
 
 // Settings, then the cylinder groups 1 to 4, then the two buttons. The
@@ -353,6 +360,8 @@ void TForm1::ApplyTabOrder()
     }
     order.push_back(recalculateButton_);
     order.push_back(selectionButton_);
+    order.push_back(openJobButton_);
+    order.push_back(saveJobButton_);
 
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

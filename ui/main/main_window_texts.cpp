@@ -70,6 +70,8 @@ const std::vector<LanguageText>& MainWindowCaptions()
          "Deviation after installing new:"},
         {{"Button1"}, "Пересчитать", "Recalculate"},
         {{"Button2"}, "Подобрать шайбы", "Make shim selection"},
+        {{"OpenJobButton"}, "Открыть…", "Open…"},
+        {{"SaveJobButton"}, "Сохранить…", "Save…"},
     });
     return captions;
 }
@@ -123,6 +125,10 @@ const std::vector<LanguageText>& MainWindowHints()
          "Click it to make recalculation."},
         {{"Button2"}, "Нажмите для перехода к окну подбора новых шайб",
          "Click it to open shim selection and interchange window"},
+        {{"OpenJobButton"}, "Открыть сохранённое задание: настройки и замеры всех клапанов (Ctrl+O)",
+         "Open a saved job: the settings and the measurements of every valve (Ctrl+O)"},
+        {{"SaveJobButton"}, "Сохранить задание в файл, чтобы открыть его позже (Ctrl+S)",
+         "Save the job to a file to open it later (Ctrl+S)"},
     });
     return hints;
 }

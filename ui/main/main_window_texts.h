@@ -16,10 +16,10 @@ struct LanguageText {
 };
 
 // Captions and titles in the order they are applied: group box titles, labels,
-// the check box, radio-group titles and the two buttons (not the selection-mode items).
+// the check box, radio-group titles and the buttons (not the selection-mode items).
 const std::vector<LanguageText>& MainWindowCaptions();
 
-// The 79 hover hints, in order.
+// The hover hints, in order.
 const std::vector<LanguageText>& MainWindowHints();
 
 // The two items of the selection-mode group (RadioGroup1).
