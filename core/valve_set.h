@@ -18,6 +18,8 @@ struct SlotInputs {
     std::string measuredText;            // pattern d.dd
     std::string shimNumberText = "120";  // a list number or kBlankItem
     std::string thicknessText = "1.200"; // pattern d.ddd
+
+    friend bool operator==(const SlotInputs&, const SlotInputs&) = default;
 };
 
 // One valve as the last complete recalculation left it.

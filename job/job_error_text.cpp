@@ -1,0 +1,188 @@
+// The words of a refused job file in both interface languages.
+
+#include "job/job_error.h"
+
+#include "core/field_rules.h"
+#include "core/shim_catalogue.h"
+#include "core/slots.h"
+#include "job/job.h"
+#include "job/job_file_words.h"
+#include "job/job_reader.h"
+
+#include <string>
+#include <string_view>
+
+namespace korvane {
+
+namespace {
+
+namespace words = job_file_words;
+
+bool English(UiLanguage language) { return language == UiLanguage::English; }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// "\"a\", \"b\" or \"c\"".
+template <class Names>
+std::string Choice(const Names& names, UiLanguage language)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? (English(language) ? " or " : " или ") : ", ";
+        text += Quoted(names[i]);
+    }
+    return text;
+}
+
+// "Honda 7.48 mm".
+std::string CatalogueName(Brand brand, int shimSize, UiLanguage language)
+{
+    return std::string(words::kBrandNames.at(static_cast<std::size_t>(brand))) + " "
+           + CatalogueFor(brand, shimSize).diameterText + (English(language) ? " mm" : " мм");
+}
+
+// A catalogue limit with all three decimals: "2.150".
+std::string LimitText(long double thickness) { return BlankRepair(ThicknessText(thickness), 5); }
+
+std::string ShimListText(const JobError& error, UiLanguage language)
+{
+    const CatalogueEntry& catalogue = CatalogueFor(error.brand, error.shimSize);
+    const std::string first = Quoted(std::to_string(catalogue.selectorNumbers.front()));
+    const std::string last = Quoted(std::to_string(catalogue.selectorNumbers.back()));
+    const std::string name = CatalogueName(error.brand, error.shimSize, language);
+    if (English(language))
+        return "a shim number of the " + name + " list, " + first + " to " + last;
+    return "номер шайбы из списка " + name + ", от " + first + " до " + last;
+}
+
+std::string ThicknessRangeText(const JobError& error, UiLanguage language)
+{
+    const CatalogueEntry& catalogue = CatalogueFor(error.brand, error.shimSize);
+    const std::string low = LimitText(catalogue.minThickness);
+    const std::string high = LimitText(catalogue.maxThickness);
+    const std::string name = CatalogueName(error.brand, error.shimSize, language);
+    if (English(language))
+        return "a thickness of the form d.ddd from " + low + " to " + high + " (" + name + ")";
+    return "толщина вида d.ddd от " + low + " до " + high + " (" + name + ")";
+}
+
+std::string ExpectedText(const JobError& error, UiLanguage language)
+{
+    const bool en = English(language);
+    switch (error.expected) {
+    case JobExpected::Object:
+        return en ? "a JSON object {…}" : "объект JSON {…}";
+    case JobExpected::FormatName:
+        return Quoted(words::kFormatName);
+    case JobExpected::Version:
+        return en ? "1, the version of job files this program reads"
+                  : "1 — версия файлов заданий, которую читает программа";
+    case JobExpected::Nominal:
+        return en ? "a nominal clearance of the form d.dd from 0.01 to 0.60"
+                  : "номинальный зазор вида d.dd от 0.01 до 0.60";
+    case JobExpected::ToleranceDigit:
+        return en ? "a tolerance digit from \"1\" to \"9\"" : "цифра допуска от \"1\" до \"9\"";
+    case JobExpected::SelectionMode:
+        return Choice(words::kSelectionModeNames, language);
+    case JobExpected::Boolean:
+        return en ? "true or false" : "true или false";
+    case JobExpected::Cylinders:
+        return en ? "1, 2 or 4" : "1, 2 или 4";
+    case JobExpected::Brand:
+        return Choice(words::kBrandNames, language);
+    case JobExpected::ShimSize:
+        return Choice(words::kShimSizeNames, language);
+    case JobExpected::ValveList:
+        return en ? "an array of valve objects [{…}, …]" : "массив объектов клапанов [{…}, …]";
+    case JobExpected::Cylinder:
+        return en ? "a cylinder number from 1 to 4" : "номер цилиндра от 1 до 4";
+    case JobExpected::Side:
+        return Choice(words::kSideNames, language);
+    case JobExpected::ValveName:
+        return Choice(words::kValveNames, language);
+    case JobExpected::Measured:
+        return en ? "a clearance of the form d.dd from 0.00 to 0.90"
+                  : "зазор вида d.dd от 0.00 до 0.90";
+    case JobExpected::ShimNumber:
+        return ShimListText(error, language);
+    case JobExpected::Thickness:
+        return ThicknessRangeText(error, language);
+    case JobExpected::Plan:
+        return Choice(words::kPlanNames, language);
+    case JobExpected::SpareList:
+        return en ? "an array of spare-shim objects [{…}, …]"
+                  : "массив объектов запасных шайб [{…}, …]";
+    case JobExpected::SpareCount:
+        return (en ? "a whole number from 1 to " : "целое число от 1 до ") + std::to_string(kMaxSpareCount);
+    }
+    return {};
+}
+
+// "cylinder 2, intake, valve I".
+std::string ValveText(int slot, UiLanguage language)
+{
+    const std::string cylinder = std::to_string(CylinderOf(slot));
+    const std::string valve = IsValveOne(slot) ? "I" : "II";
+    if (English(language))
+        return "cylinder " + cylinder + (IsExhaustSlot(slot) ? ", exhaust" : ", intake") + ", valve " + valve;
+    return "цилиндр " + cylinder + (IsExhaustSlot(slot) ? ", выпуск" : ", впуск") + ", клапан " + valve;
+}
+
+std::string PlaceText(const JobError& error, UiLanguage language)
+{
+    const std::string line = std::to_string(error.line);
+    const std::string column = std::to_string(error.column);
+    return English(language) ? "line " + line + ", column " + column
+                             : "строка " + line + ", столбец " + column;
+}
+
+std::string MessageText(const JobError& error, UiLanguage language)
+{
+    const bool en = English(language);
+    switch (error.kind) {
+    case JobErrorKind::TooLarge: {
+        const std::string bytes = std::to_string(kMaxJobFileBytes);
+        return en ? "larger than 1 MiB (" + bytes + " bytes), the limit for a job file"
+                  : "больше 1 МиБ (" + bytes + " байт) — предела для файла задания";
+    }
+    case JobErrorKind::Unreadable:
+        return (en ? "cannot be read: " : "не удаётся прочитать: ") + error.found;
+    case JobErrorKind::Unwritable:
+        return (en ? "cannot be written: " : "не удаётся записать: ") + error.found;
+    case JobErrorKind::NotUtf8:
+        return en ? "not UTF-8 text (invalid bytes at " + PlaceText(error, language) + ")"
+                  : "текст не в кодировке UTF-8 (недопустимые байты: " + PlaceText(error, language) + ")";
+    case JobErrorKind::NotJson:
+        return en ? "not JSON text (error at " + PlaceText(error, language) + ")"
+                  : "текст не в формате JSON (ошибка: " + PlaceText(error, language) + ")";
+    case JobErrorKind::Missing:
+        return (en ? "missing, expected " : "отсутствует, ожидается ") + ExpectedText(error, language);
+    case JobErrorKind::Unexpected:
+        return en ? "expected " + ExpectedText(error, language) + ", found " + error.found
+                  : "ожидается " + ExpectedText(error, language) + ", в файле " + error.found;
+    case JobErrorKind::RepeatedKey:
+        return en ? "the key appears twice in one object" : "ключ дважды встречается в одном объекте";
+    case JobErrorKind::RepeatedValve:
+        return ValveText(error.slot, language) + (en ? " is already given at " : " уже задан в ")
+               + error.firstKey;
+    case JobErrorKind::RepeatedSpare:
+        return error.found + (en ? " is already given at " : " уже задан в ") + error.firstKey;
+    case JobErrorKind::ShimAndThickness:
+        return en ? "expected either \"shim\" or \"thickness\", found both"
+                  : "ожидается либо \"shim\", либо \"thickness\", в файле оба";
+    case JobErrorKind::NoShimOrThickness:
+        return en ? "expected \"shim\" or \"thickness\", found neither"
+                  : "ожидается \"shim\" или \"thickness\", в файле нет ни того, ни другого";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string JobErrorText(const JobError& error, UiLanguage language)
+{
+    return error.key + ": " + MessageText(error, language);
+}
+
+} // namespace korvane

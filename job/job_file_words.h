@@ -1,0 +1,52 @@
+#pragma once
+
+// The words of the job file, shared by its reader, its writer and the error
+// texts, so that the three never disagree. Other programs read these files:
+// none of the words may change.
+
+#include <array>
+#include <string_view>
+
+namespace korvane::job_file_words {
+
+inline constexpr std::string_view kFormatName = "korvane-job";
+inline constexpr int kVersionNumber = 1;
+
+// Keys of the job object, in the order the writer writes them.
+inline constexpr std::string_view kFormat = "format";
+inline constexpr std::string_view kVersion = "version";
+inline constexpr std::string_view kNominalExhaust = "nominalExhaust";
+inline constexpr std::string_view kNominalIntake = "nominalIntake";
+inline constexpr std::string_view kToleranceExhaust = "toleranceExhaust";
+inline constexpr std::string_view kToleranceIntake = "toleranceIntake";
+inline constexpr std::string_view kSelectionMode = "selectionMode";
+inline constexpr std::string_view kAllNew = "allNew";
+inline constexpr std::string_view kCylinders = "cylinders";
+inline constexpr std::string_view kBrand = "brand";
+inline constexpr std::string_view kShimSize = "shimSize";
+inline constexpr std::string_view kValves = "valves";
+inline constexpr std::string_view kPlan = "plan";
+inline constexpr std::string_view kSpares = "spares";
+
+// Keys of a valve object, in the writer's order.
+inline constexpr std::string_view kCylinder = "cylinder";
+inline constexpr std::string_view kSide = "side";
+inline constexpr std::string_view kValve = "valve";
+inline constexpr std::string_view kMeasured = "measured";
+inline constexpr std::string_view kShim = "shim";
+inline constexpr std::string_view kThickness = "thickness";
+
+// Keys of a spare-shims object.
+inline constexpr std::string_view kCount = "count";
+
+// Values, each table indexed by the program's enumeration.
+inline constexpr std::array<std::string_view, 2> kSelectionModeNames{"beyond-limits", "full"};
+inline constexpr std::array<int, 3> kCylinderCounts{1, 2, 4};
+inline constexpr std::array<std::string_view, 4> kBrandNames{"Honda", "Yamaha", "Kawasaki", "Suzuki"};
+// The third size is "25" for every brand, whatever its diameter.
+inline constexpr std::array<std::string_view, 3> kShimSizeNames{"7.48", "9.48", "25"};
+inline constexpr std::array<std::string_view, 2> kSideNames{"exhaust", "intake"};
+inline constexpr std::array<std::string_view, 2> kValveNames{"I", "II"};
+inline constexpr std::array<std::string_view, 2> kPlanNames{"exact", "fewer-purchases"};
+
+} // namespace korvane::job_file_words

@@ -1,0 +1,496 @@
+#include "job/job_reader.h"
+
+#include "core/catalogue_fit.h"
+#include "core/field_rules.h"
+#include "core/shim_catalogue.h"
+#include "core/shim_numbers.h"
+#include "job/job_file_words.h"
+#include "job/json_text.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QLatin1String>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace korvane {
+
+namespace {
+
+namespace words = job_file_words;
+
+// Thrown inside the reader only: the first check that fails ends the reading.
+struct Refusal {
+    JobError error;
+};
+
+[[noreturn]] void Refuse(JobError error) { throw Refusal{std::move(error)}; }
+
+constexpr int kFoundLength = 40; // characters of a found text shown in an error
+
+// A text as a JSON string literal, shortened to kFoundLength characters.
+std::string QuotedFound(const QString& text)
+{
+    QString shown = text.left(kFoundLength);
+    const bool shortened = shown.size() < text.size();
+    std::string literal = "\"";
+    for (const char c : shown.toStdString()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (byte < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            literal += "\\u00";
+            literal += kHex[byte >> 4];
+            literal += kHex[byte & 0xF];
+        } else {
+            literal += c;
+        }
+    }
+    return literal + (shortened ? "…\"" : "\"");
+}
+
+// A value as the file has it, arrays and objects only by their brackets.
+std::string FoundText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return QuotedFound(value.toString());
+    case QJsonValue::Double: {
+        // Qt writes a lone number only inside an array: "[4]".
+        const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return wrapped.mid(1, wrapped.size() - 2).toStdString();
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? "true" : "false";
+    case QJsonValue::Array:
+        return "[…]";
+    case QJsonValue::Object:
+        return "{…}";
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return "null";
+}
+
+[[noreturn]] void RefuseValue(const std::string& key, JobExpected expected, const QJsonValue& found,
+                              std::optional<std::pair<Brand, int>> catalogue = std::nullopt)
+{
+    JobError error;
+    error.kind = JobErrorKind::Unexpected;
+    error.key = key;
+    error.expected = expected;
+    error.found = FoundText(found);
+    if (catalogue) {
+        error.brand = catalogue->first;
+        error.shimSize = catalogue->second;
+    }
+    Refuse(std::move(error));
+}
+
+[[noreturn]] void RefuseMissing(const std::string& key, JobExpected expected)
+{
+    JobError error;
+    error.kind = JobErrorKind::Missing;
+    error.key = key;
+    error.expected = expected;
+    Refuse(std::move(error));
+}
+
+std::string KeyPath(const std::string& parent, std::string_view key)
+{
+    return parent.empty() ? std::string(key) : parent + "." + std::string(key);
+}
+
+std::string ElementPath(std::string_view array, qsizetype index)
+{
+    return std::string(array) + "[" + std::to_string(index) + "]";
+}
+
+QJsonValue Member(const QJsonObject& object, std::string_view key)
+{
+    return object.value(QLatin1String(key.data(), static_cast<qsizetype>(key.size())));
+}
+
+// One object of the file and the path of its keys.
+class ObjectReader {
+public:
+    ObjectReader(QJsonObject object, std::string path) : object_(std::move(object)), path_(std::move(path)) {}
+
+    const std::string& path() const { return path_; }
+    std::string path(std::string_view key) const { return KeyPath(path_, key); }
+    QJsonValue value(std::string_view key) const { return Member(object_, key); }
+    bool has(std::string_view key) const { return !value(key).isUndefined(); }
+
+    // The value, or nothing when the key is left out; a value of another JSON
+    // type is refused.
+    std::optional<std::string> text(std::string_view key, JobExpected expected) const
+    {
+        const QJsonValue found = value(key);
+        if (found.isUndefined())
+            return std::nullopt;
+        if (!found.isString())
+            RefuseValue(path(key), expected, found);
+        return found.toString().toStdString();
+    }
+
+    std::string requiredText(std::string_view key, JobExpected expected) const
+    {
+        if (!has(key))
+            RefuseMissing(path(key), expected);
+        return *text(key, expected);
+    }
+
+    // A whole number from `low` to `high`, or nothing when left out.
+    std::optional<int> integer(std::string_view key, JobExpected expected, int low, int high) const
+    {
+        const QJsonValue found = value(key);
+        if (found.isUndefined())
+            return std::nullopt;
+        const double number = found.toDouble(-1);
+        if (!found.isDouble() || number != std::floor(number) || number < low || number > high)
+            RefuseValue(path(key), expected, found);
+        return static_cast<int>(number);
+    }
+
+    int requiredInteger(std::string_view key, JobExpected expected, int low, int high) const
+    {
+        if (!has(key))
+            RefuseMissing(path(key), expected);
+        return *integer(key, expected, low, high);
+    }
+
+    // The index of the value in `names`, or nothing when left out.
+    template <class Names>
+    std::optional<int> choice(std::string_view key, JobExpected expected, const Names& names) const
+    {
+        const std::optional<std::string> found = text(key, expected);
+        if (!found)
+            return std::nullopt;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (*found == names[i])
+                return static_cast<int>(i);
+        }
+        RefuseValue(path(key), expected, value(key));
+    }
+
+    template <class Names>
+    int requiredChoice(std::string_view key, JobExpected expected, const Names& names) const
+    {
+        if (!has(key))
+            RefuseMissing(path(key), expected);
+        return *choice(key, expected, names);
+    }
+
+private:
+    QJsonObject object_;
+    std::string path_;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "0.2" as the field "9.99" holds it: "0.20". One digit before the point, up
+// to `decimals` after it, nothing else; nothing when the text does not fit.
+std::optional<std::string> FieldText(const std::string& text, int decimals)
+{
+    if (text.empty() || !IsDigit(text[0]))
+        return std::nullopt;
+    if (text.size() > 1) {
+        if (text[1] != '.' || text.size() > static_cast<std::size_t>(2 + decimals))
+            return std::nullopt;
+        for (std::size_t i = 2; i < text.size(); ++i) {
+            if (!IsDigit(text[i]))
+                return std::nullopt;
+        }
+    }
+    return BlankRepair(LayIntoPattern(text, decimals), static_cast<std::size_t>(2 + decimals));
+}
+
+// A d.dd or d.ddd text that the field's rule leaves as it is.
+template <class Rule>
+std::string RuledText(const ObjectReader& object, std::string_view key, JobExpected expected, int decimals,
+                      const std::string& text, Rule rule,
+                      std::optional<std::pair<Brand, int>> catalogue = std::nullopt)
+{
+    const std::optional<std::string> fieldText = FieldText(text, decimals);
+    if (!fieldText || rule(*fieldText) != *fieldText)
+        RefuseValue(object.path(key), expected, object.value(key), catalogue);
+    return *fieldText;
+}
+
+// The field falls back to its starting text, which is what `nominalText`
+// holds when called.
+void ReadNominal(const ObjectReader& root, std::string_view key, std::string& nominalText)
+{
+    if (const auto text = root.text(key, JobExpected::Nominal)) {
+        const std::string resetText = nominalText;
+        nominalText = RuledText(root, key, JobExpected::Nominal, 2, *text,
+                                [&resetText](const std::string& t) { return NominalRule(t, resetText); });
+    }
+}
+
+void ReadToleranceDigit(const ObjectReader& root, std::string_view key, std::string& digitText)
+{
+    if (const auto text = root.text(key, JobExpected::ToleranceDigit)) {
+        if (text->size() != 1 || !IsDigit((*text)[0]) || ToleranceRule(*text) != *text)
+            RefuseValue(root.path(key), JobExpected::ToleranceDigit, root.value(key));
+        digitText = *text;
+    }
+}
+
+// The catalogue a job's shim numbers and thicknesses are checked against.
+struct JobCatalogue {
+    Brand brand;
+    int shimSize;
+    const CatalogueEntry& entry;
+
+    std::pair<Brand, int> name() const { return {brand, shimSize}; }
+};
+
+// A number of the catalogue's list written as the list shows it ("120", not
+// "0120" or "120.0").
+ShimNumber ListNumber(const ObjectReader& object, std::string_view key, const JobCatalogue& catalogue)
+{
+    const std::string text = object.requiredText(key, JobExpected::ShimNumber);
+    for (const ShimNumber number : catalogue.entry.selectorNumbers) {
+        if (std::to_string(number) == text)
+            return number;
+    }
+    RefuseValue(object.path(key), JobExpected::ShimNumber, object.value(key), catalogue.name());
+}
+
+ObjectReader ElementObject(const QJsonArray& array, qsizetype index, std::string_view arrayKey)
+{
+    const std::string path = ElementPath(arrayKey, index);
+    const QJsonValue element = array.at(index);
+    if (!element.isObject())
+        RefuseValue(path, JobExpected::Object, element);
+    return ObjectReader(element.toObject(), path);
+}
+
+int SlotOf(int cylinder, int side, int valve) { return 4 * (cylinder - 1) + 2 * side + valve + 1; }
+
+SlotInputs ReadValveInputs(const ObjectReader& valve, const JobCatalogue& catalogue)
+{
+    SlotInputs inputs;
+    inputs.measuredText = RuledText(valve, words::kMeasured, JobExpected::Measured, 2,
+                                    valve.requiredText(words::kMeasured, JobExpected::Measured), MeasuredRule);
+
+    const bool byNumber = valve.has(words::kShim);
+    const bool byThickness = valve.has(words::kThickness);
+    if (byNumber == byThickness) {
+        JobError error;
+        error.kind = byNumber ? JobErrorKind::ShimAndThickness : JobErrorKind::NoShimOrThickness;
+        error.key = valve.path();
+        Refuse(std::move(error));
+    }
+    if (byNumber) {
+        const ShimNumber number = ListNumber(valve, words::kShim, catalogue);
+        inputs.shimNumberText = std::to_string(number);
+        // What the thickness field shows after a pick of that number.
+        inputs.thicknessText = ThicknessText(ShimNumberToThickness(number, catalogue.brand));
+    } else {
+        inputs.shimNumberText = kBlankItem;
+        const CatalogueEntry& entry = catalogue.entry;
+        inputs.thicknessText = RuledText(
+            valve, words::kThickness, JobExpected::Thickness, 3,
+            valve.requiredText(words::kThickness, JobExpected::Thickness),
+            [&entry](const std::string& t) { return ThicknessRule(t, entry.minThickness, entry.maxThickness); },
+            catalogue.name());
+    }
+    return inputs;
+}
+
+// Valves the file leaves out keep what a freshly started window shows,
+// brought in line with the job's catalogue.
+void ReadValves(const ObjectReader& root, const JobCatalogue& catalogue, SlotArray<SlotInputs>& valves)
+{
+    SlotArray<std::string> firstKey;
+    const QJsonValue list = root.value(words::kValves);
+    if (!list.isUndefined() && !list.isArray())
+        RefuseValue(root.path(words::kValves), JobExpected::ValveList, list);
+    const QJsonArray array = list.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const ObjectReader valve = ElementObject(array, i, words::kValves);
+        const int cylinder = valve.requiredInteger(words::kCylinder, JobExpected::Cylinder, 1, 4);
+        const int side = valve.requiredChoice(words::kSide, JobExpected::Side, words::kSideNames);
+        const int name = valve.requiredChoice(words::kValve, JobExpected::ValveName, words::kValveNames);
+        const int slot = SlotOf(cylinder, side, name);
+        if (!firstKey[slot].empty()) {
+            JobError error;
+            error.kind = JobErrorKind::RepeatedValve;
+            error.key = valve.path();
+            error.firstKey = firstKey[slot];
+            error.slot = slot;
+            Refuse(std::move(error));
+        }
+        firstKey[slot] = valve.path();
+        valves[slot] = ReadValveInputs(valve, catalogue);
+    }
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (firstKey[slot].empty())
+            valves[slot] = FitToCatalogue(valves[slot], catalogue.entry);
+    }
+}
+
+std::vector<SpareBoxEntry> ReadSpares(const ObjectReader& root, const JobCatalogue& catalogue)
+{
+    std::vector<SpareBoxEntry> spares;
+    std::vector<std::string> keys;
+    const QJsonValue list = root.value(words::kSpares);
+    if (!list.isUndefined() && !list.isArray())
+        RefuseValue(root.path(words::kSpares), JobExpected::SpareList, list);
+    const QJsonArray array = list.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const ObjectReader spare = ElementObject(array, i, words::kSpares);
+        SpareBoxEntry shims;
+        shims.shim = ListNumber(spare, words::kShim, catalogue);
+        for (std::size_t k = 0; k < spares.size(); ++k) {
+            if (spares[k].shim == shims.shim) {
+                JobError error;
+                error.kind = JobErrorKind::RepeatedSpare;
+                error.key = spare.path(words::kShim);
+                error.found = FoundText(spare.value(words::kShim));
+                error.firstKey = keys[k];
+                Refuse(std::move(error));
+            }
+        }
+        shims.count = spare.requiredInteger(words::kCount, JobExpected::SpareCount, 1, kMaxSpareCount);
+        spares.push_back(shims);
+        keys.push_back(spare.path());
+    }
+    return spares;
+}
+
+QJsonObject JobObject(const QByteArray& bytes)
+{
+    if (bytes.size() > kMaxJobFileBytes) {
+        JobError error;
+        error.kind = JobErrorKind::TooLarge;
+        Refuse(std::move(error));
+    }
+    // A byte-order mark is allowed; places are counted after it.
+    static const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+    const QByteArray text = bytes.startsWith(kByteOrderMark) ? bytes.mid(kByteOrderMark.size()) : bytes;
+
+    const auto refuseAt = [&text](JobErrorKind kind, qsizetype offset) {
+        JobError error;
+        error.kind = kind;
+        const TextPlace place = PlaceOfByte(text, offset);
+        error.line = place.line;
+        error.column = place.column;
+        Refuse(std::move(error));
+    };
+    if (const auto invalid = FirstInvalidUtf8(text))
+        refuseAt(JobErrorKind::NotUtf8, *invalid);
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        refuseAt(JobErrorKind::NotJson, parseError.offset);
+    if (!document.isObject())
+        RefuseValue(kWholeFileKey, JobExpected::Object, QJsonValue(document.array()));
+
+    if (const auto repeated = FirstRepeatedKey(text)) {
+        JobError error;
+        error.kind = JobErrorKind::RepeatedKey;
+        error.key = *repeated;
+        Refuse(std::move(error));
+    }
+    return document.object();
+}
+
+Job ReadCheckedJob(const QByteArray& bytes)
+{
+    const ObjectReader root(JobObject(bytes), {});
+
+    if (root.requiredText(words::kFormat, JobExpected::FormatName) != words::kFormatName)
+        RefuseValue(root.path(words::kFormat), JobExpected::FormatName, root.value(words::kFormat));
+    const QJsonValue version = root.value(words::kVersion);
+    if (version.isUndefined())
+        RefuseMissing(root.path(words::kVersion), JobExpected::Version);
+    if (!version.isDouble() || version.toDouble() != words::kVersionNumber)
+        RefuseValue(root.path(words::kVersion), JobExpected::Version, version);
+
+    Job job = StartingJob();
+    ReadNominal(root, words::kNominalExhaust, job.nominalExhaustText);
+    ReadNominal(root, words::kNominalIntake, job.nominalIntakeText);
+    ReadToleranceDigit(root, words::kToleranceExhaust, job.toleranceDigitExhaustText);
+    ReadToleranceDigit(root, words::kToleranceIntake, job.toleranceDigitIntakeText);
+    if (const auto mode = root.choice(words::kSelectionMode, JobExpected::SelectionMode, words::kSelectionModeNames))
+        job.selectionMode = static_cast<SelectionMode>(*mode);
+    const QJsonValue allNew = root.value(words::kAllNew);
+    if (!allNew.isUndefined() && !allNew.isBool())
+        RefuseValue(root.path(words::kAllNew), JobExpected::Boolean, allNew);
+    job.allNew = allNew.toBool(job.allNew);
+    if (const auto count = root.integer(words::kCylinders, JobExpected::Cylinders, 1, 4)) {
+        if (*count == 3)
+            RefuseValue(root.path(words::kCylinders), JobExpected::Cylinders, root.value(words::kCylinders));
+        job.cylinderCount = *count;
+    }
+    if (const auto brand = root.choice(words::kBrand, JobExpected::Brand, words::kBrandNames))
+        job.brand = static_cast<Brand>(*brand);
+    if (const auto size = root.choice(words::kShimSize, JobExpected::ShimSize, words::kShimSizeNames))
+        job.shimSize = *size;
+
+    const JobCatalogue catalogue{job.brand, job.shimSize, CatalogueFor(job.brand, job.shimSize)};
+    ReadValves(root, catalogue, job.valves);
+    if (const auto plan = root.choice(words::kPlan, JobExpected::Plan, words::kPlanNames))
+        job.plan = static_cast<PlanStrategy>(*plan);
+    job.spares = ReadSpares(root, catalogue);
+    return job;
+}
+
+} // namespace
+
+JobReading ReadJob(const QByteArray& bytes)
+{
+    try {
+        return ReadCheckedJob(bytes);
+    } catch (const Refusal& refusal) {
+        return refusal.error;
+    }
+}
+
+JobReading ReadJobFile(const QString& path)
+{
+    JobError error;
+    error.kind = JobErrorKind::Unreadable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error.found = file.errorString().toStdString();
+        return error;
+    }
+    error.kind = JobErrorKind::TooLarge;
+    if (!file.isSequential() && file.size() > kMaxJobFileBytes)
+        return error;
+    // The size a file reports may be wrong (a device, a file still growing):
+    // read one byte past the limit at most.
+    QByteArray bytes;
+    while (bytes.size() <= kMaxJobFileBytes) {
+        const QByteArray chunk = file.read(kMaxJobFileBytes + 1 - bytes.size());
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        error.kind = JobErrorKind::Unreadable;
+        error.found = file.errorString().toStdString();
+        return error;
+    }
+    if (bytes.size() > kMaxJobFileBytes)
+        return error;
+    return ReadJob(bytes);
+}
+
+} // namespace korvane

@@ -1,0 +1,35 @@
+#pragma once
+
+// Reading a job file: the whole file is checked before anything is taken
+// from it, and a file the window's field rules would change is refused, never
+// altered.
+
+#include "job/job.h"
+#include "job/job_error.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <variant>
+
+namespace korvane {
+
+// A job file is small; anything larger is refused unread.
+inline constexpr qint64 kMaxJobFileBytes = 1024 * 1024;
+
+// The job, or why the file was refused.
+using JobReading = std::variant<Job, JobError>;
+
+// Reads a job file's bytes (UTF-8 JSON, a leading byte-order mark allowed).
+// Keys the file leaves out take the values of a freshly started window; the
+// valves it leaves out are brought in line with the job's catalogue
+// (FitToCatalogue). Unknown keys are ignored. Throws nothing but bad_alloc.
+JobReading ReadJob(const QByteArray& bytes);
+
+// Reads the file at `path`: a file larger than kMaxJobFileBytes is refused
+// before it is read, one that cannot be read is refused with the system's
+// reason.
+JobReading ReadJobFile(const QString& path);
+
+} // namespace korvane

@@ -1,0 +1,44 @@
+#include "job/job_valve_set.h"
+
+#include "core/shim_catalogue.h"
+
+namespace korvane {
+
+ValveSet ValveSetFromJob(const Job& job)
+{
+    ValveSet valveSet;
+    CalcSettings& settings = valveSet.settings;
+    settings.nominalExhaustText = job.nominalExhaustText;
+    settings.nominalIntakeText = job.nominalIntakeText;
+    settings.toleranceDigitExhaustText = job.toleranceDigitExhaustText;
+    settings.toleranceDigitIntakeText = job.toleranceDigitIntakeText;
+    settings.selectionMode = job.selectionMode;
+    settings.allNew = job.allNew;
+    settings.cylinderCount = job.cylinderCount;
+    settings.brand = job.brand;
+    settings.shimSize = job.shimSize;
+    const CatalogueEntry& catalogue = CatalogueFor(job.brand, job.shimSize);
+    settings.minThickness = catalogue.minThickness;
+    settings.maxThickness = catalogue.maxThickness;
+    valveSet.inputs = job.valves;
+    return valveSet;
+}
+
+Job JobFromValveSet(const ValveSet& valveSet)
+{
+    const CalcSettings& settings = valveSet.settings;
+    Job job;
+    job.nominalExhaustText = settings.nominalExhaustText;
+    job.nominalIntakeText = settings.nominalIntakeText;
+    job.toleranceDigitExhaustText = settings.toleranceDigitExhaustText;
+    job.toleranceDigitIntakeText = settings.toleranceDigitIntakeText;
+    job.selectionMode = settings.selectionMode;
+    job.allNew = settings.allNew;
+    job.cylinderCount = settings.cylinderCount;
+    job.brand = settings.brand;
+    job.shimSize = settings.shimSize;
+    job.valves = valveSet.inputs;
+    return job;
+}
+
+} // namespace korvane

@@ -1,0 +1,157 @@
+#include "job/job_writer.h"
+
+#include "core/field_rules.h"
+#include "job/job_file_words.h"
+
+#include <QSaveFile>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+namespace words = job_file_words;
+
+// A JSON string literal; bytes from 0x80 up are copied as they are.
+std::string Literal(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string literal = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            literal += "\\\"";
+            break;
+        case '\\':
+            literal += "\\\\";
+            break;
+        case '\n':
+            literal += "\\n";
+            break;
+        case '\r':
+            literal += "\\r";
+            break;
+        case '\t':
+            literal += "\\t";
+            break;
+        default:
+            if (byte < 0x20) {
+                literal += "\\u00";
+                literal += kHex[byte >> 4];
+                literal += kHex[byte & 0xF];
+            } else {
+                literal += c;
+            }
+        }
+    }
+    return literal + "\"";
+}
+
+// "key": value
+std::string Member(std::string_view key, const std::string& valueText)
+{
+    return Literal(key) + ": " + valueText;
+}
+
+template <class Names, class Value>
+std::string Name(const Names& names, Value value)
+{
+    return Literal(names.at(static_cast<std::size_t>(value)));
+}
+
+std::string ClearanceText(const std::string& text) { return Literal(BlankRepair(text, 4)); }
+
+std::string ValveLine(int slot, const SlotInputs& inputs)
+{
+    std::string line = "{";
+    line += Member(words::kCylinder, std::to_string(CylinderOf(slot))) + ", ";
+    line += Member(words::kSide, Name(words::kSideNames, IsExhaustSlot(slot) ? 0 : 1)) + ", ";
+    line += Member(words::kValve, Name(words::kValveNames, IsValveOne(slot) ? 0 : 1)) + ", ";
+    line += Member(words::kMeasured, ClearanceText(inputs.measuredText)) + ", ";
+    if (inputs.shimNumberText == kBlankItem)
+        line += Member(words::kThickness, Literal(BlankRepair(inputs.thicknessText, 5)));
+    else
+        line += Member(words::kShim, Literal(inputs.shimNumberText));
+    return line + "}";
+}
+
+std::string SpareLine(const SpareBoxEntry& spare)
+{
+    return "{" + Member(words::kShim, Literal(std::to_string(spare.shim))) + ", "
+           + Member(words::kCount, std::to_string(spare.count)) + "}";
+}
+
+// "[\n" + the items one to a line + "\n  ]", at the second level.
+std::string ListText(const std::vector<std::string>& items)
+{
+    std::string text = "[\n";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += "    " + items[i] + (i + 1 < items.size() ? ",\n" : "\n");
+    return text + "  ]";
+}
+
+} // namespace
+
+QByteArray WriteJob(const Job& job)
+{
+    std::vector<std::string> members{
+        Member(words::kFormat, Literal(words::kFormatName)),
+        Member(words::kVersion, std::to_string(words::kVersionNumber)),
+        Member(words::kNominalExhaust, ClearanceText(job.nominalExhaustText)),
+        Member(words::kNominalIntake, ClearanceText(job.nominalIntakeText)),
+        Member(words::kToleranceExhaust, Literal(job.toleranceDigitExhaustText)),
+        Member(words::kToleranceIntake, Literal(job.toleranceDigitIntakeText)),
+        Member(words::kSelectionMode, Name(words::kSelectionModeNames, job.selectionMode)),
+        Member(words::kAllNew, job.allNew ? "true" : "false"),
+        Member(words::kCylinders, std::to_string(job.cylinderCount)),
+        Member(words::kBrand, Name(words::kBrandNames, job.brand)),
+        Member(words::kShimSize, Name(words::kShimSizeNames, job.shimSize)),
+    };
+    std::vector<std::string> valves;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        valves.push_back(ValveLine(slot, job.valves[slot]));
+    members.push_back(Member(words::kValves, ListText(valves)));
+    if (job.plan != PlanStrategy::Exact)
+        members.push_back(Member(words::kPlan, Name(words::kPlanNames, job.plan)));
+    if (!job.spares.empty()) {
+        std::vector<std::string> spares;
+        for (const SpareBoxEntry& spare : job.spares)
+            spares.push_back(SpareLine(spare));
+        members.push_back(Member(words::kSpares, ListText(spares)));
+    }
+
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < members.size(); ++i)
+        text += "  " + members[i] + (i + 1 < members.size() ? ",\n" : "\n");
+    text += "}\n";
+    return QByteArray::fromStdString(text);
+}
+
+std::optional<JobError> SaveJobFile(const QString& path, const Job& job)
+{
+    const QByteArray bytes = WriteJob(job);
+    QSaveFile file(path);
+    const auto failure = [&file] {
+        JobError error;
+        error.kind = JobErrorKind::Unwritable;
+        error.found = file.errorString().toStdString();
+        return error;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failure();
+    if (file.write(bytes) != bytes.size()) {
+        JobError error = failure();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return failure();
+    return std::nullopt;
+}
+
+} // namespace korvane

@@ -1,0 +1,192 @@
+#include "job/json_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+bool InRange(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
+
+// The length of the well-formed sequence starting at `i`, or 0.
+qsizetype SequenceLength(const QByteArray& text, qsizetype i)
+{
+    const auto at = [&text](qsizetype k) -> unsigned char {
+        return k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
+    };
+    const unsigned char lead = at(i);
+    if (lead <= 0x7F)
+        return 1;
+    // The second byte's range depends on the lead byte; later bytes are 80..BF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    qsizetype length = 0;
+    if (InRange(lead, 0xC2, 0xDF)) {
+        length = 2;
+    } else if (InRange(lead, 0xE0, 0xEF)) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // no overlong forms
+        if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    } else if (InRange(lead, 0xF0, 0xF4)) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F; // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (!InRange(at(i + 1), low, high))
+        return 0;
+    for (qsizetype k = 2; k < length; ++k) {
+        if (!InRange(at(i + k), 0x80, 0xBF))
+            return 0;
+    }
+    return length;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The end of the string literal whose opening quote is at `i`: the offset
+// just past its closing quote.
+qsizetype StringEnd(const QByteArray& json, qsizetype i)
+{
+    for (++i; i < json.size(); ++i) {
+        if (json[i] == '\\')
+            ++i;
+        else if (json[i] == '"')
+            return i + 1;
+    }
+    return json.size();
+}
+
+// The text of a key, escapes resolved.
+QString KeyText(const QByteArray& literal)
+{
+    if (!literal.contains('\\'))
+        return QString::fromUtf8(literal.mid(1, literal.size() - 2));
+    const QJsonDocument wrapped = QJsonDocument::fromJson('[' + literal + ']');
+    return wrapped.array().at(0).toString();
+}
+
+struct Container {
+    bool isObject = false;
+    std::string path;
+    QSet<QString> keys;
+    QString key;           // the key whose value comes next or is being read
+    bool keyNext = true;   // in an object: the next string is a key
+    int index = 0;         // in an array: the element being read
+};
+
+// A key as a path shows it: as it is when it is a plain name, otherwise as
+// a JSON string literal, so that "" or "a.b" cannot be misread.
+std::string KeyName(const QString& key)
+{
+    const bool plain = !key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_'
+               || c == u'-';
+    });
+    if (plain)
+        return key.toStdString();
+    const QByteArray literal = QJsonDocument(QJsonArray{key}).toJson(QJsonDocument::Compact);
+    return literal.mid(1, literal.size() - 2).toStdString();
+}
+
+std::string Join(const std::string& path, const QString& key)
+{
+    const std::string name = KeyName(key);
+    return path.empty() ? name : path + "." + name;
+}
+
+// The path of a value that starts inside `container` now.
+std::string ChildPath(const std::vector<Container>& open)
+{
+    if (open.empty())
+        return {};
+    const Container& container = open.back();
+    if (container.isObject)
+        return Join(container.path, container.key);
+    return container.path + "[" + std::to_string(container.index) + "]";
+}
+
+} // namespace
+
+TextPlace PlaceOfByte(const QByteArray& text, qsizetype offset)
+{
+    TextPlace place;
+    const qsizetype end = std::min(offset, text.size());
+    for (qsizetype i = 0; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++place.line;
+            place.column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++place.column;
+        }
+    }
+    return place;
+}
+
+std::optional<qsizetype> FirstInvalidUtf8(const QByteArray& text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = SequenceLength(text, i);
+        if (length == 0)
+            return i;
+        i += length;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FirstRepeatedKey(const QByteArray& json)
+{
+    std::vector<Container> open;
+    for (qsizetype i = 0; i < json.size();) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            Container container;
+            container.isObject = c == '{';
+            container.path = ChildPath(open);
+            open.push_back(std::move(container));
+            ++i;
+        } else if (c == '}' || c == ']') {
+            if (!open.empty())
+                open.pop_back();
+            ++i;
+        } else if (c == ',') {
+            if (!open.empty()) {
+                open.back().keyNext = true;
+                ++open.back().index;
+            }
+            ++i;
+        } else if (c == '"') {
+            const qsizetype end = StringEnd(json, i);
+            if (!open.empty() && open.back().isObject && open.back().keyNext) {
+                Container& object = open.back();
+                object.key = KeyText(json.mid(i, end - i));
+                object.keyNext = false;
+                if (object.keys.contains(object.key))
+                    return Join(object.path, object.key);
+                object.keys.insert(object.key);
+            }
+            i = end;
+        } else if (IsBlank(c) || c == ':') {
+            ++i;
+        } else {
+            // A number, true, false or null: nothing to track.
+            while (i < json.size() && !IsBlank(json[i]) && json[i] != ',' && json[i] != '}' && json[i] != ']')
+                ++i;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace korvane

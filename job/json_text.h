@@ -1,0 +1,35 @@
+#pragma once
+
+// Checks over the raw text of a JSON document that QJsonDocument does not
+// make: the job reader's helpers.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <optional>
+#include <string>
+
+namespace korvane {
+
+// A place in a text, both counted from 1, the column in characters.
+struct TextPlace {
+    int line = 1;
+    int column = 1;
+};
+
+// The place of the byte at `offset` of a UTF-8 text.
+TextPlace PlaceOfByte(const QByteArray& text, qsizetype offset);
+
+// The offset of the first byte that does not belong to a well-formed UTF-8
+// sequence (overlong forms, surrogates and values past U+10FFFF are not
+// well-formed), or nothing.
+std::optional<qsizetype> FirstInvalidUtf8(const QByteArray& text);
+
+// The key path of the first key that appears a second time in the same
+// object, or nothing: "valves[2].measured", arrays counted from 0, a key of
+// other characters than letters, digits, "_" and "-" written as a JSON
+// string (later."a b").
+// `json` must be a document QJsonDocument has accepted.
+std::optional<std::string> FirstRepeatedKey(const QByteArray& json);
+
+} // namespace korvane
