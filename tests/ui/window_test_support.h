@@ -39,6 +39,9 @@ public:
     const std::vector<SeenBox>& boxes() const { return boxes_; }
     void clear() { boxes_.clear(); }
 
+    // The next box is answered with this button instead of its default one.
+    void answerNextWith(QMessageBox::StandardButton button) { answers_.push_back(button); }
+
 private:
     void answer()
     {
@@ -47,6 +50,14 @@ private:
             return;
         boxes_.push_back({box->windowTitle(), box->text(), box->icon(),
                           static_cast<int>(box->buttons().size())});
+        if (!answers_.empty()) {
+            QAbstractButton* chosen = box->button(answers_.front());
+            answers_.erase(answers_.begin());
+            if (chosen) {
+                chosen->click();
+                return;
+            }
+        }
         if (auto* button = box->defaultButton())
             button->click();
         else
@@ -55,6 +66,7 @@ private:
 
     QTimer timer_;
     std::vector<SeenBox> boxes_;
+    std::vector<QMessageBox::StandardButton> answers_;
 };
 
 // Catches the files handed to the desktop instead of opening a viewer.

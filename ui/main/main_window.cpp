@@ -8,6 +8,7 @@
 #include "ui/main/companion_windows.h"
 #include "ui/kit/drop_down.h"
 #include "ui/kit/general_error.h"
+#include "ui/main/job_file_dialogs.h"
 #include "ui/kit/label_fit.h"
 #include "ui/kit/window_style.h"
 #include "ui/kit/masked_field.h"
@@ -85,6 +86,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     ConnectCatalogueSelection();
     connect(recalculateButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button1Click(); }); });
     connect(selectionButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button2Click(); }); });
+    ConnectJobCommands();
 
     // The start values. Numbers are read and written with "." whatever the locale
     // says (core/number_text.h), so there is no process-wide format to set.
@@ -100,6 +102,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     WatchForEnter(this);
 
     CentreOnScreen(*this);
+    // A job never saved counts as changed once it differs from the start.
+    savedJob_ = JobShown();
 }
 
 TForm1::~TForm1() = default;
@@ -202,6 +206,14 @@ void TForm1::Image1Click()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    // Unsaved changes to the job are asked about first. Should the check
+    // itself fail, the question is asked all the same.
+    bool mayClose = false;
+    RunCommand(this, [&] { mayClose = AllowDiscardingJob(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     // The program ends with the main window, whatever else is open.
     if (companions_)
         companions_->closeAll();
@@ -229,6 +241,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         WatchForEnter(static_cast<QChildEvent*>(event)->child());
         return false;
     }
+    if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this
+                                                        && HandleJobDrag(event))
+        return true;
     if (!IsEnterKey(event))
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

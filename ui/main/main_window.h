@@ -4,14 +4,24 @@
 #include "core/slots.h"
 
 #include "core/valve_set.h"
+#include "calc/shim_plan.h"
+#include "calc/spare_box.h"
+#include "job/job.h"
 #include "ui/kit/placement_source.h"
 
 #include <QWidget>
 
+#include <QString>
+
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -20,6 +30,7 @@ namespace korvane {
 
 class ClickablePicture;
 class CompanionWindows;
+class JobFileDialogs;
 class DropDown;
 class MaskedField;
 class RadioGroup;
@@ -38,6 +49,17 @@ public:
 
     UiLanguage language() const { return valveSet_.settings.uiLanguage; }
 
+    // Opens a job file into the window and recalculates; a file that is
+    // refused is named in an error box and changes nothing.
+    bool OpenJobFile(const QString& path);
+
+    // Where the window asks for file names; Qt's standard dialogs unless
+    // replaced (tests give their own answers).
+    void setJobFileDialogs(std::unique_ptr<JobFileDialogs> dialogs);
+
+    // The job file the window's job was last opened from or saved to.
+    QString jobFile() const { return jobPath_; }
+
     ValveSet& currentValveSet() override;
     std::optional<Brand> shownBrand() const override;
     int shownShimSize() const override;
@@ -45,6 +67,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The seven controls bound to one valve slot.
@@ -92,7 +117,23 @@ private:
     void RadioGroup2Click(int item);
     int CylinderCountShown() const;
 
-    // Interface language (language.cpp).
+    // Job files (main_window_job.cpp).
+    void ConnectJobCommands();
+    Job JobShown() const;
+    void ShowJob(const Job& job);
+    void OpenJobCommand();
+    void SaveJobCommand();
+    void SaveJobAsCommand();
+    bool SaveJob();
+    bool SaveJobAs();
+    bool SaveJobTo(const QString& path);
+    void TakeJobFile(const QString& path);
+    void ShowJobFileHint();
+    bool HasUnsavedJobChanges() const;
+    bool AllowDiscardingJob();
+    bool HandleJobDrag(QEvent* event);
+
+    // Interface language (main_window_language.cpp).
     void ApplyLanguage();
     void Image5Click();
     void Image6Click();
@@ -125,6 +166,16 @@ private:
     QPushButton* saveJobButton_ = nullptr;
 
     CompanionWindows* companions_ = nullptr;
+
+    // The job file, and the job as last opened or saved (at start: the start
+    // values), to tell whether closing would lose anything.
+    std::unique_ptr<JobFileDialogs> jobFileDialogs_;
+    QString jobPath_;
+    QString lastJobFolder_;
+    std::optional<Job> savedJob_;
+    // The planning choices a job file carries for the placement window.
+    PlanStrategy planStrategy_ = PlanStrategy::Exact;
+    std::vector<SpareBoxEntry> spareShims_;
 };
 
 } // namespace korvane

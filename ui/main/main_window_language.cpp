@@ -65,6 +65,7 @@ void TForm1::ApplyLanguage()
     for (const LanguageText& hint : MainWindowHints())
         if (QWidget* control = hinted.value(QString::fromLatin1(hint.objectName)))
             control->setToolTip(QString::fromUtf8(hint.text(uiLanguage)));
+    ShowJobFileHint();
 
     ApplyTabOrder();
 }

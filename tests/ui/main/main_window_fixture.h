@@ -8,6 +8,7 @@
 #include "window_test_support.h"
 
 #include <QColor>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,8 @@ protected:
 
     // Message boxes seen since the last call; a box nobody takes fails the test.
     std::vector<SeenBox> takeBoxes();
+    // The next message box is answered with this button, not its default.
+    void answerNextBoxWith(QMessageBox::StandardButton button) { boxes_->answerNextWith(button); }
 
     QStringList itemsOf(const DropDown* dropDown) const;
     // The background a label shows: its palette's window colour when it

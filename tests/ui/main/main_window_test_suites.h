@@ -9,5 +9,6 @@ int RunRecalculationCommandTests(int argc, char** argv);
 int RunFieldRuleTests(int argc, char** argv);
 int RunCatalogueSelectionTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
+int RunJobFileTests(int argc, char** argv);
 
 } // namespace korvane::testing

@@ -296,6 +296,10 @@ MainWindowMonkey::Outcome MainWindowMonkey::clickLogo()
 MainWindowMonkey::Outcome MainWindowMonkey::pressEnter()
 {
     QWidget* target = focused() ? focused() : &window_;
+    // The job buttons open file dialogs, which this user does not drive (the
+    // job-file tests do): it moves on instead.
+    if (target->objectName() == QLatin1String("OpenJobButton") || target->objectName() == QLatin1String("SaveJobButton"))
+        return pressTab();
     Outcome outcome;
     outcome.byEnter = true;
     outcome.enteredIn = target;

@@ -1,0 +1,34 @@
+#include "ui/main/main_window_job_texts.h"
+
+namespace korvane {
+
+namespace {
+
+const MainWindowJobTexts kRussian{
+    "Открыть задание",
+    "Сохранить задание",
+    "Задания Korvane (*.korvane)",
+    "Задание.korvane",
+    "Сохранить задание в файл %1 (Ctrl+S; под другим именем: Ctrl+Shift+S)",
+    "Сохранить изменения в задании?",
+    "%1: это не задание Korvane (ожидается файл *.korvane)",
+};
+
+const MainWindowJobTexts kEnglish{
+    "Open job",
+    "Save job",
+    "Korvane jobs (*.korvane)",
+    "Job.korvane",
+    "Save the job to %1 (Ctrl+S; under another name: Ctrl+Shift+S)",
+    "Save changes to the job?",
+    "%1: not a Korvane job (a *.korvane file is expected)",
+};
+
+} // namespace
+
+const MainWindowJobTexts& MainWindowJobTextsFor(UiLanguage language)
+{
+    return language == UiLanguage::English ? kEnglish : kRussian;
+}
+
+} // namespace korvane
