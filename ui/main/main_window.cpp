@@ -14,7 +14,7 @@
 #include "ui/kit/pictures.h"
 #include "ui/kit/radio_group.h"
 #include "ui/kit/slot_colour_qt.h"
-#include "ui/kit/window_placement.h"
+#include "ui/kit/screen_fit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -99,7 +99,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     ApplyTabOrder();
     WatchForEnter(this);
 
-    CentreOnScreen(*this);
+    FitOnScreen(*this);
 }
 
 TForm1::~TForm1() = default;
