@@ -17,6 +17,11 @@ KD_APP_PID=""
 KD_APP_DIR=""
 KD_OPENED=""
 KD_NAME=${KD_NAME:-display}
+# The virtual screen (WIDTHxHEIGHTxDEPTH), and the scale the program runs at
+# in percent (100, or 150 with QT_SCALE_FACTOR=1.5 exported): the places below
+# are in the program's own pixels, the clicks in the screen's.
+KD_SCREEN=${KD_SCREEN:-1280x1024x24}
+KD_SCALE_PERCENT=${KD_SCALE_PERCENT:-100}
 
 # Window titles, as regular expressions for `xdotool search --name`.
 KD_MAIN_TITLE='^Korvane v1\.4 {45}--=By Orlund=--$'
@@ -129,7 +134,7 @@ kd_wait_until() {
 kd_start_xvfb() {
     local fd_file="$KD_WORK/display-number"
     : >"$fd_file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "$KD_SCREEN" -nolisten tcp -noreset \
         3>"$fd_file" >"$KD_WORK/xvfb.log" 2>&1 &
     KD_XVFB_PID=$!
     kd_wait_until 10 "Xvfb to report its display number" kd_xvfb_ready "$fd_file"
@@ -219,7 +224,8 @@ kd_wait_window_gone() {
 # Moves the pointer onto the point x,y of the window's client area, checks that
 # this window (not another one above it) is under the pointer, and clicks.
 kd_click() {
-    local window=$1 x=$2 y=$3 what=$4 X Y WINDOW SCREEN WIDTH HEIGHT
+    local window=$1 x=$(($2 * KD_SCALE_PERCENT / 100)) y=$(($3 * KD_SCALE_PERCENT / 100)) what=$4
+    local X Y WINDOW SCREEN WIDTH HEIGHT
     eval "$(xdotool getwindowgeometry --shell "$window")"
     if [ "$x" -ge "$WIDTH" ] || [ "$y" -ge "$HEIGHT" ]; then
         kd_fail "$what at $x,$y lies outside its window (${WIDTH}x$HEIGHT)"

@@ -2,7 +2,7 @@
 
 #include "ui/about/about_texts.h"
 #include "ui/kit/pictures.h"
-#include "ui/kit/window_placement.h"
+#include "ui/kit/screen_fit.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -36,7 +36,7 @@ TForm2::TForm2(std::function<UiLanguage()> currentLanguage, QWidget* parent)
     setPalette(buttonFace);
     setAutoFillBackground(true);
 
-    CentreOnScreen(*this);
+    FitOnScreen(*this);
 }
 
 // The text and the button are made, and the fonts matched, when the window is

@@ -15,7 +15,7 @@
 #include "ui/kit/pictures.h"
 #include "ui/kit/radio_group.h"
 #include "ui/kit/slot_colour_qt.h"
-#include "ui/kit/window_placement.h"
+#include "ui/kit/screen_fit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -101,7 +101,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     ApplyTabOrder();
     WatchForEnter(this);
 
-    CentreOnScreen(*this);
+    FitOnScreen(*this);
     // A job never saved counts as changed once it differs from the start.
     savedJob_ = JobShown();
 }

@@ -12,7 +12,7 @@
 #include "ui/placement/placement_texts.h"
 #include "ui/kit/result_grid.h"
 #include "ui/placement/valve_map.h"
-#include "ui/kit/window_placement.h"
+#include "ui/kit/screen_fit.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -78,7 +78,7 @@ TForm3::TForm3(PlacementSource& source, QWidget* parent) : QWidget(parent), sour
     setFixedSize(832, 586);
     setWindowIcon(ProgramIcon());
 
-    CentreOnScreen(*this);
+    FitOnScreen(*this);
 }
 
 TForm3::~TForm3() = default;
