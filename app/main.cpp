@@ -1,10 +1,31 @@
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/program_windows.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+#include <optional>
 
 int main(int argc, char** argv)
 {
+    // Runs without a window must work without a display: the kind of
+    // application object is chosen before one exists.
+    if (korvane::RunsWithoutWindow(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return korvane::RunCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
+    }
+
     korvane::KorvaneApplication app(argc, argv);
+    const std::optional<korvane::WindowStart> start =
+        korvane::ParseWindowArguments(QCoreApplication::arguments(), std::cerr);
+    if (!start)
+        return korvane::kExitUsage;
     auto windows = korvane::CreateProgramWindows();
     windows.form1->show();
+    // A job named on the command line opens as Open would open it: an error
+    // box for a refused file, which leaves the window as it starts.
+    if (start->jobPath)
+        windows.form1->OpenJobFile(*start->jobPath);
     return app.exec();
 }

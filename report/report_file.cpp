@@ -41,7 +41,7 @@ std::string PlainWords(int error)
 
 // The whole report in the code page, or the first line that does not fit,
 // before anything touches the folder.
-QByteArray ReportBytes(const std::vector<std::string>& lines)
+QByteArray CodePage1251Bytes(const std::vector<std::string>& lines)
 {
     if (!CodePage1251Available())
         throw ReportFileError("Code page 1251 is not available");
@@ -262,10 +262,25 @@ QString ReportFileName(UiLanguage language, const QString& dateText)
     return QStringLiteral("Korvane ") + dateText + suffix;
 }
 
+QByteArray ReportFileBytes(const std::vector<std::string>& lines, ReportEncoding encoding)
+{
+    if (encoding == ReportEncoding::CodePage1251)
+        return CodePage1251Bytes(lines);
+    QByteArray bytes;
+    for (const std::string& line : lines) {
+        bytes.append(line.data(), static_cast<qsizetype>(line.size()));
+        bytes += '\n';
+    }
+    return bytes;
+}
+
 SavedReport WriteReportFile(const QString& path, const std::vector<std::string>& lines)
 {
-    const QByteArray bytes = ReportBytes(lines);
+    return WriteReportBytes(path, ReportFileBytes(lines, ReportEncoding::CodePage1251));
+}
 
+SavedReport WriteReportBytes(const QString& path, const QByteArray& bytes)
+{
     const ReportFolder folder(path);
     const QString& name = folder.name();
     if (folder.fd() < 0)

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -43,6 +44,15 @@ struct SavedReport {
     QString earlierPath; // where the earlier report of that name went; empty when there was none
 };
 
+// How the lines of a report become bytes: code page 1251, each line ended by
+// CR LF (the window's report), or UTF-8 without a byte-order mark, each line
+// ended by LF.
+enum class ReportEncoding { CodePage1251, Utf8 };
+
+// The report's bytes. Throws ReportFileError for a line that code page 1251
+// cannot hold.
+QByteArray ReportFileBytes(const std::vector<std::string>& lines, ReportEncoding encoding);
+
 // Saves the lines as a new report at `path`, in code page 1251, each ended by
 // CR LF. A relative path is taken from the working directory itself, never
 // from its name: a working directory that has been removed is an error, not
@@ -54,5 +64,8 @@ struct SavedReport {
 // (an earlier report keeps its name and its bytes), and a line the code page
 // cannot hold stops it before anything is created.
 SavedReport WriteReportFile(const QString& path, const std::vector<std::string>& lines);
+
+// The same with the bytes ReportFileBytes made.
+SavedReport WriteReportBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace korvane

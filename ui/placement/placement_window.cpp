@@ -4,6 +4,8 @@
 #include "core/colour.h"
 #include "core/slots.h"
 #include "report/report_file.h"
+#include "report/report_for_plan.h"
+#include "report/report_moment.h"
 #include "report/report_text.h"
 #include "ui/kit/general_error.h"
 #include "ui/kit/window_style.h"
@@ -14,7 +16,6 @@
 #include "ui/placement/valve_map.h"
 #include "ui/kit/screen_fit.h"
 
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
@@ -59,10 +60,6 @@ void WriteRow(ResultGrid* grid, int row, const RowTexts& texts, SlotColour colou
         grid->setCell(column, row, QString::fromStdString(texts[static_cast<std::size_t>(column - 1)]));
     grid->setRowColour(row, colour);
 }
-
-// A list line of the report: valve or part number, shim number and the
-// receiving valve, named in the report's language whatever the grids show.
-ReportListRow ReportRow(const RowTexts& texts) { return {texts[0], texts[1], texts[3]}; }
 
 } // namespace
 
@@ -231,29 +228,18 @@ void TForm3::ResultsReport()
 {
     BuildContent();
     // A failed report changes nothing: the user may simply save again.
+    // An invalid SOURCE_DATE_EPOCH is an error like a failed write.
     try {
-        ReportData data = ReportDataFrom(source_.currentValveSet());
-        data.shownBrand = source_.shownBrand();
-        data.shownShimSize = source_.shownShimSize();
-
-        const QLocale locale = QLocale::system();
-        const QDateTime now = QDateTime::currentDateTime();
-        const QString dateText = ReportDateText(now.date(), locale);
-        data.dateText = dateText.toStdString();
-        data.timeText = ReportTimeText(now.time(), locale).toStdString();
-
         // The lists of this opening; the report names their valves itself, so
         // a language switched after the opening changes them with the rest.
-        for (const NewShimRow& newShim : plan_.newShims)
-            data.newShimRows.push_back(ReportRow(NewShimRowTexts(newShim, planBrand_, data.language)));
-        for (const InterchangeRow& interchange : plan_.interchanges)
-            data.interchangeRows.push_back(
-                ReportRow(InterchangeRowTexts(interchange, planBrand_, data.language)));
+        const ReportData data = ReportDataForPlan(source_.currentValveSet(), plan_, planBrand_,
+                                                  source_.shownBrand(), source_.shownShimSize(),
+                                                  ReportMoment(), QLocale::system());
 
         // The bare name: the file goes into the working folder itself, never
         // somewhere else when that folder has gone.
-        const SavedReport saved =
-            WriteReportFile(ReportFileName(data.language, dateText), ResultsReportLines(data));
+        const SavedReport saved = WriteReportFile(
+            ReportFileName(data.language, QString::fromStdString(data.dateText)), ResultsReportLines(data));
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(saved.path))) {
             const PlacementTexts& texts = PlacementTextsFor(data.language);
             QMessageBox box(QMessageBox::Information, QStringLiteral("Korvane"),

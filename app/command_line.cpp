@@ -1,0 +1,278 @@
+#include "app/command_line.h"
+
+#include "app/command_line_request.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLatin1String>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+namespace korvane {
+
+namespace {
+
+constexpr const char* kHelpText =
+    "Usage: korvane [JOB]\n"
+    "       korvane --plan JOB [--format text|json|csv] [--lang en|ru]\n"
+    "                          [--strategy exact|fewer-purchases]\n"
+    "       korvane --report JOB [--lang ru|en] [--output FILE|-] [--encoding cp1251|utf-8]\n"
+    "       korvane --help | --version\n"
+    "\n"
+    "Korvane helps choose valve-adjustment shims. With no option it opens its\n"
+    "window, and JOB (a .korvane job file) in it. --plan and --report work on JOB\n"
+    "without a window or a display; the job file is only read.\n"
+    "\n"
+    "Options:\n"
+    "  --plan               Calculate JOB, plan its shims and print the plan.\n"
+    "  --report             Write JOB's results report as the window saves it.\n"
+    "  --format FORMAT      --plan: text (default), json or csv.\n"
+    "  --lang LANGUAGE      en or ru: the plan's text (default en), the report\n"
+    "                       (default ru, the window's start language) and the\n"
+    "                       message for a refused job (default en).\n"
+    "  --strategy STRATEGY  --plan: exact or fewer-purchases (default: the job's\n"
+    "                       plan).\n"
+    "  --output FILE        --report: write to FILE, or to standard output for -.\n"
+    "                       Default: \"Korvane <date>_rus.txt\" (or _eng.txt) in the\n"
+    "                       current folder. An earlier file of that name is kept\n"
+    "                       as \"<name> (2).txt\".\n"
+    "  --encoding ENCODING  --report: cp1251 (default, CR LF line ends, as the\n"
+    "                       window writes) or utf-8 (LF line ends, no BOM).\n"
+    "  -h, --help           Print this help.\n"
+    "  -v, --version        Print the version.\n"
+    "\n"
+    "SOURCE_DATE_EPOCH, when set, dates the report (seconds since 1970, UTC).\n"
+    "Exit status: 0 done, 1 job refused or report not written, 2 wrong usage.\n";
+
+constexpr const char* kHint = "Try 'korvane --help'.\n";
+
+// Qt's own window options, which QApplication takes out of the arguments:
+// those that take a value, then those that do not.
+constexpr std::array<std::string_view, 15> kQtValueOptions{
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display",
+    "name", "style", "stylesheet"};
+constexpr std::array<std::string_view, 7> kQtFlagOptions{
+    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qmljsdebugger"};
+
+template <std::size_t N>
+bool Contains(const std::array<std::string_view, N>& names, std::string_view name)
+{
+    for (const std::string_view candidate : names)
+        if (candidate == name)
+            return true;
+    return false;
+}
+
+int Usage(std::ostream& err, const std::string& message)
+{
+    err << "korvane: " << message << "\n" << kHint;
+    return kExitUsage;
+}
+
+std::string Text(const QString& text) { return text.toStdString(); }
+
+// The options of a run without a window.
+struct Options {
+    QCommandLineOption help{QStringList{"h", "help"}};
+    QCommandLineOption version{QStringList{"v", "version"}};
+    QCommandLineOption plan{"plan"};
+    QCommandLineOption report{"report"};
+    QCommandLineOption format{"format", {}, "format"};
+    QCommandLineOption lang{"lang", {}, "language"};
+    QCommandLineOption strategy{"strategy", {}, "strategy"};
+    QCommandLineOption output{"output", {}, "file"};
+    QCommandLineOption encoding{"encoding", {}, "encoding"};
+
+    void AddTo(QCommandLineParser& parser) const
+    {
+        parser.addOptions({help, version, plan, report, format, lang, strategy, output, encoding});
+    }
+};
+
+// The one value of an option given once, or a message when it is given more
+// than once.
+std::variant<QString, std::string> SingleValue(const QCommandLineParser& parser,
+                                               const QCommandLineOption& option)
+{
+    const QStringList values = parser.values(option);
+    if (values.size() > 1)
+        return "--" + Text(option.names().constLast()) + " is given more than once";
+    return values.constFirst();
+}
+
+template <class Value, std::size_t N>
+std::optional<Value> Pick(const QString& text, const std::array<std::pair<const char*, Value>, N>& choices)
+{
+    for (const auto& [name, value] : choices)
+        if (text == QLatin1String(name))
+            return value;
+    return std::nullopt;
+}
+
+constexpr std::array<std::pair<const char*, PlanFormat>, 3> kFormats{
+    {{"text", PlanFormat::Text}, {"json", PlanFormat::Json}, {"csv", PlanFormat::Csv}}};
+constexpr std::array<std::pair<const char*, UiLanguage>, 2> kLanguages{
+    {{"en", UiLanguage::English}, {"ru", UiLanguage::Russian}}};
+constexpr std::array<std::pair<const char*, PlanStrategy>, 2> kStrategies{
+    {{"exact", PlanStrategy::Exact}, {"fewer-purchases", PlanStrategy::FewerPurchases}}};
+constexpr std::array<std::pair<const char*, ReportEncoding>, 2> kEncodings{
+    {{"cp1251", ReportEncoding::CodePage1251}, {"utf-8", ReportEncoding::Utf8}}};
+
+// Reads one option's value into `target`; false with the usage message.
+template <class Value, std::size_t N>
+bool ReadChoice(const QCommandLineParser& parser, const QCommandLineOption& option,
+                const std::array<std::pair<const char*, Value>, N>& choices,
+                std::optional<Value>& target, std::string& message)
+{
+    if (!parser.isSet(option))
+        return true;
+    auto value = SingleValue(parser, option);
+    if (auto* problem = std::get_if<std::string>(&value)) {
+        message = *problem;
+        return false;
+    }
+    const QString& text = std::get<QString>(value);
+    target = Pick(text, choices);
+    if (!target) {
+        std::string allowed;
+        for (const auto& [name, unused] : choices)
+            allowed += (allowed.empty() ? "" : ", ") + std::string(name);
+        message = "--" + Text(option.names().constLast()) + " must be one of " + allowed +
+                  ", not '" + Text(text) + "'";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool RunsWithoutWindow(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return false;
+        if (argument.size() < 2 || argument.front() != '-')
+            continue; // a job
+        std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+        const bool valueAttached = name.find('=') != std::string_view::npos;
+        name = name.substr(0, name.find('='));
+        if (Contains(kQtFlagOptions, name))
+            continue;
+        if (Contains(kQtValueOptions, name)) {
+            if (!valueAttached)
+                ++i;
+            continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err)
+{
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    const Options options;
+    options.AddTo(parser);
+    if (!parser.parse(arguments))
+        return Usage(err, Text(parser.errorText()));
+
+    if (parser.isSet(options.help)) {
+        out << kHelpText;
+        return kExitDone;
+    }
+    if (parser.isSet(options.version)) {
+        out << "korvane " KORVANE_VERSION "\n";
+        return kExitDone;
+    }
+
+    const bool plan = parser.isSet(options.plan);
+    const bool report = parser.isSet(options.report);
+    if (plan && report)
+        return Usage(err, "--plan and --report cannot be given together");
+    const QStringList jobs = parser.positionalArguments();
+    if (!plan && !report) {
+        for (const QCommandLineOption* option : {&options.format, &options.lang, &options.strategy,
+                                                  &options.output, &options.encoding}) {
+            if (parser.isSet(*option))
+                return Usage(err, "--" + Text(option->names().constLast()) +
+                                      " needs --plan or --report");
+        }
+        return Usage(err, "give --plan or --report to use a job without the window");
+    }
+    const char* mode = plan ? "--plan" : "--report";
+    for (const QCommandLineOption* option :
+         {&options.plan, &options.report}) { // a flag given twice
+        if (parser.isSet(*option) && parser.optionNames().count(option->names().constFirst()) > 1)
+            return Usage(err, "--" + Text(option->names().constFirst()) + " is given more than once");
+    }
+    if (jobs.isEmpty())
+        return Usage(err, std::string(mode) + " needs a job file");
+    if (jobs.size() > 1)
+        return Usage(err, std::string(mode) + " takes one job file, not " + std::to_string(jobs.size()) +
+                              " ('" + Text(jobs[1]) + "' is one too many)");
+
+    const auto notFor = [&](const QCommandLineOption& option) {
+        return Usage(err, "--" + Text(option.names().constLast()) + " does not go with " + mode);
+    };
+    if (plan && parser.isSet(options.output))
+        return notFor(options.output);
+    if (plan && parser.isSet(options.encoding))
+        return notFor(options.encoding);
+    if (report && parser.isSet(options.format))
+        return notFor(options.format);
+    if (report && parser.isSet(options.strategy))
+        return notFor(options.strategy);
+
+    CommandLineRequest request;
+    request.jobPath = jobs.constFirst();
+    std::string message;
+    std::optional<PlanFormat> format;
+    std::optional<ReportEncoding> encoding;
+    if (!ReadChoice(parser, options.format, kFormats, format, message) ||
+        !ReadChoice(parser, options.lang, kLanguages, request.language, message) ||
+        !ReadChoice(parser, options.strategy, kStrategies, request.strategy, message) ||
+        !ReadChoice(parser, options.encoding, kEncodings, encoding, message))
+        return Usage(err, message);
+    request.format = format.value_or(PlanFormat::Text);
+    request.encoding = encoding.value_or(ReportEncoding::CodePage1251);
+    if (parser.isSet(options.output)) {
+        auto value = SingleValue(parser, options.output);
+        if (auto* problem = std::get_if<std::string>(&value))
+            return Usage(err, *problem);
+        if (std::get<QString>(value).isEmpty())
+            return Usage(err, "--output needs a file name, or - for standard output");
+        request.output = std::get<QString>(value);
+    }
+    if (request.jobPath.isEmpty())
+        return Usage(err, std::string(mode) + " needs a job file, not an empty name");
+
+    return plan ? RunPlan(request, out, err) : RunReport(request, out, err);
+}
+
+std::optional<WindowStart> ParseWindowArguments(const QStringList& arguments, std::ostream& err)
+{
+    QCommandLineParser parser;
+    if (!parser.parse(arguments)) {
+        Usage(err, Text(parser.errorText()));
+        return std::nullopt;
+    }
+    const QStringList jobs = parser.positionalArguments();
+    if (jobs.size() > 1) {
+        Usage(err, "the window opens one job file, not " + std::to_string(jobs.size()));
+        return std::nullopt;
+    }
+    WindowStart start;
+    if (!jobs.isEmpty())
+        start.jobPath = jobs.constFirst();
+    return start;
+}
+
+} // namespace korvane

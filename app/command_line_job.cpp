@@ -1,0 +1,59 @@
+// Reading and calculating the job of a run without a window, as the main
+// window does after opening it.
+
+#include "app/command_line_request.h"
+
+#include "calc/recalculation.h"
+#include "calc/selection_handoff.h"
+#include "job/job_error.h"
+#include "job/job_reader.h"
+#include "job/job_valve_set.h"
+
+#include <exception>
+#include <ostream>
+#include <string>
+#include <variant>
+
+namespace korvane {
+
+std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiLanguage language,
+                                          std::ostream& err)
+{
+    const std::string path = request.jobPath.toStdString();
+    // Refusals in English unless Russian is asked for, whatever the mode's
+    // own default language.
+    const UiLanguage errorLanguage = request.language.value_or(UiLanguage::English);
+    JobReading reading = ReadJobFile(request.jobPath);
+    if (const auto* error = std::get_if<JobError>(&reading)) {
+        err << path << ": " << JobErrorText(*error, errorLanguage) << "\n";
+        return std::nullopt;
+    }
+    CalculatedJob calculated{std::get<Job>(std::move(reading)), {}};
+    calculated.valveSet = ValveSetFromJob(calculated.job);
+    calculated.valveSet.settings.uiLanguage = language;
+    try {
+        Recalculate(calculated.valveSet, [&err](int, const std::string& text) {
+            err << "warning: " << text << "\n";
+        });
+    } catch (const std::exception& error) {
+        // A job the reader accepts always calculates; should one not, it is
+        // refused like a file the reader turns down.
+        err << path << ": " << error.what() << "\n";
+        return std::nullopt;
+    }
+    HandOffSelection(calculated.valveSet);
+    return calculated;
+}
+
+bool WriteOut(std::ostream& out, const char* data, std::size_t size, std::ostream& err)
+{
+    out.write(data, static_cast<std::streamsize>(size));
+    out.flush();
+    if (!out) {
+        err << "korvane: standard output could not be written\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace korvane

@@ -1,0 +1,64 @@
+// korvane --plan: the job's plan as text, JSON or CSV on standard output.
+
+#include "app/command_line.h"
+#include "app/command_line_request.h"
+
+#include "calc/spare_box.h"
+#include "job/job_file_words.h"
+#include "report/plan_listing.h"
+#include "report/plan_listing_words.h"
+
+#include <exception>
+#include <ostream>
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+// The listing names settings with the job file's words.
+namespace listing = plan_listing_words;
+namespace file = job_file_words;
+static_assert(listing::kSelectionModeNames == file::kSelectionModeNames);
+static_assert(listing::kBrandNames == file::kBrandNames);
+static_assert(listing::kShimSizeNames == file::kShimSizeNames);
+static_assert(listing::kSideNames == file::kSideNames);
+static_assert(listing::kValveNames == file::kValveNames);
+static_assert(listing::kPlanNames == file::kPlanNames);
+
+std::string Printed(const PlanListing& planListing, PlanFormat format, UiLanguage language)
+{
+    switch (format) {
+    case PlanFormat::Json:
+        return PlanListingJson(planListing);
+    case PlanFormat::Csv:
+        return PlanListingCsv(planListing);
+    case PlanFormat::Text:
+        break;
+    }
+    return PlanListingText(planListing, language);
+}
+
+} // namespace
+
+int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& err)
+{
+    const UiLanguage language = request.language.value_or(UiLanguage::English);
+    const std::optional<CalculatedJob> calculated = CalculateJob(request, language, err);
+    if (!calculated)
+        return kExitFailed;
+
+    const PlanStrategy strategy = request.strategy.value_or(calculated->job.plan);
+    std::string printed;
+    try {
+        const FittingPlan plan =
+            PlanShims(calculated->valveSet, SpareBox{calculated->job.spares}, strategy);
+        printed = Printed(PlanListingFor(calculated->valveSet, plan, strategy), request.format, language);
+    } catch (const std::exception& error) {
+        err << request.jobPath.toStdString() << ": " << error.what() << "\n";
+        return kExitFailed;
+    }
+    return WriteOut(out, printed.data(), printed.size(), err) ? kExitDone : kExitFailed;
+}
+
+} // namespace korvane

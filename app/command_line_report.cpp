@@ -1,0 +1,71 @@
+// korvane --report: the results report the placement window saves, for the
+// job as the main window would show it after opening it.
+
+#include "app/command_line.h"
+#include "app/command_line_request.h"
+
+#include "calc/interchange_plan.h"
+#include "core/slots.h"
+#include "report/report_file.h"
+#include "report/report_for_plan.h"
+#include "report/report_moment.h"
+#include "report/report_text.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+
+#include <exception>
+#include <ostream>
+#include <string>
+
+namespace korvane {
+
+int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream& err)
+{
+    // Russian, the window's start language, unless English is asked for.
+    const UiLanguage language = request.language.value_or(UiLanguage::Russian);
+    QDateTime moment;
+    try {
+        moment = ReportMoment();
+    } catch (const ReportMomentError& error) {
+        err << "korvane: " << error.what() << "\n";
+        return kExitFailed;
+    }
+    std::optional<CalculatedJob> calculated = CalculateJob(request, language, err);
+    if (!calculated)
+        return kExitFailed;
+    ValveSet& valveSet = calculated->valveSet;
+    const Job& job = calculated->job;
+
+    try {
+        // The placement window's lists: the interchange plan of the handed-off
+        // selection; the main window shows the job's brand and size.
+        const ShimPlan rows = InterchangePlan(valveSet.selection, SlotCount(job.cylinderCount),
+                                              job.brand, job.shimSize);
+        const ReportData data = ReportDataForPlan(valveSet, rows, job.brand, job.brand, job.shimSize,
+                                                  moment, QLocale::system());
+        const QByteArray bytes = ReportFileBytes(ResultsReportLines(data), request.encoding);
+
+        if (request.output == QStringLiteral("-"))
+            return WriteOut(out, bytes.constData(), static_cast<std::size_t>(bytes.size()), err)
+                       ? kExitDone
+                       : kExitFailed;
+
+        const QString path = request.output.value_or(
+            ReportFileName(language, QString::fromStdString(data.dateText)));
+        const SavedReport saved = WriteReportBytes(path, bytes);
+        const std::string written = QDir::toNativeSeparators(saved.path).toStdString() + "\n";
+        if (!saved.earlierPath.isEmpty())
+            err << "korvane: the earlier report of that name is now "
+                << QDir::toNativeSeparators(saved.earlierPath).toStdString() << "\n";
+        return WriteOut(out, written.data(), written.size(), err) ? kExitDone : kExitFailed;
+    } catch (const std::exception& error) {
+        // ReportFileError names the path and the reason.
+        err << "korvane: " << error.what() << "\n";
+        return kExitFailed;
+    }
+}
+
+} // namespace korvane

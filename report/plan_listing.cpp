@@ -1,0 +1,94 @@
+#include "report/plan_listing.h"
+
+#include "core/number_text.h"
+#include "core/shim_numbers.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+namespace korvane {
+
+namespace {
+
+// The deviation label shows the number and its unit; the listing the number.
+std::string WithoutUnit(const std::string& label)
+{
+    constexpr std::string_view kUnit = " мм";
+    if (label.size() >= kUnit.size() && label.compare(label.size() - kUnit.size(), kUnit.size(), kUnit) == 0)
+        return label.substr(0, label.size() - kUnit.size());
+    return label;
+}
+
+std::string ThicknessText(ShimNumber shim, Brand brand)
+{
+    return GeneralNumberText(ShimNumberToThickness(shim, brand));
+}
+
+ListedValve ValveOf(const ValveSet& valveSet, const FittingPlan& plan, int slot)
+{
+    const SlotResult& result = valveSet.results.slotResults[slot];
+    const FittedShim& fitted = plan.fitted[slot];
+    ListedValve valve;
+    valve.slot = slot;
+    valve.measured = valveSet.inputs[slot].measuredText;
+    valve.deviation = WithoutUnit(result.deviationText);
+    valve.inTolerance = result.inTolerance;
+    valve.installedShim = result.installedShim;
+    valve.installedThickness = GeneralNumberText(result.installedThickness);
+    valve.recommendedShim = result.recommendedShim;
+    valve.shimToInstall = ParseInteger(result.recommendedText);
+    valve.deviationAfter = result.deviationAfterText;
+    valve.shimFitted = fitted.shim;
+    valve.source = fitted.source;
+    valve.fromSlot = fitted.source == ShimSource::Removed ? fitted.fromSlot : 0;
+    valve.deviationAfterPlan = GeneralNumberText(fitted.deviationAfter);
+    return valve;
+}
+
+} // namespace
+
+PlanListing PlanListingFor(const ValveSet& valveSet, const FittingPlan& plan,
+                           PlanStrategy strategy)
+{
+    if (!valveSet.results.computed)
+        throw std::logic_error("the plan listing needs a recalculated valve set");
+    const CalcSettings& settings = valveSet.settings;
+    PlanListing listing;
+    listing.brand = settings.brand;
+    listing.shimSize = settings.shimSize;
+    listing.cylinderCount = settings.cylinderCount;
+    listing.selectionMode = settings.selectionMode;
+    listing.allNew = settings.allNew;
+    listing.plan = strategy;
+    listing.newShimCount = plan.newShimCount;
+    listing.newShimCountExactPlan = plan.exactNewShimCount;
+
+    for (int slot = 1; slot <= plan.slotCount; ++slot)
+        listing.valves.push_back(ValveOf(valveSet, plan, slot));
+    for (const NewShimRow& row : plan.rows.newShims)
+        listing.newShims.push_back(
+            {row.partNumber, row.shim, ThicknessText(row.shim, settings.brand), row.toSlot});
+    for (const InterchangeRow& row : plan.rows.interchanges)
+        listing.interchange.push_back(
+            {row.fromSlot, row.shim, ThicknessText(row.shim, settings.brand), row.toSlot});
+    listing.purchase = PurchaseList(listing.newShims);
+    return listing;
+}
+
+std::vector<ListedPurchase> PurchaseList(const std::vector<ListedNewShim>& newShims)
+{
+    std::vector<ListedPurchase> purchase;
+    for (const ListedNewShim& row : newShims) {
+        const auto same = std::find_if(purchase.begin(), purchase.end(), [&row](const ListedPurchase& p) {
+            return p.partNumber == row.partNumber && p.shim == row.shim;
+        });
+        if (same != purchase.end())
+            ++same->quantity;
+        else
+            purchase.push_back({row.partNumber, row.shim, row.thickness, 1});
+    }
+    return purchase;
+}
+
+} // namespace korvane

@@ -1,0 +1,239 @@
+// korvane --plan: the JSON agrees row by row with the lists the placement
+// window shows, the shopping list adds up, and the other formats hold the
+// same valves.
+
+#include "command_line_fixture.h"
+#include "command_line_tests.h"
+
+#include "calc/interchange_plan.h"
+#include "calc/recalculation.h"
+#include "calc/selection_handoff.h"
+#include "core/number_text.h"
+#include "core/shim_numbers.h"
+#include "core/slots.h"
+#include "job/job_valve_set.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korvane::testing {
+
+namespace {
+
+const std::vector<TableJob>& Jobs()
+{
+    static const std::vector<TableJob> jobs = TableJobs();
+    return jobs;
+}
+
+QString JobFile(const QTemporaryDir& folder, const Job& job)
+{
+    const QString path = folder.filePath(QStringLiteral("job.korvane"));
+    if (!WriteFile(path, JobFileBytes(job)))
+        return {};
+    return path;
+}
+
+QJsonObject JsonOf(const std::string& text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    if (error.error != QJsonParseError::NoError)
+        QTest::qFail(qPrintable(error.errorString()), __FILE__, __LINE__);
+    return document.object();
+}
+
+QJsonObject ValveRef(int slot)
+{
+    return {{"cylinder", CylinderOf(slot)},
+            {"side", IsExhaustSlot(slot) ? "exhaust" : "intake"},
+            {"valve", IsValveOne(slot) ? "I" : "II"}};
+}
+
+QJsonValue PartNumber(const std::string& partNumber)
+{
+    return partNumber.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(partNumber));
+}
+
+// The main window's valve set after opening the job.
+ValveSet Opened(const Job& job)
+{
+    ValveSet valveSet = ValveSetFromJob(job);
+    Recalculate(valveSet, {});
+    HandOffSelection(valveSet);
+    return valveSet;
+}
+
+} // namespace
+
+void CommandLinePlanTest::jsonAgreesWithInterchangePlan_data()
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < Jobs().size(); ++i) {
+        if (Jobs()[i].job.spares.empty())
+            QTest::newRow(Jobs()[i].name.c_str()) << static_cast<int>(i);
+    }
+}
+
+void CommandLinePlanTest::jsonAgreesWithInterchangePlan()
+{
+    QFETCH(int, index);
+    const Job& job = Jobs()[static_cast<std::size_t>(index)].job;
+    QTemporaryDir folder;
+    const QString jobPath = JobFile(folder, job);
+
+    const CommandRun run = RunKorvane({"--plan", jobPath, "--format", "json", "--strategy", "exact"});
+    QCOMPARE(run.err, std::string());
+    QCOMPARE(run.status, 0);
+    const QJsonObject plan = JsonOf(run.out);
+
+    ValveSet valveSet = Opened(job);
+    const int slotCount = SlotCount(job.cylinderCount);
+    const ShimPlan window = InterchangePlan(valveSet.selection, slotCount, job.brand, job.shimSize);
+    const auto thickness = [&](ShimNumber shim) {
+        return QString::fromStdString(GeneralNumberText(ShimNumberToThickness(shim, job.brand)));
+    };
+
+    QCOMPARE(plan["cylinders"].toInt(), job.cylinderCount);
+    QCOMPARE(plan["plan"].toString(), QString("exact"));
+    QCOMPARE(plan["allNew"].toBool(), job.allNew);
+
+    const QJsonArray newShims = plan["newShims"].toArray();
+    QCOMPARE(newShims.size(), static_cast<qsizetype>(window.newShims.size()));
+    QCOMPARE(plan["newShimCount"].toInt(), static_cast<int>(window.newShims.size()));
+    for (std::size_t i = 0; i < window.newShims.size(); ++i) {
+        const NewShimRow& expected = window.newShims[i];
+        const QJsonObject row = newShims[static_cast<qsizetype>(i)].toObject();
+        QCOMPARE(row["partNumber"], PartNumber(expected.partNumber));
+        QCOMPARE(row["shim"].toInt(), expected.shim);
+        QCOMPARE(row["thickness"].toString(), thickness(expected.shim));
+        QCOMPARE(row["installTo"].toObject(), ValveRef(expected.toSlot));
+    }
+    const QJsonArray interchange = plan["interchange"].toArray();
+    QCOMPARE(interchange.size(), static_cast<qsizetype>(window.interchanges.size()));
+    for (std::size_t i = 0; i < window.interchanges.size(); ++i) {
+        const InterchangeRow& expected = window.interchanges[i];
+        const QJsonObject row = interchange[static_cast<qsizetype>(i)].toObject();
+        QCOMPARE(row["from"].toObject(), ValveRef(expected.fromSlot));
+        QCOMPARE(row["shim"].toInt(), expected.shim);
+        QCOMPARE(row["thickness"].toString(), thickness(expected.shim));
+        QCOMPARE(row["installTo"].toObject(), ValveRef(expected.toSlot));
+    }
+
+    // The valves in use in slot order, with the main window's labels.
+    const QJsonArray valves = plan["valves"].toArray();
+    QCOMPARE(valves.size(), slotCount);
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        const SlotResult& result = valveSet.results.slotResults[slot];
+        const QJsonObject valve = valves[slot - 1].toObject();
+        QCOMPARE(valve["cylinder"].toInt(), CylinderOf(slot));
+        QCOMPARE(valve["measured"].toString().toStdString(), job.valves[slot].measuredText);
+        QCOMPARE(valve["deviation"].toString() + " мм", QString::fromStdString(result.deviationText));
+        QCOMPARE(QString::number(valve["shimToInstall"].toInt()), QString::fromStdString(result.recommendedText));
+        QCOMPARE(valve["deviationAfter"].toString().toStdString(), result.deviationAfterText);
+    }
+}
+
+void CommandLinePlanTest::purchaseAddsUpToNewShims_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("strategy");
+    for (std::size_t i = 0; i < Jobs().size(); ++i) {
+        for (const char* strategy : {"exact", "fewer-purchases"})
+            QTest::addRow("%s, %s", Jobs()[i].name.c_str(), strategy) << static_cast<int>(i) << QString(strategy);
+    }
+}
+
+// Every group counts the new-shim rows of its part number and shim, in the
+// order each first appears, and the fewer-purchases plan never buys more.
+void CommandLinePlanTest::purchaseAddsUpToNewShims()
+{
+    QFETCH(int, index);
+    QFETCH(QString, strategy);
+    QTemporaryDir folder;
+    const QString jobPath = JobFile(folder, Jobs()[static_cast<std::size_t>(index)].job);
+    const CommandRun run = RunKorvane({"--plan", jobPath, "--format", "json", "--strategy", strategy});
+    QCOMPARE(run.status, 0);
+    const QJsonObject plan = JsonOf(run.out);
+
+    using Key = std::pair<QJsonValue, int>;
+    std::vector<std::pair<Key, int>> counted;
+    for (const QJsonValue& value : plan["newShims"].toArray()) {
+        const Key key{value.toObject()["partNumber"], value.toObject()["shim"].toInt()};
+        auto found = std::find_if(counted.begin(), counted.end(), [&](const auto& c) { return c.first == key; });
+        if (found == counted.end())
+            counted.push_back({key, 1});
+        else
+            ++found->second;
+    }
+    const QJsonArray purchase = plan["purchase"].toArray();
+    QCOMPARE(purchase.size(), static_cast<qsizetype>(counted.size()));
+    int total = 0;
+    for (qsizetype i = 0; i < purchase.size(); ++i) {
+        const QJsonObject group = purchase[i].toObject();
+        QCOMPARE(group["partNumber"], counted[static_cast<std::size_t>(i)].first.first);
+        QCOMPARE(group["shim"].toInt(), counted[static_cast<std::size_t>(i)].first.second);
+        QCOMPARE(group["quantity"].toInt(), counted[static_cast<std::size_t>(i)].second);
+        total += group["quantity"].toInt();
+    }
+    QCOMPARE(total, static_cast<int>(plan["newShims"].toArray().size()));
+    QCOMPARE(total, plan["newShimCount"].toInt());
+    QVERIFY(plan["newShimCount"].toInt() <= plan["newShimCountExactPlan"].toInt());
+    QCOMPARE(plan["plan"].toString(), strategy);
+}
+
+void CommandLinePlanTest::textAndCsv()
+{
+    const Job& job = Jobs().at(5).job;
+    QTemporaryDir folder;
+    const QString jobPath = JobFile(folder, job);
+
+    const CommandRun english = RunKorvane({"--plan", jobPath});
+    QCOMPARE(english.status, 0);
+    QVERIFY(english.out.starts_with("Brand: "));
+    QVERIFY(english.out.find("\nShopping list\n") != std::string::npos);
+    const CommandRun russian = RunKorvane({"--plan", jobPath, "--lang", "ru", "--format", "text"});
+    QCOMPARE(russian.status, 0);
+    QVERIFY(russian.out.starts_with("Фирма: "));
+
+    const CommandRun csv = RunKorvane({"--plan", jobPath, "--format", "csv"});
+    QCOMPARE(csv.status, 0);
+    QVERIFY(csv.out.ends_with("\r\n"));
+    const QStringList records = QString::fromStdString(csv.out).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(records.size(), SlotCount(job.cylinderCount) + 1);
+    QVERIFY(records[0].startsWith("cylinder,side,valve,measured,"));
+    for (const QString& record : records) {
+        QCOMPARE(record.count(','), 13);
+        QVERIFY(!record.contains('\n'));
+    }
+}
+
+// Neither mode writes the job file, even when the folder would let it.
+void CommandLinePlanTest::jobFileIsOnlyRead()
+{
+    QTemporaryDir folder;
+    const QString jobPath = JobFile(folder, Jobs().at(7).job);
+    const QByteArray before = ReadFile(jobPath);
+    const QDateTime modified = QFileInfo(jobPath).lastModified();
+    QTest::qSleep(20);
+
+    QCOMPARE(RunKorvane({"--plan", jobPath, "--format", "json"}).status, 0);
+    QCOMPARE(RunKorvane({"--plan", jobPath, "--strategy", "fewer-purchases"}).status, 0);
+    QCOMPARE(RunKorvane({"--report", jobPath, "--output", "-"}).status, 0);
+
+    QCOMPARE(ReadFile(jobPath), before);
+    QCOMPARE(QFileInfo(jobPath).lastModified(), modified);
+    QCOMPARE(FilesIn(folder.path()), QStringList{"job.korvane"});
+}
+
+} // namespace korvane::testing

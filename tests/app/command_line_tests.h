@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+
+namespace korvane::testing {
+
+// --report: the bytes the window saves, the date, the output options.
+class CommandLineReportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reportEqualsWindowSave_data();
+    void reportEqualsWindowSave();
+    void standardOutputAndUtf8();
+    void outputFileKeepsTheEarlierOne();
+    void unwritableOutput();
+    void invalidSourceDateEpoch_data();
+    void invalidSourceDateEpoch();
+    void presentTimeWithoutSourceDateEpoch();
+};
+
+// --plan: the JSON contract against the placement window's lists, the
+// shopping list, the other formats.
+class CommandLinePlanTest : public QObject {
+    Q_OBJECT
+private slots:
+    void jsonAgreesWithInterchangePlan_data();
+    void jsonAgreesWithInterchangePlan();
+    void purchaseAddsUpToNewShims_data();
+    void purchaseAddsUpToNewShims();
+    void textAndCsv();
+    void jobFileIsOnlyRead();
+};
+
+// Exit statuses 1 and 2, help and version, and the choice of the
+// application object.
+class CommandLineUsageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void badUsage_data();
+    void badUsage();
+    void refusedJob_data();
+    void refusedJob();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void runsWithoutWindow_data();
+    void runsWithoutWindow();
+    void windowArguments();
+};
+
+// The real binary with no display in its environment.
+class CommandLineProcessTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noDisplayNeeded_data();
+    void noDisplayNeeded();
+};
+
+} // namespace korvane::testing
