@@ -142,7 +142,47 @@ run_language() {
     kd_log "[$lang] passed"
 }
 
+# A job saved with the keyboard comes back when the program starts with it.
+run_job_file() {
+    local job placement report utf8
+    kd_start_program "$build_dir/korvane"
+    job="$KD_APP_DIR/cylinder-1.korvane"
+    kd_set_measured 1 1 "0.31"
+    xdotool key Tab
+    kd_screenshot "$KD_MAIN" "$shots/main_job_buttons_rus.png"
+    xdotool key ctrl+s
+    local dialog
+    dialog=$(kd_wait_window "Сохранить задание" "the save dialog") || exit 1
+    sleep 0.3
+    xdotool key --window "$dialog" ctrl+a
+    xdotool type --delay 20 "$job"
+    xdotool key Return
+    kd_wait_until 10 "the job file $job" test -s "$job"
+    grep -q '"measured": "0.31"' "$job" || kd_fail "the saved job lacks the typed clearance: $(cat "$job")"
+    kd_log "[job] saved with Ctrl+S: $job"
+    kd_click_main KD_MAIN_FLAG "the English flag (Image6)"
+    kd_screenshot "$KD_MAIN" "$shots/main_job_buttons_eng.png"
+    kd_stop_program
+
+    # Started with the file: its values are in place and recalculated, so the
+    # shim selection is open to a click and its report shows the results.
+    KD_KEEP_APP_DIR=$KD_APP_DIR kd_start_program "$build_dir/korvane" "$job"
+    kd_click_main KD_MAIN_BUTTON2 "the shim selection button (Button2) after opening the job"
+    placement=$(kd_wait_window "$KD_PLACEMENT_TITLE_RUS" "the placement window") || exit 1
+    kd_click "$placement" "${KD_PLACEMENT_SAVE[@]}" "the save button of the placement window"
+    report=$(kd_wait_report rus) || exit 1
+    utf8="$KD_WORK/report-job.txt"
+    kd_report_to_utf8 "$report" "$utf8"
+    kd_expect_line "$utf8" "        Зазор:  0.31    0.20      0.20    0.20     0.20    0.20     0.20    0.20" \
+        "the opened job's clearance"
+    kd_expect_line "$utf8" "Установить шайбу:  130     120       120     120      120     120      120     120" \
+        "the shim the opened job's recalculation recommends"
+    kd_stop_program
+    kd_log "[job] reopened from the command line and recalculated"
+}
+
 run_language rus
 run_language eng
+run_job_file
 
 kd_log "passed in $((SECONDS - started)) s; screenshots in $shots"
