@@ -5,6 +5,7 @@
 #   fuzzing                     build-fuzz/      (each libFuzzer target for a bounded time)
 #   the real program            build/display-test/  (Xvfb and xdotool, screenshots kept)
 #   static analysis             cppcheck on the project's own code
+#   debian package              built, linted, installed, tried and purged
 #
 #   tools/test.sh           everything
 #   tools/test.sh --quick   the unit and window tests only
@@ -42,6 +43,7 @@ if ! $quick; then
   stage "fuzzing" bash "$here/tools/fuzz.sh" 30
   stage "real display" bash "$here/tools/display_test.sh" "$here/build"
   stage "static analysis" bash "$here/tools/cppcheck.sh" "$(nproc)"
+  stage "debian package" bash "$here/tools/package_test.sh" "$here/build"
 fi
 
 echo
