@@ -21,10 +21,6 @@
 # Needs root (or sudo) for apt-get. Refuses to start when a korvane package
 # is already installed, and purges the one it installed on the way out, also
 # after a failed step.
-#
-# KORVANE_PACKAGE_SKIP_CLI=1 skips the two command-line checks of step 5
-# (--version and --plan). It exists only until the command line lands on this
-# branch; remove it, and its use here, once `korvane --plan` is merged.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-"$here/build"}")
@@ -148,30 +144,26 @@ if $install_ok; then
   if [ "${#examples[@]}" -eq 0 ]; then
     fail "no example job under /usr/share/korvane/examples/"
   fi
-  if [ "${KORVANE_PACKAGE_SKIP_CLI:-}" = 1 ]; then
-    echo "  skipped: korvane --version and --plan (KORVANE_PACKAGE_SKIP_CLI=1)"
+  output=$("${xdg_env[@]}" /usr/bin/korvane --version 2>&1)
+  status=$?
+  if [ "$status" -eq 0 ] && grep -qw -- "$upstream_version" <<<"$output"; then
+    ok "korvane --version: $output"
   else
-    output=$("${xdg_env[@]}" /usr/bin/korvane --version 2>&1)
-    status=$?
-    if [ "$status" -eq 0 ] && grep -qw -- "$upstream_version" <<<"$output"; then
-      ok "korvane --version: $output"
-    else
-      fail "korvane --version (exit status $status) does not print $upstream_version: $output"
-    fi
-    for job in "${examples[@]}"; do
-      "${xdg_env[@]}" /usr/bin/korvane --plan "$job" --format json >"$work/plan.json" 2>"$work/plan.err"
-      status=$?
-      if [ "$status" -eq 0 ]; then
-        if perl -MJSON::PP -e 'local $/; JSON::PP->new->decode(<STDIN>)' <"$work/plan.json" 2>"$work/json.err"; then
-          ok "korvane --plan $(basename "$job") --format json: $(wc -c <"$work/plan.json") bytes of JSON"
-        else
-          fail "korvane --plan $(basename "$job") --format json printed no valid JSON: $(cat "$work/json.err")"
-        fi
-      else
-        fail "korvane --plan $(basename "$job") --format json exited with $status: $(cat "$work/plan.err")"
-      fi
-    done
+    fail "korvane --version (exit status $status) does not print $upstream_version: $output"
   fi
+  for job in "${examples[@]}"; do
+    "${xdg_env[@]}" /usr/bin/korvane --plan "$job" --format json >"$work/plan.json" 2>"$work/plan.err"
+    status=$?
+    if [ "$status" -eq 0 ]; then
+      if perl -MJSON::PP -e 'local $/; JSON::PP->new->decode(<STDIN>)' <"$work/plan.json" 2>"$work/json.err"; then
+        ok "korvane --plan $(basename "$job") --format json: $(wc -c <"$work/plan.json") bytes of JSON"
+      else
+        fail "korvane --plan $(basename "$job") --format json printed no valid JSON: $(cat "$work/json.err")"
+      fi
+    else
+      fail "korvane --plan $(basename "$job") --format json exited with $status: $(cat "$work/plan.err")"
+    fi
+  done
 
   # -------------------------------------------------------------------------
   step "6. desktop integration"
