@@ -1,5 +1,7 @@
 #include "job/job_writer.h"
 
+#include "report/json_string.h"
+
 #include "core/field_rules.h"
 #include "job/job_file_words.h"
 
@@ -17,40 +19,7 @@ namespace {
 namespace words = job_file_words;
 
 // A JSON string literal; bytes from 0x80 up are copied as they are.
-std::string Literal(std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string literal = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            literal += "\\\"";
-            break;
-        case '\\':
-            literal += "\\\\";
-            break;
-        case '\n':
-            literal += "\\n";
-            break;
-        case '\r':
-            literal += "\\r";
-            break;
-        case '\t':
-            literal += "\\t";
-            break;
-        default:
-            if (byte < 0x20) {
-                literal += "\\u00";
-                literal += kHex[byte >> 4];
-                literal += kHex[byte & 0xF];
-            } else {
-                literal += c;
-            }
-        }
-    }
-    return literal + "\"";
-}
+std::string Literal(std::string_view text) { return JsonString(text); }
 
 // "key": value
 std::string Member(std::string_view key, const std::string& valueText)
