@@ -117,8 +117,9 @@ shoot_language() { # out_dir rus|eng
     xdotool key Return
     kd_screenshot "$KD_MAIN" "$out/main_top_$lang.png"
 
+    # Backwards from the first field: Save…, Open…, then Make shim selection.
     kd_click_main MASKEDIT1 "the nominal exhaust clearance field (MaskEdit1)"
-    xdotool key shift+Tab
+    xdotool key shift+Tab shift+Tab shift+Tab
     kd_screenshot "$KD_MAIN" "$out/main_bottom_$lang.png"
 
     xdotool key space
@@ -135,6 +136,7 @@ shoot_language() { # out_dir rus|eng
     kd_wait_window_gone "$placement_title" "the placement window after Escape"
 
     wheel "$KD_MAIN" "${OVER_INPUTS[@]}" 4 15
+    sleep 0.5 # the last wheel steps still scrolling would move the logo under the click
     kd_click_main KD_MAIN_LOGO "the Honda logo (Image1)"
     local about
     about=$(kd_wait_window "$about_title" "the About window") || exit 1

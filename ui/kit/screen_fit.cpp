@@ -136,7 +136,13 @@ ScreenFit::ScreenFit(QWidget& window) : QObject(&window), window_(window), desig
     if (!isScrolling())
         CentreOnScreen(window_);
     window_.installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocusedControl(now); });
+    // Only a move of the focus inside the window scrolls: when the window is
+    // activated again, its old focus comes back where the user left the view
+    // (a click on the logo of a window scrolled to its top must land there).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && now && old->window() == now->window())
+            showFocusedControl(now);
+    });
 }
 
 ScreenFit* ScreenFit::of(const QWidget& window)

@@ -354,6 +354,21 @@ void ScreenFitTest::focusScrollsTheControlIntoView()
     QTest::keyClick(top, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), corner);
     QVERIFY(FullyShown(area, corner));
+
+    // Another window active, the view scrolled elsewhere, this one active
+    // again: its focus returns, the view stays where the user left it.
+    area->verticalScrollBar()->setValue(0);
+    area->horizontalScrollBar()->setValue(0);
+    QWidget other;
+    other.setFocusPolicy(Qt::StrongFocus);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), corner);
+    QVERIFY(FullyShown(area, top));
+    QVERIFY(!FullyShown(area, corner));
 }
 
 // The same stops in the same order as on the desktop, where the window fits;
