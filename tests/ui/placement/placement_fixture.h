@@ -2,12 +2,16 @@
 
 // A stand-in for the main window and valve sets to open the placement window on.
 
+#include "calc/shim_plan.h"
+#include "calc/spare_box.h"
 #include "core/settings.h"
 #include "core/slots.h"
 #include "core/valve_set.h"
 #include "ui/kit/placement_source.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace korvane::testing {
 
@@ -16,10 +20,16 @@ public:
     ValveSet valveSet;
     std::optional<Brand> brand = Brand::Honda;
     int shimSize = 0;
+    PlanStrategy plan = PlanStrategy::Exact;
+    std::vector<SpareBoxEntry> spares;
 
     ValveSet& currentValveSet() override { return valveSet; }
     std::optional<Brand> shownBrand() const override { return brand; }
     int shownShimSize() const override { return shimSize; }
+    PlanStrategy planStrategy() const override { return plan; }
+    std::vector<SpareBoxEntry> spareShims() const override { return spares; }
+    void setPlanStrategy(PlanStrategy strategy) override { plan = strategy; }
+    void setSpareShims(std::vector<SpareBoxEntry> box) override { spares = std::move(box); }
 };
 
 // Results as a recalculation would leave them with every valve in tolerance
