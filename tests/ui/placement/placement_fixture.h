@@ -39,6 +39,14 @@ void KeepEveryShim(ValveSet& valveSet);
 // Makes a slot's last result ask for another shim.
 void ChangeShim(ValveSet& valveSet, int slot, ShimNumber installed, ShimNumber target);
 
+// One cylinder of a Honda 7.48 mm engine, nominal 0.20 and 0.15 ±0.03,
+// recalculated and handed off. Exhaust I carries 125 (1.250) at 0.25 and
+// wants 130; intake I carries 128 (1.275) at 0.21 and wants 132 (1.325).
+// The exact plan buys both. The 128 intake I gives up leaves exhaust I at
+// 0.225 (+0.025, inside the tolerance): the fewer-purchases plan buys 132
+// only.
+void OneCylinderJob(ValveSet& valveSet);
+
 // The interchange example worked by hand: slots 1 to 4 carry 125, 125, 130,
 // 140 and want 130, 125, 140, 135; every other slot keeps 120.
 // Interchanges (from 3, 130, to 1), (from 4, 140, to 3); new shim 135 to 4.
