@@ -157,9 +157,11 @@ kd_xvfb_ready() {
 
 # Starts BUILD_DIR/korvane in a fresh empty working directory, in the Russian
 # locale, with no desktop session: a stand-in `xdg-open` first in PATH records
-# what the program asks the desktop to open, and opens nothing.
+# what the program asks the desktop to open, and opens nothing. Arguments after
+# the binary go to the program (a job file to open).
 kd_start_program() {
     local binary=$1
+    shift
     [ -x "$binary" ] || kd_fail "no program at $binary (build the korvane target first)"
     mkdir -p "$KD_WORK/bin"
     KD_OPENED="$KD_WORK/opened.txt"
@@ -180,7 +182,7 @@ EOF
         export PATH="$KD_WORK/bin:$PATH" LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb \
             XDG_RUNTIME_DIR="$KD_WORK/runtime"
         # Its own process group, so that stopping it stops what it started.
-        exec setsid "$binary"
+        exec setsid "$binary" "$@"
     ) >>"$KD_WORK/program.log" 2>&1 &
     KD_APP_PID=$!
     KD_MAIN=$(kd_wait_window "$KD_MAIN_TITLE" "the main window") || exit 1

@@ -182,7 +182,7 @@ void PlacementPlanTest::fewerPurchasesMemo_data()
     QTest::addColumn<QStringList>("memo");
     QTest::newRow("russian") << UiLanguage::Russian
                              << QString("Цилиндр 1 вп.  I|128| 1.275|Цилиндр 1 вып. I")
-                             << QStringList{"Купить новых шайб: 1 (по точному плану: 2).", "",
+                             << QStringList{"Купить новых шайб: 1 (точный план: 2).", "",
                                             "Другая шайба, зазор в допуске:",
                                             "Цилиндр 1 вып. I: 128, зазор 0.225 мм"};
     QTest::newRow("english") << UiLanguage::English
