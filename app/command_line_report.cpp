@@ -36,10 +36,10 @@ int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream
     std::optional<CalculatedJob> calculated = CalculateJob(request, language, err);
     if (!calculated)
         return kExitFailed;
-    ValveSet& valveSet = calculated->valveSet;
     const Job& job = calculated->job;
 
     try {
+        const ValveSet& valveSet = calculated->valveSet;
         // The placement window's plan: the job's own, with its spare box, of
         // the handed-off selection; the main window shows the job's brand and
         // size.

@@ -180,8 +180,7 @@ void TForm3::showEvent(QShowEvent* event)
 // before, in the language in force now, with the job's plan and spare box.
 void TForm3::FormShow()
 {
-    ValveSet& valveSet = source_.currentValveSet();
-    opened_ = valveSet;
+    opened_ = source_.currentValveSet();
     const CalcSettings& settings = opened_.settings;
     const PlacementTexts& texts = PlacementTextsFor(settings.uiLanguage);
 
