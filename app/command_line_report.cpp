@@ -4,8 +4,8 @@
 #include "app/command_line.h"
 #include "app/command_line_request.h"
 
-#include "calc/interchange_plan.h"
-#include "core/slots.h"
+#include "calc/shim_plan.h"
+#include "calc/spare_box.h"
 #include "report/report_file.h"
 #include "report/report_for_plan.h"
 #include "report/report_moment.h"
@@ -36,16 +36,17 @@ int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream
     std::optional<CalculatedJob> calculated = CalculateJob(request, language, err);
     if (!calculated)
         return kExitFailed;
-    ValveSet& valveSet = calculated->valveSet;
     const Job& job = calculated->job;
 
     try {
-        // The placement window's lists: the interchange plan of the handed-off
-        // selection; the main window shows the job's brand and size.
-        const ShimPlan rows = InterchangePlan(valveSet.selection, SlotCount(job.cylinderCount),
-                                              job.brand, job.shimSize);
-        const ReportData data = ReportDataForPlan(valveSet, rows, job.brand, job.brand, job.shimSize,
-                                                  moment, QLocale::system());
+        const ValveSet& valveSet = calculated->valveSet;
+        // The placement window's plan: the job's own, with its spare box, of
+        // the handed-off selection; the main window shows the job's brand and
+        // size.
+        const FittingPlan plan = PlanShims(valveSet, SpareBox{job.spares}, job.plan);
+        const ReportData data =
+            ReportDataForPlan(valveSet, plan, ReportPlanOf(job.plan, job.spares), job.brand, job.brand,
+                              job.shimSize, moment, QLocale::system());
         const QByteArray bytes = ReportFileBytes(ResultsReportLines(data), request.encoding);
 
         if (request.output == QStringLiteral("-"))

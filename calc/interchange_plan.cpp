@@ -4,6 +4,7 @@
 #include "core/shim_catalogue.h"
 #include "core/shim_numbers.h"
 #include "calc/cell_texts.h"
+#include "calc/shim_plan.h"
 
 
 namespace korvane {
@@ -64,9 +65,14 @@ std::string SlotName(int slot, UiLanguage language)
     return name;
 }
 
+std::string SpareBoxName(UiLanguage language)
+{
+    return language == UiLanguage::Russian ? "Запас" : "Spare box";
+}
+
 RowTexts InterchangeRowTexts(const InterchangeRow& row, Brand brand, UiLanguage language)
 {
-    return {SlotName(row.fromSlot, language), std::to_string(row.shim), ThicknessText(row.shim, brand),
+    return {IsFromSpareBox(row) ? SpareBoxName(language) : SlotName(row.fromSlot, language), std::to_string(row.shim), ThicknessText(row.shim, brand),
             SlotName(row.toSlot, language)};
 }
 

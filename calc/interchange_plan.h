@@ -40,7 +40,11 @@ ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount, Bra
 // "Цилиндр 1 вып. I", "Cylinder 4 in. II", ...
 std::string SlotName(int slot, UiLanguage language);
 
-// The four cells of a row as the placement window and the report show them.
+// "Запас", "Spare box": where a shim taken from the spare box comes from.
+std::string SpareBoxName(UiLanguage language);
+
+// The four cells of a row as the placement window and the report show them;
+// a row of a shim from the spare box names the box where a valve would be.
 using RowTexts = std::array<std::string, 4>;
 RowTexts InterchangeRowTexts(const InterchangeRow& row, Brand brand, UiLanguage language);
 RowTexts NewShimRowTexts(const NewShimRow& row, Brand brand, UiLanguage language);

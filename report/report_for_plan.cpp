@@ -1,6 +1,9 @@
 #include "report/report_for_plan.h"
 
+#include "core/number_text.h"
 #include "report/report_file.h"
+
+#include <string>
 
 namespace korvane {
 
@@ -11,20 +14,37 @@ ReportListRow ReportRow(const RowTexts& texts) { return {texts[0], texts[1], tex
 
 } // namespace
 
-ReportData ReportDataForPlan(const ValveSet& valveSet, const ShimPlan& rows, Brand planBrand,
-                             std::optional<Brand> shownBrand, int shownShimSize,
+ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>& spares)
+{
+    if (strategy == PlanStrategy::FewerPurchases)
+        return ReportPlan::FewerPurchases;
+    return spares.empty() ? ReportPlan::Exact : ReportPlan::ExactWithSpareBox;
+}
+
+ReportData ReportDataForPlan(const ValveSet& valveSet, const FittingPlan& plan, ReportPlan reportPlan,
+                             Brand planBrand, std::optional<Brand> shownBrand, int shownShimSize,
                              const QDateTime& moment, const QLocale& locale)
 {
     ReportData data = ReportDataFrom(valveSet);
+    data.plan = reportPlan;
     data.shownBrand = shownBrand;
     data.shownShimSize = shownShimSize;
     data.dateText = ReportDateText(moment.date(), locale).toStdString();
     data.timeText = ReportTimeText(moment.time(), locale).toStdString();
-    for (const NewShimRow& newShim : rows.newShims)
+    for (const NewShimRow& newShim : plan.rows.newShims)
         data.newShimRows.push_back(ReportRow(NewShimRowTexts(newShim, planBrand, data.language)));
-    for (const InterchangeRow& interchange : rows.interchanges)
-        data.interchangeRows.push_back(
-            ReportRow(InterchangeRowTexts(interchange, planBrand, data.language)));
+    for (const InterchangeRow& interchange : plan.rows.interchanges) {
+        ReportListRow row = ReportRow(InterchangeRowTexts(interchange, planBrand, data.language));
+        row.fromSpareBox = IsFromSpareBox(interchange);
+        data.interchangeRows.push_back(row);
+    }
+    if (reportPlan != ReportPlan::Exact) {
+        for (int slot = 1; slot <= plan.slotCount; ++slot) {
+            const FittedShim& fitted = plan.fitted[slot];
+            data.recommendedTexts[slot] = std::to_string(fitted.shim);
+            data.deviationAfterTexts[slot] = GeneralNumberText(fitted.deviationAfter);
+        }
+    }
     return data;
 }
 

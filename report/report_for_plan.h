@@ -3,7 +3,8 @@
 // The whole report of a planned job, as the placement window saves it and the
 // command line writes it: one assembly for both, so their files are the same.
 
-#include "calc/interchange_plan.h"
+#include "calc/shim_plan.h"
+#include "calc/spare_box.h"
 #include "core/settings.h"
 #include "core/valve_set.h"
 #include "report/report_text.h"
@@ -12,16 +13,26 @@
 #include <QLocale>
 
 #include <optional>
+#include <vector>
 
 namespace korvane {
+
+// The plan a report names: the exact plan with an empty box is the default
+// report; a box that holds anything, even numbers the catalogue in force
+// lacks, is named.
+ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>& spares);
 
 // The report of the valve set (settings, inputs, the last recalculation's
 // results) in its interface language, with the brand and size the main
 // window shows, the plan's two lists - their thicknesses from `planBrand`,
 // their valves named in the report's language - and the date and time of
 // `moment` in the locale's formats (ReportDateText, ReportTimeText).
-ReportData ReportDataForPlan(const ValveSet& valveSet, const ShimPlan& rows, Brand planBrand,
-                             std::optional<Brand> shownBrand, int shownShimSize,
+//
+// With the default `reportPlan` the table after the work shows what the main
+// window shows; otherwise each valve of the plan shows the shim it fits and
+// the deviation that shim leaves.
+ReportData ReportDataForPlan(const ValveSet& valveSet, const FittingPlan& plan, ReportPlan reportPlan,
+                             Brand planBrand, std::optional<Brand> shownBrand, int shownShimSize,
                              const QDateTime& moment, const QLocale& locale);
 
 } // namespace korvane

@@ -32,6 +32,9 @@ struct CatalogueLines {
 
 struct Phrases {
     std::string_view title;
+    // The line under the title naming the plan, by ReportPlan; the exact plan
+    // without a spare box is the report's default and names none.
+    std::array<std::string_view, 3> planLines;
     std::string_view dateLabel;
     std::string_view timeLabel;
     std::string_view nominalExhaustLabel;
@@ -132,6 +135,7 @@ inline constexpr std::array<std::array<CatalogueLines, 3>, 4> kRussianCatalogueL
 
 inline constexpr Phrases kEnglish{
     .title = "                     Report file of Korvane utilite ",
+    .planLines = {"", "Plan: exact, with spare shims", "Plan: fewer purchases (reuse within tolerance)"},
     .dateLabel = "Date: ",
     .timeLabel = "Time: ",
     .nominalExhaustLabel = "Normal clearance for exhaust valves:",
@@ -188,6 +192,8 @@ inline constexpr Phrases kEnglish{
 
 inline constexpr Phrases kRussian{
     .title = "                     Файл отчета работы программы Korvane ",
+    .planLines = {"", "План: точный, с шайбами из запаса",
+                  "План: меньше покупок (перестановка в пределах допуска)"},
     .dateLabel = "Дата: ",
     .timeLabel = "Время: ",
     .nominalExhaustLabel = "Нормальный зазор на выпуск:",

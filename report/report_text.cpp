@@ -226,6 +226,8 @@ std::vector<std::string> ResultsReportLines(const ReportData& data)
     Lines lines;
 
     lines.add(phrases.title);
+    if (data.plan != ReportPlan::Exact)
+        lines.add(phrases.planLines.at(static_cast<std::size_t>(data.plan)));
     lines.addEmpty(1);
     lines.add(std::string(phrases.dateLabel) + data.dateText);
     lines.add(std::string(phrases.timeLabel) + data.timeText);
@@ -238,11 +240,17 @@ std::vector<std::string> ResultsReportLines(const ReportData& data)
     AddTableAfter(lines, phrases, data);
     lines.addEmpty(3);
 
-    // With all shims new nothing is reused, so the section is left out.
-    if (!data.allNew && !data.interchangeRows.empty()) {
+    // With all shims new no removed shim is reused: only shims from the spare
+    // box are left to list, and without them the section is left out.
+    std::vector<ReportListRow> interchangeRows;
+    for (const ReportListRow& row : data.interchangeRows) {
+        if (!data.allNew || row.fromSpareBox)
+            interchangeRows.push_back(row);
+    }
+    if (!interchangeRows.empty()) {
         AddListSection(lines, phrases.interchangeTitle,
                        report_phrases::kInterchangeUnderlineLength, phrases.interchangeHeader,
-                       data.interchangeRows, data.brandInForce);
+                       interchangeRows, data.brandInForce);
     }
     lines.addEmpty(2);
 

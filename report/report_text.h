@@ -16,11 +16,21 @@ struct ReportListRow {
     std::string firstText;
     std::string shimNumberText;
     std::string toSlotText;
+    bool fromSpareBox = false; // an interchange row of a shim from the spare box
+};
+
+// The plan the report shows. The exact plan without a spare box is the
+// report as it has always been; the others name themselves under the title.
+enum class ReportPlan {
+    Exact,
+    ExactWithSpareBox,
+    FewerPurchases,
 };
 
 // Everything the report prints, read at the moment it is written.
 struct ReportData {
     UiLanguage language = UiLanguage::Russian;
+    ReportPlan plan = ReportPlan::Exact;
     std::string dateText;
     std::string timeText;
 
@@ -42,6 +52,8 @@ struct ReportData {
     SlotArray<std::string> measuredTexts;
     SlotArray<long double> deviations;
     SlotArray<std::string> installedTexts;
+    // The table after the work: the shim to install and the deviation after,
+    // as the main window shows them or as the plan fits them.
     SlotArray<std::string> recommendedTexts;
     SlotArray<std::string> deviationAfterTexts;
 

@@ -157,7 +157,8 @@ kd_xvfb_ready() {
 
 # Starts BUILD_DIR/korvane in a fresh empty working directory, in the Russian
 # locale, with no desktop session: a stand-in `xdg-open` first in PATH records
-# what the program asks the desktop to open, and opens nothing.
+# what the program asks the desktop to open, and opens nothing. Arguments after
+# the binary go to the program (a job file to open).
 kd_start_program() { # binary [argument...]
     local binary=$1
     shift

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <sstream>
+#include <utility>
 #include <variant>
 
 namespace korvane::testing {
@@ -29,7 +30,8 @@ namespace {
 class OpenedJobSource : public PlacementSource {
 public:
     OpenedJobSource(const Job& job, UiLanguage language)
-        : valveSet_(ValveSetFromJob(job)), brand_(job.brand), shimSize_(job.shimSize)
+        : valveSet_(ValveSetFromJob(job)), brand_(job.brand), shimSize_(job.shimSize),
+          plan_(job.plan), spares_(job.spares)
     {
         valveSet_.settings.uiLanguage = language;
         Recalculate(valveSet_, {});
@@ -39,11 +41,17 @@ public:
     ValveSet& currentValveSet() override { return valveSet_; }
     std::optional<Brand> shownBrand() const override { return brand_; }
     int shownShimSize() const override { return shimSize_; }
+    PlanStrategy planStrategy() const override { return plan_; }
+    std::vector<SpareBoxEntry> spareShims() const override { return spares_; }
+    void setPlanStrategy(PlanStrategy strategy) override { plan_ = strategy; }
+    void setSpareShims(std::vector<SpareBoxEntry> spares) override { spares_ = std::move(spares); }
 
 private:
     ValveSet valveSet_;
     Brand brand_;
     int shimSize_;
+    PlanStrategy plan_;
+    std::vector<SpareBoxEntry> spares_;
 };
 
 // "0.15", "0.07": hundredths of a millimetre as a clearance text.
@@ -93,6 +101,24 @@ Job GeneratedJob(Brand brand, int shimSize, int cylinders, int variant)
             valve.shimNumberText = std::to_string(installed);
         }
     }
+    return job;
+}
+
+// One cylinder of a Honda 7.48 mm engine on which the job's plan and box
+// matter. Exhaust I carries 125 at 0.25 and wants 130; intake I carries 128
+// (1.275) at 0.21 and wants a new shim. The 128 it gives up leaves exhaust I
+// at +0.025, inside ±0.03: the fewer-purchases plan buys one shim less. A
+// 130 in the box goes to exhaust I in the exact plan.
+Job OneCylinderJob(PlanStrategy plan, std::vector<SpareBoxEntry> spares)
+{
+    Job job = StartingJob();
+    job.cylinderCount = 1;
+    job.valves[1].measuredText = "0.25";
+    job.valves[1].shimNumberText = "125";
+    job.valves[3].measuredText = "0.21";
+    job.valves[3].shimNumberText = "128";
+    job.plan = plan;
+    job.spares = std::move(spares);
     return job;
 }
 
@@ -163,6 +189,11 @@ std::vector<TableJob> TableJobs()
                     UiLanguage::Russian});
     jobs.push_back({"Yamaha file with spares and fewer purchases, en",
                     JobFromFile(golden.filePath("yamaha_two_cylinders.korvane")), UiLanguage::English});
+    // The box holds a number no valve wants too, which stays in it.
+    jobs.push_back({"Honda 1 cyl, exact plan with spare box, ru",
+                    OneCylinderJob(PlanStrategy::Exact, {{122, 2}, {130, 1}}), UiLanguage::Russian});
+    jobs.push_back({"Honda 1 cyl, fewer purchases, en", OneCylinderJob(PlanStrategy::FewerPurchases, {}),
+                    UiLanguage::English});
     return jobs;
 }
 

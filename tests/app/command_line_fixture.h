@@ -48,7 +48,9 @@ struct TableJob {
 
 // Every brand and shim size, 1, 2 and 4 cylinders, both selection modes,
 // all new or not, shims by number and typed thicknesses, removed shims that
-// other valves want; then the hand-written job files of the job tests.
+// other valves want; then the hand-written job files of the job tests; then
+// a one-cylinder job with a spare box (exact plan) and with the
+// fewer-purchases plan, the last two rows.
 std::vector<TableJob> TableJobs();
 
 // The job file's bytes as the job writer writes them.

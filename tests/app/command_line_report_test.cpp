@@ -96,6 +96,30 @@ void CommandLineReportTest::reportEqualsWindowSave()
     QVERIFY(bytes.contains(ReportTimeText(QTime(22, 13, 20), QLocale::system()).toLatin1() + "\r\n"));
 }
 
+// The last two table jobs: the report follows the job's plan and its box,
+// as the window's (reportEqualsWindowSave) does.
+void CommandLineReportTest::reportFollowsTheJobsPlanAndBox()
+{
+    const ScopedEnvironment epoch("SOURCE_DATE_EPOCH", kEpoch);
+    QTemporaryDir jobs;
+    const std::size_t count = Jobs().size();
+    const QString boxed = JobFile(jobs, Jobs().at(count - 2).job);
+    const CommandRun exact = RunKorvane({"--report", boxed, "--output", "-", "--encoding", "utf-8"});
+    QCOMPARE(exact.status, 0);
+    QVERIFY(exact.out.find("Korvane \nПлан: точный, с шайбами из запаса\n\n") != std::string::npos);
+    QVERIFY(exact.out.find("\nЗапас                    130                  1.300       Цилиндр 1 вып. I    \n")
+            != std::string::npos);
+
+    const QString fewer = JobFile(jobs, Jobs().at(count - 1).job);
+    const CommandRun run =
+        RunKorvane({"--report", fewer, "--lang", "en", "--output", "-", "--encoding", "utf-8"});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.find("utilite \nPlan: fewer purchases (reuse within tolerance)\n\n") != std::string::npos);
+    QVERIFY(run.out.find("\nInstall new shim:  128     120\n") != std::string::npos);
+    QVERIFY(run.out.find("\nCylinder 1 in. I         128                  1.275       Cylinder 1 ex. I    \n")
+            != std::string::npos);
+}
+
 // --output - gives the same bytes on standard output; --encoding utf-8 the
 // same text in UTF-8 with LF line ends and no byte-order mark.
 void CommandLineReportTest::standardOutputAndUtf8()

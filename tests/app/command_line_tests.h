@@ -10,6 +10,7 @@ class CommandLineReportTest : public QObject {
 private slots:
     void reportEqualsWindowSave_data();
     void reportEqualsWindowSave();
+    void reportFollowsTheJobsPlanAndBox();
     void standardOutputAndUtf8();
     void outputFileKeepsTheEarlierOne();
     void unwritableOutput();

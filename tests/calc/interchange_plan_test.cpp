@@ -1,4 +1,5 @@
 #include "calc/interchange_plan.h"
+#include "calc/shim_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,16 @@ TEST(RowTextsTest, FourColumns)
     EXPECT_EQ(NewShimRowTexts({"", 122, 2, SlotColour::ButtonFace()}, Brand::Suzuki,
                               UiLanguage::Russian),
               (RowTexts{"", "122", " 1.220", "Цилиндр 1 вып. II"}));
+}
+
+// A row of a shim from the spare box names the box, not a valve.
+TEST(RowTextsTest, SpareBoxRowNamesTheBox)
+{
+    const InterchangeRow fromBox{kSpareBoxSlot, 265, 5, SlotColour::ButtonFace()};
+    EXPECT_EQ(InterchangeRowTexts(fromBox, Brand::Kawasaki, UiLanguage::Russian),
+              (RowTexts{"Запас", "265", " 2.650", "Цилиндр 2 вып. I"}));
+    EXPECT_EQ(InterchangeRowTexts(fromBox, Brand::Kawasaki, UiLanguage::English),
+              (RowTexts{"Spare box", "265", " 2.650", "Cylinder 2 ex. I"}));
 }
 
 } // namespace

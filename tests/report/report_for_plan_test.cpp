@@ -23,15 +23,15 @@ TEST(ReportDataForPlan, DatedByTheMomentNamedInTheReportsLanguage)
     ValveSet valveSet;
     valveSet.settings.uiLanguage = UiLanguage::English;
     valveSet.settings.brand = Brand::Suzuki;
-    ShimPlan rows;
-    rows.newShims.push_back({"12892-05C00-150", 150, 7, {}});
-    rows.interchanges.push_back({3, 140, 1, {}});
-    rows.interchanges.push_back({9, 125, 2, {}});
+    FittingPlan plan;
+    plan.rows.newShims.push_back({"12892-05C00-150", 150, 7, {}});
+    plan.rows.interchanges.push_back({3, 140, 1, {}});
+    plan.rows.interchanges.push_back({9, 125, 2, {}});
     const QDateTime moment(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC);
     const QLocale locale(QLocale::Russian, QLocale::Russia);
 
     const ReportData data =
-        ReportDataForPlan(valveSet, rows, Brand::Suzuki, std::nullopt, 2, moment, locale);
+        ReportDataForPlan(valveSet, plan, ReportPlan::Exact, Brand::Suzuki, std::nullopt, 2, moment, locale);
 
     EXPECT_EQ(data.language, UiLanguage::English);
     EXPECT_EQ(data.dateText, "14.11.2023");

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "calc/shim_plan.h"
+#include "calc/spare_box.h"
 #include "core/settings.h"
 #include "core/valve_set.h"
 
 #include <optional>
+#include <vector>
 
 namespace korvane {
 
@@ -22,6 +25,13 @@ public:
     // ahead of the stored settings.
     virtual std::optional<Brand> shownBrand() const = 0;
     virtual int shownShimSize() const = 0;
+
+    // The job's planning choices: the plan and the spare box. The placement
+    // window changes them; the main window keeps them with the job.
+    virtual PlanStrategy planStrategy() const = 0;
+    virtual std::vector<SpareBoxEntry> spareShims() const = 0;
+    virtual void setPlanStrategy(PlanStrategy strategy) = 0;
+    virtual void setSpareShims(std::vector<SpareBoxEntry> spares) = 0;
 };
 
 } // namespace korvane

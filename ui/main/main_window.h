@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -63,6 +64,10 @@ public:
     ValveSet& currentValveSet() override;
     std::optional<Brand> shownBrand() const override;
     int shownShimSize() const override;
+    PlanStrategy planStrategy() const override { return planStrategy_; }
+    std::vector<SpareBoxEntry> spareShims() const override { return spareShims_; }
+    void setPlanStrategy(PlanStrategy strategy) override { planStrategy_ = strategy; }
+    void setSpareShims(std::vector<SpareBoxEntry> spares) override { spareShims_ = std::move(spares); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -38,6 +38,16 @@ const PlacementTexts kRussian{
         "файле отчета.",
     },
     "Отчёт сохранён, но на этом компьютере нет программы, которая его откроет.\n\n%1",
+    "Меньше покупок: перестановка в пределах допуска",
+    "Ставить и шайбу другого номера, если с ней зазор\n"
+    "остаётся в допуске: новых шайб нужно меньше.",
+    "Шайбы в запасе…",
+    "Шайбы, которые уже есть в мастерской:\n"
+    "их ставят раньше, чем покупать новые.",
+    "Купить новых шайб: %1 (точный план: %2).",
+    "Другая шайба, зазор в допуске:",
+    "Все клапаны получают расчётные шайбы.",
+    "%1: %2, зазор %3 мм",
 };
 
 const PlacementTexts kEnglish{
@@ -70,6 +80,16 @@ const PlacementTexts kEnglish{
         "shims as starting point.",
     },
     "The report was saved, but no program on this computer could open it.\n\n%1",
+    "Fewer purchases: reuse within tolerance",
+    "Also fit a shim of another number when the clearance\n"
+    "stays within tolerance with it, so fewer new shims are bought.",
+    "Spare shims…",
+    "Shims already in the workshop:\n"
+    "they are fitted before new ones are bought.",
+    "New shims to buy: %1 (exact plan: %2).",
+    "Another shim, clearance within tolerance:",
+    "Every valve gets its calculated shim.",
+    "%1: %2, clearance %3 mm",
 };
 
 } // namespace

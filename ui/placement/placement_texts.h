@@ -28,6 +28,20 @@ struct PlacementTexts {
     // The report was saved but the desktop has no program to show it; %1 is
     // the report's full path.
     const char* reportSavedUnopened;
+
+    const char* fewerPurchasesBox;  // FewerPurchasesCheckBox
+    const char* fewerPurchasesHint;
+    const char* spareShimsButton;   // SpareShimsButton
+    const char* spareShimsHint;
+
+    // Memo1 with the fewer-purchases plan. %1 the shims it buys, %2 those the
+    // exact plan would buy.
+    const char* planNewShims;
+    const char* planOtherShimsHead;  // above the valves given another shim
+    const char* planNoOtherShims;    // when every valve gets its own target
+    // A valve given another shim: %1 the valve, %2 the shim number, %3 the
+    // clearance after the change in millimetres.
+    const char* planOtherShim;
 };
 
 const PlacementTexts& PlacementTextsFor(UiLanguage language);

@@ -1,7 +1,5 @@
 #include "ui/placement/placement_window.h"
 
-#include "calc/interchange_plan.h"
-#include "core/colour.h"
 #include "core/slots.h"
 #include "report/report_file.h"
 #include "report/report_for_plan.h"
@@ -16,6 +14,7 @@
 #include "ui/placement/valve_map.h"
 #include "ui/kit/screen_fit.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
@@ -52,13 +51,6 @@ void WriteHeaders(ResultGrid* grid, const std::array<const char*, 4>& headers)
 {
     for (int column = 1; column <= 4; ++column)
         grid->setCell(column, 0, QString::fromUtf8(headers[static_cast<std::size_t>(column - 1)]));
-}
-
-void WriteRow(ResultGrid* grid, int row, const RowTexts& texts, SlotColour colour)
-{
-    for (int column = 1; column <= 4; ++column)
-        grid->setCell(column, row, QString::fromStdString(texts[static_cast<std::size_t>(column - 1)]));
-    grid->setRowColour(row, colour);
 }
 
 } // namespace
@@ -142,6 +134,26 @@ void TForm3::BuildContent()
     save_->setFont(PlacementBoldFont());
     save_->setGeometry(309, 555, 204, 25);
     connect(save_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button2Click(); }); });
+
+    // The plan's choices share the bottom row with the save button: the
+    // option on its left, the spare box on its right.
+    fewerPurchases_ = new QCheckBox(this);
+    fewerPurchases_->setObjectName("FewerPurchasesCheckBox");
+    fewerPurchases_->setFont(PlacementFont());
+    fewerPurchases_->setGeometry(8, 559, 296, 17);
+    connect(fewerPurchases_, &QCheckBox::clicked, this,
+            [this] { RunCommand(this, [&] { FewerPurchasesCheckBoxClick(); }); });
+
+    spareShims_ = new QPushButton(this);
+    spareShims_->setObjectName("SpareShimsButton");
+    spareShims_->setFont(PlacementBoldFont());
+    spareShims_->setGeometry(624, 555, 204, 25);
+    connect(spareShims_, &QPushButton::clicked, this,
+            [this] { RunCommand(this, [&] { SpareShimsButtonClick(); }); });
+
+    setTabOrder(interchanges_, fewerPurchases_);
+    setTabOrder(fewerPurchases_, save_);
+    setTabOrder(save_, spareShims_);
 }
 
 // Escape, wherever the focus is in the window, does what the close box does:
@@ -165,11 +177,11 @@ void TForm3::showEvent(QShowEvent* event)
 }
 
 // Rebuilds everything from the valve set and the selection handed off just
-// before, in the language in force now.
+// before, in the language in force now, with the job's plan and spare box.
 void TForm3::FormShow()
 {
-    ValveSet& valveSet = source_.currentValveSet();
-    const CalcSettings& settings = valveSet.settings;
+    opened_ = source_.currentValveSet();
+    const CalcSettings& settings = opened_.settings;
     const PlacementTexts& texts = PlacementTextsFor(settings.uiLanguage);
 
     setWindowTitle(QString::fromUtf8(texts.windowCaption));
@@ -178,45 +190,19 @@ void TForm3::FormShow()
     SetText(newShimsCaption_, texts.newShimsCaption);
     SetText(interchangeCaption_, texts.interchangeCaption);
     save_->setText(QString::fromUtf8(texts.saveButton));
-    warning_->clear();
-    for (const char* line : texts.warningLines)
-        warning_->appendPlainText(QString::fromUtf8(line));
-
-    const int slotCount = SlotCount(settings.cylinderCount);
+    fewerPurchases_->setText(QString::fromUtf8(texts.fewerPurchasesBox));
+    fewerPurchases_->setToolTip(QString::fromUtf8(texts.fewerPurchasesHint));
+    fewerPurchases_->setChecked(source_.planStrategy() == PlanStrategy::FewerPurchases);
+    spareShims_->setText(QString::fromUtf8(texts.spareShimsButton));
+    spareShims_->setToolTip(QString::fromUtf8(texts.spareShimsHint));
 
     WriteHeaders(newShims_, texts.newShimHeaders);
     WriteHeaders(interchanges_, texts.interchangeHeaders);
-
-    for (ResultGrid* grid : {newShims_, interchanges_}) {
+    for (ResultGrid* grid : {newShims_, interchanges_})
         grid->setCurrentCell(kLastRow, 4);
-        for (int row = 1; row <= kLastRow; ++row) {
-            grid->setCell(0, row, QString::number(row));
-            grid->setRowColour(row, SlotColour::Of(kWhite));
-        }
-    }
 
     map_->showCylinders(settings.cylinderCount);
-    map_->showSelection(valveSet.selection, palette().color(QPalette::Button));
-
-    for (ResultGrid* grid : {newShims_, interchanges_}) {
-        for (int row = 1; row <= kLastRow; ++row) {
-            for (int column = 1; column <= 4; ++column)
-                grid->setCell(column, row, QString());
-        }
-    }
-
-    // Consumes the selection's availability flags: once per opening.
-    plan_ = InterchangePlan(valveSet.selection, slotCount, settings.brand, settings.shimSize);
-    planBrand_ = settings.brand;
-    const ShimPlan& plan = plan_;
-    int row = 1;
-    for (const InterchangeRow& interchange : plan.interchanges)
-        WriteRow(interchanges_, row++, InterchangeRowTexts(interchange, settings.brand, settings.uiLanguage),
-                 interchange.colour);
-    row = 1;
-    for (const NewShimRow& newShim : plan.newShims)
-        WriteRow(newShims_, row++, NewShimRowTexts(newShim, settings.brand, settings.uiLanguage),
-                 newShim.colour);
+    Replan();
 }
 
 void TForm3::Button2Click()
@@ -232,9 +218,9 @@ void TForm3::ResultsReport()
     try {
         // The lists of this opening; the report names their valves itself, so
         // a language switched after the opening changes them with the rest.
-        const ReportData data = ReportDataForPlan(source_.currentValveSet(), plan_, planBrand_,
-                                                  source_.shownBrand(), source_.shownShimSize(),
-                                                  ReportMoment(), QLocale::system());
+        const ReportData data = ReportDataForPlan(source_.currentValveSet(), plan_, reportPlan_,
+                                                  opened_.settings.brand, source_.shownBrand(),
+                                                  source_.shownShimSize(), ReportMoment(), QLocale::system());
 
         // The bare name: the file goes into the working folder itself, never
         // somewhere else when that folder has gone.

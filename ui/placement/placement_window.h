@@ -1,13 +1,18 @@
 #pragma once
 
-#include "calc/interchange_plan.h"
+#include "calc/shim_plan.h"
 #include "core/settings.h"
+#include "core/valve_set.h"
+#include "report/report_text.h"
 #include "ui/kit/placement_source.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
+class QCheckBox;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -18,10 +23,12 @@ class QShowEvent;
 namespace korvane {
 
 class ResultGrid;
+class TForm4;
 class ValveMap;
 
 // The placement window: the valve map, the new-shim and interchange lists,
-// rebuilt at every opening, and the command that saves the report.
+// rebuilt at every opening and whenever the plan or the spare box changes,
+// the plan's choices, and the command that saves the report.
 class TForm3 : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +41,10 @@ public:
 
     void setVisible(bool visible) override;
 
+    // How the spare-shims dialog is run: exec() unless replaced (tests drive
+    // the dialog themselves and return its result code).
+    void setSpareShimsDialogRunner(std::function<int(TForm4&)> run) { runSpareShimsDialog_ = std::move(run); }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,6 +53,12 @@ private:
     void BuildContent();
     void FormShow();
     void Button2Click();
+
+    // The plan's choices (placement_window_plan.cpp).
+    void FewerPurchasesCheckBoxClick();
+    void SpareShimsButtonClick();
+    void Replan();
+    void ShowPlan();
 
     PlacementSource& source_;
     std::unique_ptr<ValveMap> map_;
@@ -52,10 +69,17 @@ private:
     ResultGrid* newShims_ = nullptr;
     ResultGrid* interchanges_ = nullptr;
     QPushButton* save_ = nullptr;
+    QCheckBox* fewerPurchases_ = nullptr;
+    QPushButton* spareShims_ = nullptr;
+    std::function<int(TForm4&)> runSpareShimsDialog_;
 
-    // The plan of the last opening, which the grids show and the report lists.
-    ShimPlan plan_;
-    Brand planBrand_ = Brand::Honda;
+    // The valve set as this opening found it, its selection as handed off:
+    // every plan of the opening is made of it, so none uses up another's
+    // removed shims.
+    ValveSet opened_;
+    // The plan the window shows and the report lists.
+    FittingPlan plan_;
+    ReportPlan reportPlan_ = ReportPlan::Exact;
 };
 
 } // namespace korvane

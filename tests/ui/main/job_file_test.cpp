@@ -14,8 +14,11 @@
 #include "ui/kit/radio_group.h"
 #include "ui/main/job_file_dialogs.h"
 #include "ui/main/main_window.h"
+#include "ui/placement/placement_window.h"
+#include "ui/placement/spare_shims_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -115,6 +118,7 @@ private slots:
     void closeAnswers();
     void droppedJobFileOpens();
     void failedSaveKeepsTheWindowOpen();
+    void planAndSparesTravelWithTheJob();
 
 private:
     // Every value, state and text the window shows for a job and its results.
@@ -394,6 +398,51 @@ void JobFileTest::failedSaveKeepsTheWindowOpen()
     QCOMPARE(boxes.size(), std::size_t{2});
     QVERIFY2(boxes[1].text.startsWith(path + ": "), qPrintable(boxes[1].text));
     QVERIFY(window().isVisible());
+}
+
+// The placement window's choices are the job's: a job with the
+// fewer-purchases plan and a spare box opens with the option ticked and
+// saves back byte for byte; what the placement window changes is saved.
+void JobFileTest::planAndSparesTravelWithTheJob()
+{
+    QVERIFY(folder_.isValid());
+    Job job = StartingJob();
+    job.cylinderCount = 1;
+    job.valves[1].measuredText = "0.25";
+    job.valves[1].shimNumberText = "125";
+    job.valves[3].measuredText = "0.21";
+    job.valves[3].shimNumberText = "128";
+    job.plan = PlanStrategy::FewerPurchases;
+    job.spares = {{130, 1}, {122, 2}};
+    const QString original = folder_.filePath(QStringLiteral("planned.korvane"));
+    QVERIFY(WriteFile(original, WriteJob(job)));
+    QVERIFY(window().OpenJobFile(original));
+
+    click(button("Button2"));
+    TForm3* placement = placementWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(placement));
+    auto* fewer = placement->findChild<QCheckBox*>("FewerPurchasesCheckBox");
+    QVERIFY(fewer && fewer->isChecked());
+
+    // Saved to its own file again, as it was.
+    QVERIFY(QFile::remove(original));
+    click(button("SaveJobButton"));
+    QCOMPARE(FileBytes(original), WriteJob(job));
+
+    // Unticked, and one more spare added through the dialog.
+    QTest::mouseClick(fewer, Qt::LeftButton, Qt::NoModifier, fewer->rect().center());
+    placement->setSpareShimsDialogRunner([](TForm4& dialog) {
+        auto* numbers = dialog.findChild<QComboBox*>("SpareNumberBox");
+        numbers->setCurrentIndex(numbers->findText("135"));
+        dialog.findChild<QPushButton*>("AddSpareButton")->click();
+        dialog.findChild<QPushButton*>("OkButton")->click();
+        return dialog.result();
+    });
+    placement->findChild<QPushButton*>("SpareShimsButton")->click();
+    click(button("SaveJobButton"));
+    job.plan = PlanStrategy::Exact;
+    job.spares.push_back({135, 1});
+    QCOMPARE(FileBytes(original), WriteJob(job));
 }
 
 int RunJobFileTests(int argc, char** argv)

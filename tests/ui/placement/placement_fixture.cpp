@@ -1,5 +1,8 @@
 #include "placement_fixture.h"
 
+#include "calc/recalculation.h"
+#include "calc/selection_handoff.h"
+
 #include <string>
 
 namespace korvane::testing {
@@ -24,6 +27,15 @@ void ChangeShim(ValveSet& valveSet, int slot, ShimNumber installed, ShimNumber t
     result.inTolerance = installed == target;
     result.installedText = std::to_string(installed);
     result.recommendedText = std::to_string(target);
+}
+
+void OneCylinderJob(ValveSet& valveSet)
+{
+    valveSet.settings.cylinderCount = 1;
+    valveSet.inputs[1] = {"0.25", "125", ""};
+    valveSet.inputs[3] = {"0.21", "128", ""};
+    Recalculate(valveSet, {});
+    HandOffSelection(valveSet);
 }
 
 void WorkedExample(ValveSet& valveSet)

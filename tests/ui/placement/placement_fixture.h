@@ -2,12 +2,16 @@
 
 // A stand-in for the main window and valve sets to open the placement window on.
 
+#include "calc/shim_plan.h"
+#include "calc/spare_box.h"
 #include "core/settings.h"
 #include "core/slots.h"
 #include "core/valve_set.h"
 #include "ui/kit/placement_source.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace korvane::testing {
 
@@ -16,10 +20,16 @@ public:
     ValveSet valveSet;
     std::optional<Brand> brand = Brand::Honda;
     int shimSize = 0;
+    PlanStrategy plan = PlanStrategy::Exact;
+    std::vector<SpareBoxEntry> spares;
 
     ValveSet& currentValveSet() override { return valveSet; }
     std::optional<Brand> shownBrand() const override { return brand; }
     int shownShimSize() const override { return shimSize; }
+    PlanStrategy planStrategy() const override { return plan; }
+    std::vector<SpareBoxEntry> spareShims() const override { return spares; }
+    void setPlanStrategy(PlanStrategy strategy) override { plan = strategy; }
+    void setSpareShims(std::vector<SpareBoxEntry> box) override { spares = std::move(box); }
 };
 
 // Results as a recalculation would leave them with every valve in tolerance
@@ -28,6 +38,14 @@ void KeepEveryShim(ValveSet& valveSet);
 
 // Makes a slot's last result ask for another shim.
 void ChangeShim(ValveSet& valveSet, int slot, ShimNumber installed, ShimNumber target);
+
+// One cylinder of a Honda 7.48 mm engine, nominal 0.20 and 0.15 ±0.03,
+// recalculated and handed off. Exhaust I carries 125 (1.250) at 0.25 and
+// wants 130; intake I carries 128 (1.275) at 0.21 and wants 132 (1.325).
+// The exact plan buys both. The 128 intake I gives up leaves exhaust I at
+// 0.225 (+0.025, inside the tolerance): the fewer-purchases plan buys 132
+// only.
+void OneCylinderJob(ValveSet& valveSet);
 
 // The interchange example worked by hand: slots 1 to 4 carry 125, 125, 130,
 // 140 and want 130, 125, 140, 135; every other slot keeps 120.

@@ -49,4 +49,40 @@ private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;
 };
 
+class PlacementPlanTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void controls_data();
+    void controls();
+    void boxRowsInTheLists_data();
+    void boxRowsInTheLists();
+    void fewerPurchasesMemo_data();
+    void fewerPurchasesMemo();
+    void tickAndUntickReplanFromTheHandOff();
+    void spareShimsDialogAnswers();
+
+private:
+    std::unique_ptr<ModalBoxAnswerer> boxes_;
+};
+
+class SpareShimsDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void addAndRemove();
+    void otherCatalogueEntries_data();
+    void otherCatalogueEntries();
+    void keyboard_data();
+    void keyboard();
+    void addByKeyboardAndTabOrder();
+    void texts_data();
+    void texts();
+
+private:
+    std::unique_ptr<ModalBoxAnswerer> boxes_;
+};
+
 } // namespace korvane::testing

@@ -17,5 +17,13 @@ int main(int argc, char** argv)
         korvane::testing::PlacementSaveTest save;
         failed += QTest::qExec(&save, argc, argv);
     }
+    {
+        korvane::testing::PlacementPlanTest plan;
+        failed += QTest::qExec(&plan, argc, argv);
+    }
+    {
+        korvane::testing::SpareShimsDialogTest dialog;
+        failed += QTest::qExec(&dialog, argc, argv);
+    }
     return failed == 0 ? 0 : 1;
 }

@@ -1,0 +1,173 @@
+// The report of a plan other than the default one: the plan named under the
+// title, the table after the work from the shims the plan fits, and the
+// shims from the spare box in the interchange list. The expected lines are
+// written out by hand from the job below.
+
+#include "calc/recalculation.h"
+#include "calc/selection_handoff.h"
+#include "calc/shim_plan.h"
+#include "calc/spare_box.h"
+#include "report/report_for_plan.h"
+#include "report/report_text.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+// One cylinder of a Honda 7.48 mm engine, nominal 0.20 and 0.15, both
+// ±0.03, valves beyond limits only:
+//   exhaust I   125 (1.250) at 0.25: +0.05, wants 130 (1.300)
+//   exhaust II  120 at 0.20: on the nominal
+//   intake I    120 (1.200) at 0.20: +0.05, wants 125 (1.250)
+//   intake II   120 at 0.17: +0.02, in tolerance, keeps 120; the catalogue's
+//               nearest, 122 (1.225), would leave -0.005, which the main
+//               window shows as its deviation after.
+// Box shim 128 (1.275) leaves exhaust I at +0.025, inside the tolerance.
+ValveSet OneCylinderJob(UiLanguage language, bool allNew)
+{
+    ValveSet valveSet;
+    valveSet.settings.uiLanguage = language;
+    valveSet.settings.cylinderCount = 1;
+    valveSet.settings.allNew = allNew;
+    valveSet.inputs[1] = {"0.25", "125", ""};
+    valveSet.inputs[2] = {"0.20", "120", ""};
+    valveSet.inputs[3] = {"0.20", "120", ""};
+    valveSet.inputs[4] = {"0.17", "120", ""};
+    Recalculate(valveSet, {});
+    HandOffSelection(valveSet);
+    return valveSet;
+}
+
+std::vector<std::string> ReportLines(const ValveSet& valveSet, PlanStrategy strategy,
+                                     const std::vector<SpareBoxEntry>& spares)
+{
+    const FittingPlan plan = PlanShims(valveSet, SpareBox{spares}, strategy);
+    const QDateTime moment(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC);
+    const ReportData data =
+        ReportDataForPlan(valveSet, plan, ReportPlanOf(strategy, spares), Brand::Honda, Brand::Honda,
+                          0, moment, QLocale(QLocale::Russian, QLocale::Russia));
+    return ResultsReportLines(data);
+}
+
+// Whether the excerpt stands in the lines, line after line.
+::testing::AssertionResult HasExcerpt(const std::vector<std::string>& lines,
+                                      const std::vector<std::string>& excerpt)
+{
+    if (std::search(lines.begin(), lines.end(), excerpt.begin(), excerpt.end()) != lines.end())
+        return ::testing::AssertionSuccess();
+    std::string text;
+    for (const std::string& line : lines)
+        text += "|" + line + "|\n";
+    return ::testing::AssertionFailure() << "excerpt starting |" << excerpt.front()
+                                         << "| not found in:\n" << text;
+}
+
+TEST(ReportPlanOf, OnlyTheExactPlanWithAnEmptyBoxIsTheDefault)
+{
+    const std::vector<SpareBoxEntry> none;
+    const std::vector<SpareBoxEntry> outOfCatalogue{{307, 1}};
+    EXPECT_EQ(ReportPlanOf(PlanStrategy::Exact, none), ReportPlan::Exact);
+    EXPECT_EQ(ReportPlanOf(PlanStrategy::Exact, outOfCatalogue), ReportPlan::ExactWithSpareBox);
+    EXPECT_EQ(ReportPlanOf(PlanStrategy::FewerPurchases, none), ReportPlan::FewerPurchases);
+    EXPECT_EQ(ReportPlanOf(PlanStrategy::FewerPurchases, outOfCatalogue), ReportPlan::FewerPurchases);
+}
+
+// Without a plan of its own the report keeps the main window's values, also
+// where the plan's differ (intake II), and names no plan.
+TEST(ReportForPlan, ExactPlanWithoutBoxShowsTheMainWindowsValues)
+{
+    const std::vector<std::string> lines =
+        ReportLines(OneCylinderJob(UiLanguage::Russian, false), PlanStrategy::Exact, {});
+    ASSERT_GT(lines.size(), 2U);
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "Дата: 14.11.2023");
+    EXPECT_TRUE(HasExcerpt(lines, {
+                                      "Выпуск              I       II   ",
+                                      "Установить шайбу:  130     120",
+                                      "  Отклонение мм*:  0.000   0.000",
+                                      "",
+                                      "Впуск               I       II         ",
+                                      "Установить шайбу:  125     120",
+                                      "  Отклонение мм*:  0.000  -0.005",
+                                  }));
+}
+
+TEST(ReportForPlan, FewerPurchasesFitsABoxShimAndNamesThePlan)
+{
+    const std::vector<std::string> lines = ReportLines(OneCylinderJob(UiLanguage::Russian, false),
+                                                       PlanStrategy::FewerPurchases, {{128, 1}});
+    ASSERT_GT(lines.size(), 3U);
+    EXPECT_EQ(lines[0], "                     Файл отчета работы программы Korvane ");
+    EXPECT_EQ(lines[1], "План: меньше покупок (перестановка в пределах допуска)");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "Дата: 14.11.2023");
+    EXPECT_TRUE(HasExcerpt(lines, {
+                                      "Выпуск              I       II   ",
+                                      "Установить шайбу:  128     120",
+                                      "  Отклонение мм*:  0.025   0.000",
+                                      "",
+                                      "Впуск               I       II         ",
+                                      "Установить шайбу:  125     120",
+                                      "  Отклонение мм*:  0.000   0.020",
+                                  }));
+    EXPECT_TRUE(HasExcerpt(
+        lines, {
+                   "Список возможных замен снятыми шайбами",
+                   std::string(76, '_'),
+                   "Откуда снимать         Номер шайбы          Толщина        Куда ставить",
+                   "",
+                   "Запас                    128                  1.275       Цилиндр 1 вып. I    ",
+                   "Цилиндр 1 вып. I         125                  1.250       Цилиндр 1 вп.  I    ",
+                   "",
+                   "",
+               }));
+    EXPECT_TRUE(HasExcerpt(lines, {
+                                      "Шайбы покупать не нужно, либо все в пределах нормы,",
+                                      "либо достаточно внутренних перестановок",
+                                  }));
+}
+
+// All shims new: no removed shim is reused, but a box shim still is, and
+// the interchange list keeps it. The box entry of another catalogue is left
+// aside.
+TEST(ReportForPlan, ExactPlanWithBoxKeepsBoxRowsWhenAllShimsAreNew)
+{
+    const std::vector<std::string> lines = ReportLines(OneCylinderJob(UiLanguage::English, true),
+                                                       PlanStrategy::Exact, {{307, 2}, {125, 1}});
+    ASSERT_GT(lines.size(), 1U);
+    EXPECT_EQ(lines[1], "Plan: exact, with spare shims");
+    EXPECT_TRUE(HasExcerpt(lines, {
+                                      "Exhaust             I       II   ",
+                                      "Install new shim:  130     120",
+                                      "  Deviation  mm*:  0.000   0.000",
+                                  }));
+    EXPECT_TRUE(HasExcerpt(
+        lines, {
+                   "List of possible interchange with old shims",
+                   std::string(76, '_'),
+                   "Where from             Shim number          Thickness      Where to install",
+                   "",
+                   "Spare box                125                  1.250       Cylinder 1 in. I    ",
+                   "",
+                   "",
+               }));
+    EXPECT_TRUE(HasExcerpt(
+        lines, {
+                   "",
+                   "14905-KT7-013            130                  1.300       Cylinder 1 ex. I    ",
+                   "",
+               }));
+}
+
+} // namespace
+} // namespace korvane

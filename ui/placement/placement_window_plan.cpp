@@ -1,0 +1,137 @@
+// The placement window's plan: made of the valve set of the opening with the
+// job's plan and spare box, shown on the map, in the two lists and in Memo1,
+// and made again when the plan's option or the box changes.
+
+#include "ui/placement/placement_window.h"
+
+#include "calc/interchange_plan.h"
+#include "calc/spare_box.h"
+#include "core/colour.h"
+#include "core/slots.h"
+#include "report/report_for_plan.h"
+#include "ui/kit/general_error.h"
+#include "ui/kit/result_grid.h"
+#include "ui/placement/placement_plan_memo.h"
+#include "ui/placement/placement_texts.h"
+#include "ui/placement/spare_shims_dialog.h"
+#include "ui/placement/valve_map.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <vector>
+
+namespace korvane {
+
+namespace {
+
+void WriteRow(ResultGrid* grid, int row, const RowTexts& texts, SlotColour colour)
+{
+    for (int column = 1; column <= 4; ++column)
+        grid->setCell(column, row, QString::fromStdString(texts[static_cast<std::size_t>(column - 1)]));
+    grid->setRowColour(row, colour);
+}
+
+void ClearRows(ResultGrid* grid)
+{
+    for (int row = 1; row < ResultGrid::kRows; ++row) {
+        grid->setCell(0, row, QString::number(row));
+        for (int column = 1; column <= 4; ++column)
+            grid->setCell(column, row, QString());
+        grid->setRowColour(row, SlotColour::Of(kWhite));
+    }
+}
+
+} // namespace
+
+void TForm3::FewerPurchasesCheckBoxClick()
+{
+    source_.setPlanStrategy(fewerPurchases_->isChecked() ? PlanStrategy::FewerPurchases
+                                                         : PlanStrategy::Exact);
+    Replan();
+}
+
+void TForm3::SpareShimsButtonClick()
+{
+    const CalcSettings& settings = opened_.settings;
+    TForm4 dialog(source_.spareShims(), settings.brand, settings.shimSize, settings.uiLanguage, this);
+    const int answer = runSpareShimsDialog_ ? runSpareShimsDialog_(dialog) : dialog.exec();
+    if (answer != QDialog::Accepted)
+        return;
+    source_.setSpareShims(dialog.spares());
+    Replan();
+}
+
+// Plans the valve set of the opening afresh. The main window's selection then
+// has the removed shims this plan places used up, and only those: a planning
+// uses them up once per opening, as the window has always done, and the next
+// opening without a fresh hand-off finds them placed.
+void TForm3::Replan()
+{
+    const PlanStrategy strategy = source_.planStrategy();
+    const std::vector<SpareBoxEntry> spares = source_.spareShims();
+    reportPlan_ = ReportPlanOf(strategy, spares);
+    plan_ = FittingPlan{};
+    try {
+        plan_ = PlanShims(opened_, SpareBox{spares}, strategy);
+    } catch (const std::exception& error) {
+        // The lists stay empty; the window stays usable.
+        ShowGeneralError(this, QString::fromUtf8(error.what()));
+    }
+
+    SlotArray<ShimSelection>& selection = source_.currentValveSet().selection;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        selection[slot].removedAvailable = opened_.selection[slot].removedAvailable;
+    for (const InterchangeRow& row : plan_.rows.interchanges) {
+        if (!IsFromSpareBox(row))
+            selection[row.fromSlot].removedAvailable = 0;
+    }
+    ShowPlan();
+}
+
+void TForm3::ShowPlan()
+{
+    const CalcSettings& settings = opened_.settings;
+    const PlacementTexts& texts = PlacementTextsFor(settings.uiLanguage);
+
+    // The map numbers each changing valve with the shim the plan fits.
+    SlotArray<ShimSelection> shown = opened_.selection;
+    for (int slot = 1; slot <= plan_.slotCount; ++slot) {
+        if (plan_.fitted[slot].source != ShimSource::Kept)
+            shown[slot].targetShim = plan_.fitted[slot].shim;
+    }
+    map_->showSelection(shown, palette().color(QPalette::Button));
+
+    ClearRows(newShims_);
+    ClearRows(interchanges_);
+    int row = 1;
+    for (const InterchangeRow& interchange : plan_.rows.interchanges)
+        WriteRow(interchanges_, row++, InterchangeRowTexts(interchange, settings.brand, settings.uiLanguage),
+                 interchange.colour);
+    row = 1;
+    for (const NewShimRow& newShim : plan_.rows.newShims)
+        WriteRow(newShims_, row++, NewShimRowTexts(newShim, settings.brand, settings.uiLanguage),
+                 newShim.colour);
+
+    // With the fewer-purchases plan the memo tells what it changes; its
+    // lines may outgrow the panel, so it scrolls then.
+    warning_->clear();
+    if (source_.planStrategy() == PlanStrategy::FewerPurchases) {
+        warning_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        for (const QString& line : PlanMemoLines(plan_, opened_, settings.uiLanguage))
+            warning_->appendPlainText(line);
+    } else {
+        warning_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (const char* line : texts.warningLines)
+            warning_->appendPlainText(QString::fromUtf8(line));
+    }
+    warning_->verticalScrollBar()->setValue(0);
+}
+
+} // namespace korvane

@@ -1,0 +1,156 @@
+#include "ui/placement/spare_shims_dialog.h"
+
+#include "core/shim_catalogue.h"
+#include "ui/kit/general_error.h"
+#include "ui/kit/pictures.h"
+#include "ui/placement/placement_fonts.h"
+#include "ui/placement/spare_shims_texts.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <utility>
+
+namespace korvane {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, const QRect& place)
+{
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+} // namespace
+
+TForm4::TForm4(std::vector<SpareBoxEntry> spares, Brand brand, int shimSize, UiLanguage language,
+               QWidget* parent)
+    : QDialog(parent), spares_(std::move(spares)), brand_(brand), shimSize_(shimSize), language_(language)
+{
+    const SpareShimsTexts& texts = SpareShimsTextsFor(language);
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QString::fromUtf8(texts.caption));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowIcon(ProgramIcon());
+    setFont(PlacementFont());
+    setFixedSize(352, 250);
+
+    MakeLabel(this, "SpareListLabel", texts.listLabel, 8, 8);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("SpareList"));
+    list_->setGeometry(8, 24, 224, 184);
+    list_->setToolTip(QString::fromUtf8(texts.listHint));
+    list_->installEventFilter(this);
+
+    MakeLabel(this, "SpareNumberLabel", texts.numberLabel, 240, 24);
+    number_ = new QComboBox(this);
+    number_->setObjectName(QStringLiteral("SpareNumberBox"));
+    number_->setGeometry(240, 40, 104, 21);
+    for (const ShimNumber shim : CatalogueFor(brand, shimSize).selectorNumbers)
+        number_->addItem(QString::number(shim), shim);
+
+    MakeLabel(this, "SpareCountLabel", texts.countLabel, 240, 68);
+    count_ = new QSpinBox(this);
+    count_->setObjectName(QStringLiteral("SpareCountBox"));
+    count_->setGeometry(240, 84, 104, 21);
+    count_->setRange(kMinSpareCount, kMaxSpareCount);
+
+    add_ = MakeButton(this, "AddSpareButton", texts.addButton, QRect(240, 116, 104, 25));
+    remove_ = MakeButton(this, "RemoveSpareButton", texts.removeButton, QRect(240, 148, 104, 25));
+    ok_ = MakeButton(this, "OkButton", texts.okButton, QRect(188, 218, 75, 25));
+    cancel_ = MakeButton(this, "CancelButton", texts.cancelButton, QRect(269, 218, 75, 25));
+    ok_->setDefault(true);
+
+    setTabOrder(list_, number_);
+    setTabOrder(number_, count_);
+    setTabOrder(count_, add_);
+    setTabOrder(add_, remove_);
+    setTabOrder(remove_, ok_);
+    setTabOrder(ok_, cancel_);
+
+    connect(add_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { AddClick(); }); });
+    connect(remove_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { RemoveClick(); }); });
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_, &QListWidget::currentRowChanged, this,
+            [this](int row) { remove_->setEnabled(row >= 0); });
+
+    ShowSpares(spares_.empty() ? -1 : 0);
+    number_->setFocus();
+}
+
+void TForm4::ShowSpares(int currentRow)
+{
+    const SpareShimsTexts& texts = SpareShimsTextsFor(language_);
+    const QColor greyed = palette().color(QPalette::Disabled, QPalette::Text);
+    list_->clear();
+    for (const SpareBoxEntry& entry : spares_) {
+        QString text = QString::fromUtf8(texts.entry).arg(entry.shim).arg(entry.count);
+        auto* item = new QListWidgetItem(list_);
+        if (!InCatalogue(entry.shim, brand_, shimSize_)) {
+            text += QLatin1Char(' ') + QString::fromUtf8(texts.notInCatalogue);
+            item->setForeground(greyed);
+        }
+        item->setText(text);
+    }
+    list_->setCurrentRow(currentRow);
+    remove_->setEnabled(list_->currentRow() >= 0);
+}
+
+void TForm4::AddClick()
+{
+    if (number_->currentIndex() < 0)
+        return;
+    const ShimNumber shim = number_->currentData().toInt();
+    const int count = count_->value();
+    const auto same = std::find_if(spares_.begin(), spares_.end(),
+                                   [shim](const SpareBoxEntry& entry) { return entry.shim == shim; });
+    int row = 0;
+    if (same != spares_.end()) {
+        same->count = std::min(kMaxSpareCount, same->count + count);
+        row = static_cast<int>(same - spares_.begin());
+    } else {
+        spares_.push_back({shim, count});
+        row = static_cast<int>(spares_.size()) - 1;
+    }
+    ShowSpares(row);
+}
+
+void TForm4::RemoveClick()
+{
+    const int row = list_->currentRow();
+    if (row < 0 || row >= static_cast<int>(spares_.size()))
+        return;
+    spares_.erase(spares_.begin() + row);
+    ShowSpares(std::min(row, static_cast<int>(spares_.size()) - 1));
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        RunCommand(this, [this] { RemoveClick(); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace korvane

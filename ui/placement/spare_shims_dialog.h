@@ -1,0 +1,57 @@
+#pragma once
+
+#include "calc/spare_box.h"
+#include "core/settings.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace korvane {
+
+// The spare-shims dialog of the placement window: the box as a list of shim
+// numbers with their counts, edited with numbers from the selector list of
+// the catalogue in force. Entries of numbers that catalogue lacks (kept from
+// another brand or size) stay in the box, greyed and marked, until removed.
+//
+// Enter is OK and Escape Cancel, as in any dialog; Delete in the list
+// removes the selected entry. The caller reads spares() after OK.
+class TForm4 : public QDialog {
+    Q_OBJECT
+public:
+    TForm4(std::vector<SpareBoxEntry> spares, Brand brand, int shimSize, UiLanguage language,
+           QWidget* parent = nullptr);
+
+    // The box as the list shows it now, in its order.
+    const std::vector<SpareBoxEntry>& spares() const { return spares_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Adds the chosen count of the chosen number: a new entry at the end, or
+    // more of an entry already there, up to kMaxSpareCount.
+    void AddClick();
+    void RemoveClick();
+    void ShowSpares(int currentRow);
+
+    std::vector<SpareBoxEntry> spares_;
+    Brand brand_;
+    int shimSize_;
+    UiLanguage language_;
+
+    QListWidget* list_ = nullptr;
+    QComboBox* number_ = nullptr;
+    QSpinBox* count_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+} // namespace korvane
