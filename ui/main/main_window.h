@@ -137,6 +137,7 @@ private:
     bool HasUnsavedJobChanges() const;
     bool AllowDiscardingJob();
     bool HandleJobDrag(QEvent* event);
+    std::size_t PositionInBox(ShimNumber shim) const;
 
     // Interface language (main_window_language.cpp).
     void ApplyLanguage();

@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -105,7 +106,12 @@ Job TForm1::JobShown() const
         job.valves[slot] = FitToCatalogue(inputs, catalogue);
     }
     job.plan = planStrategy_;
-    job.spares = spareShims_;
+    // A job file's box holds numbers of its own catalogue only; the others
+    // stay in the window's box, unused, and are not saved.
+    job.spares = UsableSpareEntries(SpareBox{spareShims_}, job.brand, job.shimSize);
+    std::stable_sort(job.spares.begin(), job.spares.end(), [this](const SpareBoxEntry& a, const SpareBoxEntry& b) {
+        return PositionInBox(a.shim) < PositionInBox(b.shim);
+    });
     return job;
 }
 
@@ -164,6 +170,15 @@ bool TForm1::OpenJobFile(const QString& path)
     return true;
 }
 
+// Where the number stands in the window's box, so that a saved box keeps the
+// user's order.
+std::size_t TForm1::PositionInBox(ShimNumber shim) const
+{
+    const auto found = std::find_if(spareShims_.begin(), spareShims_.end(),
+                                    [shim](const SpareBoxEntry& entry) { return entry.shim == shim; });
+    return static_cast<std::size_t>(found - spareShims_.begin());
+}
+
 void TForm1::OpenJobCommand()
 {
     if (!AllowDiscardingJob())
@@ -203,6 +218,18 @@ bool TForm1::SaveJobTo(const QString& path)
         return false;
     }
     TakeJobFile(path);
+    const std::vector<SpareBoxEntry> leftOut =
+        UnusableSpareEntries(SpareBox{spareShims_}, job.brand, job.shimSize);
+    if (!leftOut.empty()) {
+        QStringList numbers;
+        for (const SpareBoxEntry& entry : leftOut)
+            numbers << QString::number(entry.shim);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Korvane"),
+                        QString::fromUtf8(MainWindowJobTextsFor(language()).sparesLeftOut)
+                            .arg(QDir::toNativeSeparators(path), numbers.join(QStringLiteral(", "))),
+                        QMessageBox::Ok, this);
+        box.exec();
+    }
     return true;
 }
 

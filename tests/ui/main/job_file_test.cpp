@@ -118,6 +118,7 @@ private slots:
     void closeAnswers();
     void droppedJobFileOpens();
     void failedSaveKeepsTheWindowOpen();
+    void sparesOutsideTheCatalogueAreNotSaved();
     void planAndSparesTravelWithTheJob();
 
 private:
@@ -443,6 +444,31 @@ void JobFileTest::planAndSparesTravelWithTheJob()
     job.plan = PlanStrategy::Exact;
     job.spares.push_back({135, 1});
     QCOMPARE(FileBytes(original), WriteJob(job));
+}
+
+// A job file's box holds numbers of the job's catalogue only (the reader
+// refuses others), so a box kept across a change of brand is saved without
+// the numbers the new brand lacks, in the user's order, and the user is told.
+void JobFileTest::sparesOutsideTheCatalogueAreNotSaved()
+{
+    QVERIFY(folder_.isValid());
+    ScriptedDialogs dialogs = useScriptedDialogs();
+    const QString path = folder_.filePath(QStringLiteral("box.korvane"));
+    dialogs.answers->push_back(path);
+    window().setSpareShims({{150, 2}, {999, 1}, {125, 3}});
+    click(button("SaveJobButton"));
+    const std::vector<SeenBox> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].icon, QMessageBox::Information);
+    QVERIFY2(boxes[0].text.contains(QDir::toNativeSeparators(path)) && boxes[0].text.endsWith(": 999."),
+             qPrintable(boxes[0].text));
+    QVERIFY2(FileBytes(path).contains(R"({"shim": "150", "count": 2},)"), FileBytes(path).constData());
+    QVERIFY(FileBytes(path).contains(R"({"shim": "125", "count": 3})"));
+    QVERIFY(!FileBytes(path).contains("999"));
+    // The saved file opens again, and nothing counts as unsaved.
+    QVERIFY(window().OpenJobFile(path));
+    QVERIFY(window().close());
+    QVERIFY(takeBoxes().empty());
 }
 
 int RunJobFileTests(int argc, char** argv)
