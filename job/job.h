@@ -16,7 +16,6 @@
 namespace korvane {
 
 inline constexpr const char* kJobFileExtension = ".korvane";
-inline constexpr const char* kJobMimeType = "application/x-korvane-job";
 
 
 struct Job {

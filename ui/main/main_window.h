@@ -20,9 +20,6 @@
 #include <vector>
 
 class QCheckBox;
-class QDragEnterEvent;
-class QDragMoveEvent;
-class QDropEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -72,9 +69,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     // The seven controls bound to one valve slot.
@@ -127,8 +121,6 @@ private:
     Job JobShown() const;
     void ShowJob(const Job& job);
     void OpenJobCommand();
-    void SaveJobCommand();
-    void SaveJobAsCommand();
     bool SaveJob();
     bool SaveJobAs();
     bool SaveJobTo(const QString& path);
@@ -137,7 +129,6 @@ private:
     bool HasUnsavedJobChanges() const;
     bool AllowDiscardingJob();
     bool HandleJobDrag(QEvent* event);
-    std::size_t PositionInBox(ShimNumber shim) const;
 
     // Interface language (main_window_language.cpp).
     void ApplyLanguage();

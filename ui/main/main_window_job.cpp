@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
+#include <iterator>
 #include <variant>
 
 namespace korvane {
@@ -67,15 +69,13 @@ void TForm1::ConnectJobCommands()
 
     connect(openJobButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { OpenJobCommand(); }); });
     connect(saveJobButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SaveJob(); }); });
-    const auto shortcut = [this](const QKeySequence& keys, void (TForm1::*command)()) {
+    const auto shortcut = [this](const QKeySequence& keys, const std::function<void()>& command) {
         auto* made = new QShortcut(keys, this);
-        connect(made, &QShortcut::activated, this, [this, command] {
-            RunCommand(this, [this, command] { (this->*command)(); });
-        });
+        connect(made, &QShortcut::activated, this, [this, command] { RunCommand(this, command); });
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::OpenJobCommand);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SaveJobCommand);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::SaveJobAsCommand);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenJobCommand(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveJob(); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveJobAs(); });
 }
 
 void TForm1::setJobFileDialogs(std::unique_ptr<JobFileDialogs> dialogs) { jobFileDialogs_ = std::move(dialogs); }
@@ -106,12 +106,10 @@ Job TForm1::JobShown() const
         job.valves[slot] = FitToCatalogue(inputs, catalogue);
     }
     job.plan = planStrategy_;
-    // A job file's box holds numbers of its own catalogue only; the others
-    // stay in the window's box, unused, and are not saved.
-    job.spares = UsableSpareEntries(SpareBox{spareShims_}, job.brand, job.shimSize);
-    std::stable_sort(job.spares.begin(), job.spares.end(), [this](const SpareBoxEntry& a, const SpareBoxEntry& b) {
-        return PositionInBox(a.shim) < PositionInBox(b.shim);
-    });
+    // A job file's box holds numbers of its own catalogue only, in the box's
+    // order; the others stay in the window's box, unused, and are not saved.
+    std::copy_if(spareShims_.begin(), spareShims_.end(), std::back_inserter(job.spares),
+                 [&job](const SpareBoxEntry& entry) { return InCatalogue(entry.shim, job.brand, job.shimSize); });
     return job;
 }
 
@@ -170,15 +168,6 @@ bool TForm1::OpenJobFile(const QString& path)
     return true;
 }
 
-// Where the number stands in the window's box, so that a saved box keeps the
-// user's order.
-std::size_t TForm1::PositionInBox(ShimNumber shim) const
-{
-    const auto found = std::find_if(spareShims_.begin(), spareShims_.end(),
-                                    [shim](const SpareBoxEntry& entry) { return entry.shim == shim; });
-    return static_cast<std::size_t>(found - spareShims_.begin());
-}
-
 void TForm1::OpenJobCommand()
 {
     if (!AllowDiscardingJob())
@@ -187,10 +176,6 @@ void TForm1::OpenJobCommand()
     if (!path.isEmpty())
         OpenJobFile(path);
 }
-
-void TForm1::SaveJobCommand() { SaveJob(); }
-
-void TForm1::SaveJobAsCommand() { SaveJobAs(); }
 
 bool TForm1::SaveJob()
 {
@@ -279,8 +264,9 @@ bool TForm1::AllowDiscardingJob()
     }
 }
 
-// A job file dragged over any control of the window opens it; other drags
-// go to the control as before (a field takes dropped text).
+// A job file dragged over the window or any of its controls opens it (the
+// window's event filter watches them all); other drags go to the control as
+// before (a field takes dropped text).
 bool TForm1::HandleJobDrag(QEvent* event)
 {
     switch (event->type()) {
@@ -310,24 +296,6 @@ bool TForm1::HandleJobDrag(QEvent* event)
     default:
         return false;
     }
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (!HandleJobDrag(event))
-        QWidget::dragEnterEvent(event);
-}
-
-void TForm1::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (!HandleJobDrag(event))
-        QWidget::dragMoveEvent(event);
-}
-
-void TForm1::dropEvent(QDropEvent* event)
-{
-    if (!HandleJobDrag(event))
-        QWidget::dropEvent(event);
 }
 
 } // namespace korvane

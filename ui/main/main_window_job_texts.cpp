@@ -11,7 +11,6 @@ const MainWindowJobTexts kRussian{
     "Задание.korvane",
     "Сохранить задание в файл %1 (Ctrl+S; под другим именем: Ctrl+Shift+S)",
     "Сохранить изменения в задании?",
-    "%1: это не задание Korvane (ожидается файл *.korvane)",
     "Задание сохранено в %1 без шайб в запасе, которых нет в каталоге этой марки и диаметра: %2.",
 };
 
@@ -22,7 +21,6 @@ const MainWindowJobTexts kEnglish{
     "Job.korvane",
     "Save the job to %1 (Ctrl+S; under another name: Ctrl+Shift+S)",
     "Save changes to the job?",
-    "%1: not a Korvane job (a *.korvane file is expected)",
     "The job was saved to %1 without the spare shims that this brand and size do not have: %2.",
 };
 

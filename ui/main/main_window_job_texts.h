@@ -12,7 +12,6 @@ struct MainWindowJobTexts {
     const char* untitledName;     // the name offered for a job never saved
     const char* saveHintWithFile; // SaveJobButton's hint once the job has a file; %1 the file
     const char* closeQuestion;    // asked when closing with unsaved changes
-    const char* notAJobFile;      // a dropped file that is not a job; %1 the file
     // Saved without the spare shims the catalogue in force does not sell
     // (a job file holds only numbers of its own catalogue); %1 the file,
     // %2 the numbers.

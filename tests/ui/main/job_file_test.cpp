@@ -372,6 +372,10 @@ void JobFileTest::droppedJobFileOpens()
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     QVERIFY(drop.isAccepted());
+    // Over the window itself, between its controls, the file is taken too.
+    QDragEnterEvent onWindow(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window(), &onWindow);
+    QVERIFY(onWindow.isAccepted());
     QTRY_COMPARE(field("MaskEdit3")->fieldText(), QStringLiteral("0.31"));
     QCOMPARE(field("MaskEdit4")->fieldText(), QStringLiteral("0.20"));
     QCOMPARE(label("Label20")->text(), QStringLiteral("0.11 мм"));
