@@ -307,16 +307,43 @@ kd_click_main() { # control-centre-array-name what
     kd_click "$KD_MAIN" "${centre[0]}" "${centre[1]}" "$2"
 }
 
-# Whether the program shows no window besides its three titled ones: no hint
+# The arguments of the screenshot scripts, BUILD_DIR [OUT_DIR]: sets
+# build_dir and out_dir (made if missing, OUT_DIR by default BUILD_DIR/
+# followed by the folder given), both absolute; a wrong call ends the script.
+kd_build_and_out_dirs() { # default-out-folder "$@"
+    local default=$1
+    shift
+    if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+        echo "usage: $0 BUILD_DIR [OUT_DIR]" >&2
+        exit 2
+    fi
+    build_dir=$(cd "$1" 2>/dev/null && pwd) || { echo "$KD_NAME: FAIL: no build folder $1" >&2; exit 1; }
+    out_dir=${2:-"$build_dir/$default"}
+    mkdir -p "$out_dir"
+    out_dir=$(cd "$out_dir" && pwd)
+}
+
+# The titles (glob patterns) of the program's own windows; a script that
+# opens another window of the program adds its titles.
+KD_OWN_WINDOWS=("Korvane v*--=By Orlund=--" "Расположение и замена шайб" "Shim interchange and placement"
+    "О программе :)" "About program :)")
+
+kd_own_window() { # title
+    local pattern
+    for pattern in "${KD_OWN_WINDOWS[@]}"; do
+        # shellcheck disable=SC2053 # the pattern is a glob on purpose
+        [[ $1 == $pattern ]] && return 0
+    done
+    return 1
+}
+
+# Whether the program shows no window besides its own titled ones: no hint
 # (tool tip) and no open drop-down list, which would cover part of a picture.
 kd_no_popups() {
     local id name WIDTH HEIGHT X Y SCREEN WINDOW
     for id in $(xdotool search --all --onlyvisible --pid "$KD_APP_PID" --name '' 2>/dev/null); do
         name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
-        case $name in
-        "Korvane v1.4"*"--=By Orlund=--" | "Расположение и замена шайб" | \
-            "Shim interchange and placement" | "О программе :)" | "About program :)") continue ;;
-        esac
+        kd_own_window "$name" && continue
         eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
         # Qt's own helper windows are a few pixels wide.
         [ "${WIDTH:-0}" -le 3 ] || [ "${HEIGHT:-0}" -le 3 ] || return 1

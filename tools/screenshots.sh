@@ -19,18 +19,10 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 BUILD_DIR [OUT_DIR]" >&2
-    exit 2
-fi
-build_dir=$(cd "$1" 2>/dev/null && pwd) || { echo "screenshots: FAIL: no build folder $1" >&2; exit 1; }
-out_dir=${2:-"$build_dir/screenshots"}
-mkdir -p "$out_dir"
-out_dir=$(cd "$out_dir" && pwd)
-
 KD_NAME=screenshots
 # shellcheck source=display_lib.sh
 . "$(dirname "$0")/display_lib.sh"
+kd_build_and_out_dirs screenshots "$@"
 
 kd_require_tools
 kd_init

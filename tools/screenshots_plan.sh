@@ -14,37 +14,17 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 BUILD_DIR [OUT_DIR]" >&2
-    exit 2
-fi
-build_dir=$(cd "$1" 2>/dev/null && pwd) || { echo "screenshots: FAIL: no build folder $1" >&2; exit 1; }
-out_dir=${2:-"$build_dir/screenshots"}
-mkdir -p "$out_dir"
-out_dir=$(cd "$out_dir" && pwd)
-
 KD_NAME=screenshots-plan
 # shellcheck source=display_lib.sh
 . "$(dirname "$0")/display_lib.sh"
+kd_build_and_out_dirs screenshots "$@"
 
 KD_PLACEMENT_SPARES=(726 567) # SpareShimsButton 624,555 204x25
 KD_SPARES_TITLE_RUS='^Шайбы в запасе$'
 KD_SPARES_TITLE_ENG='^Spare shims$'
 
-# As the library's check, with the spare-shims dialog among the windows that
-# are no pop-ups.
-kd_no_popups() {
-    local id name WIDTH HEIGHT X Y SCREEN WINDOW
-    for id in $(xdotool search --all --onlyvisible --pid "$KD_APP_PID" --name '' 2>/dev/null); do
-        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
-        case $name in
-        "Korvane v1.4"*"--=By Orlund=--" | "Расположение и замена шайб" | \
-            "Shim interchange and placement" | "Шайбы в запасе" | "Spare shims") continue ;;
-        esac
-        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
-        [ "${WIDTH:-0}" -le 3 ] || [ "${HEIGHT:-0}" -le 3 ] || return 1
-    done
-}
+# The spare-shims dialog is one of the program's own windows, no pop-up.
+KD_OWN_WINDOWS+=("Шайбы в запасе" "Spare shims")
 
 kd_require_tools
 kd_init

@@ -29,18 +29,11 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 BUILD_DIR [OUT_DIR]" >&2
-    exit 2
-fi
-build_dir=$(cd "$1" 2>/dev/null && pwd) || { echo "screenshots: FAIL: no build folder $1" >&2; exit 1; }
-out_root=${2:-"$build_dir/screenshots-small"}
-mkdir -p "$out_root"
-out_root=$(cd "$out_root" && pwd)
-
 KD_NAME=small-screens
 # shellcheck source=display_lib.sh
 . "$(dirname "$0")/display_lib.sh"
+kd_build_and_out_dirs screenshots-small "$@"
+out_root=$out_dir
 
 kd_require_tools
 command -v xprop >/dev/null 2>&1 || kd_fail "missing tool: xprop (x11-utils)"
