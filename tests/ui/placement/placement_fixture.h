@@ -9,11 +9,24 @@
 #include "core/valve_set.h"
 #include "ui/kit/placement_source.h"
 
+#include <QWidget>
+#include <QtGlobal>
+
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace korvane::testing {
+
+// A control of a window by its objectName; stops the run when missing.
+template <typename Control>
+Control* Find(QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(name);
+    if (!control)
+        qFatal("no control %s", name);
+    return control;
+}
 
 class FakePlacementSource : public PlacementSource {
 public:

@@ -25,15 +25,6 @@ namespace korvane::testing {
 
 namespace {
 
-template <typename Control>
-Control* Find(QWidget& window, const char* name)
-{
-    auto* control = window.findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
-
 // Every row of both grids, columns 1 to 4 joined with '|', then the colour of
 // each row: what a replan must bring back exactly.
 QStringList Lists(TForm3& window)

@@ -1,6 +1,7 @@
 // The spare-shims dialog on its own: editing the box with the mouse and the
 // keyboard, numbers of another catalogue kept and marked, its texts.
 
+#include "placement_fixture.h"
 #include "placement_tests.h"
 
 #include "core/shim_catalogue.h"
@@ -18,15 +19,6 @@
 namespace korvane::testing {
 
 namespace {
-
-template <typename Control>
-Control* Find(QWidget& window, const char* name)
-{
-    auto* control = window.findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
 
 QStringList Items(TForm4& dialog)
 {
