@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QObject>
 #include <QPushButton>
@@ -68,6 +70,13 @@ private:
     std::vector<SeenBox> boxes_;
     std::vector<QMessageBox::StandardButton> answers_;
 };
+
+// The whole file, or nothing when it cannot be read.
+inline QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Catches the files handed to the desktop instead of opening a viewer.
 class OpenedUrls : public QObject {

@@ -56,12 +56,6 @@ struct ScriptedDialogs : JobFileDialogs {
     QString fileToSave(QWidget*, const QString&, UiLanguage) override { return next(); }
 };
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

@@ -40,14 +40,6 @@ QString TodaysReportName(UiLanguage language)
     return ReportFileName(language, ReportDateText(QDate::currentDate(), QLocale::system()));
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QStringList ReportLines(const QString& path)
 {
     QStringDecoder decoder("windows-1251");
