@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ std::string Listing(const QString& dir)
         text += (text.empty() ? "" : "|") + name;
     return text;
 }
+
+// The system's words for an error, as the messages give them.
+std::string Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)).toStdString(); }
 
 std::string ErrorOf(const QString& path, const std::vector<std::string>& lines)
 {
@@ -147,16 +151,15 @@ TEST(WriteReportFileSave, TakenNumbersArePassedOver)
 }
 
 // A directory is not a report: it is neither replaced nor moved, and the
-// report cannot take its name. Tests run as root in CI, where permission bits
-// alone do not make a create fail; this does.
-TEST(WriteReportFileSave, DirectoryInTheWayIsAccessDeniedWithThePath)
+// report cannot take its name; the error says it is a folder.
+TEST(WriteReportFileSave, DirectoryInTheWayIsAnErrorSayingItIsAFolder)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Korvane 13.12.2026_rus.txt"));
     ASSERT_TRUE(QDir().mkdir(path));
 
-    EXPECT_EQ(ErrorOf(path, {"Дата: 13.12.2026"}), "File access denied: " + path.toStdString());
+    EXPECT_EQ(ErrorOf(path, {"Дата: 13.12.2026"}), "A folder has that name, not a file: " + path.toStdString());
 
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(Listing(path), "");
@@ -179,7 +182,7 @@ TEST(WriteReportFileSave, UnwritableFolderIsAccessDeniedWithThePath)
     const std::string message = ErrorOf(path, {"new"});
 
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    EXPECT_EQ(message, "File access denied: " + path.toStdString());
+    EXPECT_EQ(message, "File access denied (" + Reason(EACCES) + "): " + path.toStdString());
     EXPECT_EQ(ReadAll(path), QByteArray("earlier"));
     EXPECT_EQ(Listing(dir.path()), "report.txt");
 }
@@ -214,7 +217,8 @@ private:
 
 // A write that fails halfway leaves neither a partial report nor the
 // temporary file, and the earlier report keeps its name and every byte. An
-// error without plain words of its own gives its number.
+// error without plain words of its own gives its number and the system's
+// reason.
 TEST(WriteReportFileSave, FailedWriteLeavesTheEarlierReportWhole)
 {
     QTemporaryDir dir;
@@ -230,7 +234,7 @@ TEST(WriteReportFileSave, FailedWriteLeavesTheEarlierReportWhole)
         message = ErrorOf(path, {"first", "second", "third"});
     }
 
-    EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG) + ": " + path.toStdString());
+    EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG) + " (" + Reason(EFBIG) + "): " + path.toStdString());
     EXPECT_EQ(ReadAll(path), earlier);
     EXPECT_EQ(Listing(dir.path()), "Korvane 13.12.2026_rus.txt");
 }
@@ -303,7 +307,7 @@ TEST(WriteReportFileSave, FullDiskIsDiskFullAndLeavesTheFolderAsItWas)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Korvane 13.12.2026_rus.txt"));
     const std::string expected =
-        "Disk full: " + path.toStdString() + "\nearlier report\r\n\nKorvane 13.12.2026_rus.txt";
+        "Disk full (" + Reason(ENOSPC) + "): " + path.toStdString() + "\nearlier report\r\n\nKorvane 13.12.2026_rus.txt";
 
     const std::string result = InChild([&]() -> std::string {
         const QByteArray folder = QFile::encodeName(dir.path());

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QMessageBox>
@@ -23,6 +24,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvane::testing {
 
@@ -135,7 +142,7 @@ void PlacementSaveTest::failureLeavesEverythingForAnotherTry()
     QCOMPARE(boxes_->boxes().size(), std::size_t{1});
     QCOMPARE(boxes_->boxes().front().title, QString("Korvane"));
     QCOMPARE(boxes_->boxes().front().text,
-             "File access denied: " + QDir(directory.path()).absoluteFilePath(name));
+             "A folder has that name, not a file: " + QDir(directory.path()).absoluteFilePath(name));
     boxes_->clear();
     QVERIFY(desktop.urls.empty());
     QCOMPARE(interchanges->cell(1, 2), QString("Цилиндр 1 вп.  II"));
@@ -260,6 +267,92 @@ void PlacementSaveTest::russianReportAfterEnglishOpening()
     QVERIFY(lines.contains(ListLine("14907-KT7-013", "135", " 1.350", "Цилиндр 1 вп.  II")));
     for (const QString& line : lines)
         QVERIFY2(!line.contains("Cylinder") && !line.contains(" ex. ") && !line.contains(" in. "), qPrintable(line));
+}
+
+// A FIFO of the report's name gets the report, as a shell's "> FIFO" would
+// give it, and stays a FIFO; nothing is made beside it.
+void PlacementSaveTest::reportIntoFifoKeepsTheFifo()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+    const QString name = TodaysReportName(UiLanguage::Russian);
+    const QByteArray fifo = QFile::encodeName(QDir(directory.path()).absoluteFilePath(name));
+    QCOMPARE(::mkfifo(fifo.constData(), 0644), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        const int fd = ::open(fifo.constData(), O_RDONLY | O_CLOEXEC);
+        char buffer[4096];
+        ssize_t got = 0;
+        while (fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+            received.append(buffer, got);
+        if (fd >= 0)
+            ::close(fd);
+    });
+
+    SaveButton(example.window)->click();
+    reader.join();
+
+    QVERIFY(received.startsWith(kRussianTitle));
+    QVERIFY(received.contains("14907-KT7-013"));
+    struct stat entry {};
+    QCOMPARE(::lstat(fifo.constData(), &entry), 0);
+    QVERIFY(S_ISFIFO(entry.st_mode));
+    QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{name});
+}
+
+// The report's name a link to an earlier report elsewhere: the earlier one
+// is kept numbered beside it, the link still leads to the new report.
+void PlacementSaveTest::reportThroughLinkKeepsTheEarlierReport()
+{
+    QTemporaryDir directory, reports;
+    QVERIFY(directory.isValid() && reports.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+    const QString name = TodaysReportName(UiLanguage::Russian);
+    const QString target = QDir(reports.path()).absoluteFilePath("last.txt");
+    QFile earlier(target);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    earlier.close();
+    QVERIFY(QFile::link(target, QDir(directory.path()).absoluteFilePath(name)));
+
+    SaveButton(example.window)->click();
+
+    QVERIFY(QFileInfo(QDir(directory.path()).absoluteFilePath(name)).isSymLink());
+    QCOMPARE(QFileInfo(QDir(directory.path()).absoluteFilePath(name)).symLinkTarget(), target);
+    QVERIFY(FileBytes(target).startsWith(kRussianTitle));
+    QCOMPARE(FileBytes(QDir(reports.path()).absoluteFilePath("last (2).txt")), QByteArray("earlier"));
+    QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{name});
+    QCOMPARE(desktop.urls.size(), std::size_t{1});
+    QCOMPARE(desktop.urls.front(), QUrl::fromLocalFile(target));
+}
+
+// A link that leads nowhere: the error box names the link and its target,
+// and nothing is created.
+void PlacementSaveTest::danglingLinkIsAnError()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+    const QString name = TodaysReportName(UiLanguage::Russian);
+    const QString link = QDir(directory.path()).absoluteFilePath(name);
+    QVERIFY(QFile::link(QStringLiteral("gone/report.txt"), link));
+
+    SaveButton(example.window)->click();
+
+    QCOMPARE(boxes_->boxes().size(), std::size_t{1});
+    QCOMPARE(boxes_->boxes().front().text, "The link " + link + " points at gone/report.txt, which does not exist");
+    boxes_->clear();
+    QVERIFY(desktop.urls.empty());
+    QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{name});
 }
 
 } // namespace korvane::testing
