@@ -5,6 +5,7 @@
 
 #include "command_line_fixture.h"
 #include "command_line_tests.h"
+#include "fifo_reader.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,9 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -146,18 +145,9 @@ void CommandLineOutputTest::fifoWithAReader()
     QCOMPARE(standardOutput.status, 0);
 
     for (const QString& name : {QStringLiteral("pipe"), QStringLiteral("link.txt")}) {
-        QByteArray received;
-        std::thread reader([&] {
-            const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_CLOEXEC);
-            char buffer[4096];
-            ssize_t got = 0;
-            while (fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0)
-                received.append(buffer, got);
-            if (fd >= 0)
-                ::close(fd);
-        });
+        FifoReader reader(fifo);
         const CommandRun run = RunKorvane({"--report", job, "--output", folder.filePath(name)});
-        reader.join();
+        const QByteArray received = reader.Join();
         QCOMPARE(run.status, 0);
         QCOMPARE(received.toStdString(), standardOutput.out);
         QVERIFY(S_ISFIFO(StatusOf(fifo).st_mode));

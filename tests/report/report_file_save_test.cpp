@@ -4,6 +4,8 @@
 
 #include "report/report_file.h"
 
+#include "report_file_support.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -33,20 +35,6 @@
 namespace korvane {
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // Every entry, hidden ones too (a temporary file left behind shows here),
 // in byte order, one "|" between two.
 std::string Listing(const QString& dir)
@@ -61,19 +49,6 @@ std::string Listing(const QString& dir)
     for (const std::string& name : names)
         text += (text.empty() ? "" : "|") + name;
     return text;
-}
-
-// The system's words for an error, as the messages give them.
-std::string Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)).toStdString(); }
-
-std::string ErrorOf(const QString& path, const std::vector<std::string>& lines)
-{
-    try {
-        WriteReportFile(path, lines);
-    } catch (const ReportFileError& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 // Changes the working directory for one test and goes back however it ends.

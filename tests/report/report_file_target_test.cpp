@@ -4,6 +4,8 @@
 
 #include "report/report_file.h"
 
+#include "report_file_support.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -28,37 +30,11 @@ namespace {
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QStringList Entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                QDir::Name);
 }
-
-std::string ErrorOf(const QString& path, const std::vector<std::string>& lines)
-{
-    try {
-        WriteReportFile(path, lines);
-    } catch (const ReportFileError& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
-std::string Reason(int error) { return QString::fromLocal8Bit(std::strerror(error)).toStdString(); }
 
 struct stat LinkStatus(const QString& path)
 {

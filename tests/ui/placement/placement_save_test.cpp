@@ -8,6 +8,7 @@
 #include "report/report_file.h"
 #include "ui/placement/placement_window.h"
 #include "ui/kit/result_grid.h"
+#include "fifo_reader.h"
 #include "window_test_support.h"
 
 #include <QByteArray>
@@ -25,11 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <thread>
-
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace korvane::testing {
 
@@ -281,19 +278,10 @@ void PlacementSaveTest::reportIntoFifoKeepsTheFifo()
     const QString name = TodaysReportName(UiLanguage::Russian);
     const QByteArray fifo = QFile::encodeName(QDir(directory.path()).absoluteFilePath(name));
     QCOMPARE(::mkfifo(fifo.constData(), 0644), 0);
-    QByteArray received;
-    std::thread reader([&] {
-        const int fd = ::open(fifo.constData(), O_RDONLY | O_CLOEXEC);
-        char buffer[4096];
-        ssize_t got = 0;
-        while (fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0)
-            received.append(buffer, got);
-        if (fd >= 0)
-            ::close(fd);
-    });
+    FifoReader reader(QFile::decodeName(fifo));
 
     SaveButton(example.window)->click();
-    reader.join();
+    const QByteArray received = reader.Join();
 
     QVERIFY(received.startsWith(kRussianTitle));
     QVERIFY(received.contains("14907-KT7-013"));
