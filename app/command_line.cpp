@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/command_line_arguments.h"
 #include "app/command_line_request.h"
 
 #include <QCommandLineOption>
@@ -7,6 +8,8 @@
 #include <QLatin1String>
 
 #include <array>
+#include <cstring>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -39,8 +42,9 @@ constexpr const char* kHelpText =
     "                       plan).\n"
     "  --output FILE        --report: write to FILE, or to standard output for -.\n"
     "                       Default: \"Korvane <date>_rus.txt\" (or _eng.txt) in the\n"
-    "                       current folder. An earlier file of that name is kept\n"
-    "                       as \"<name> (2).txt\".\n"
+    "                       current folder. An earlier report (a regular file)\n"
+    "                       of that name is kept as \"<name> (2).txt\"; a device\n"
+    "                       or FIFO gets the report straight, a link is followed.\n"
     "  --encoding ENCODING  --report: cp1251 (default, CR LF line ends, as the\n"
     "                       window writes) or utf-8 (LF line ends, no BOM).\n"
     "  -h, --help           Print this help.\n"
@@ -50,24 +54,6 @@ constexpr const char* kHelpText =
     "Exit status: 0 done, 1 job refused or report not written, 2 wrong usage.\n";
 
 constexpr const char* kHint = "Try 'korvane --help'.\n";
-
-// Qt's own window options, which QApplication takes out of the arguments:
-// those that take a value, then those that do not.
-constexpr std::array<std::string_view, 15> kQtValueOptions{
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display",
-    "name", "style", "stylesheet"};
-constexpr std::array<std::string_view, 7> kQtFlagOptions{
-    "reverse", "widgetcount", "nograb", "dograb", "sync", "testability", "qmljsdebugger"};
-
-template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& names, std::string_view name)
-{
-    for (const std::string_view candidate : names)
-        if (candidate == name)
-            return true;
-    return false;
-}
 
 int Usage(std::ostream& err, const std::string& message)
 {
@@ -150,30 +136,22 @@ bool ReadChoice(const QCommandLineParser& parser, const QCommandLineOption& opti
     return true;
 }
 
-} // namespace
-
-bool RunsWithoutWindow(int argc, const char* const* argv)
+// "-platform is a window option and does not go with --plan", for the first
+// window option given to a run without a window.
+std::optional<std::string> WindowOptionMessage(const QCommandLineParser& parser, const Options& options,
+                                               const WithoutWindowOptions& given)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--")
-            return false;
-        if (argument.size() < 2 || argument.front() != '-')
-            continue; // a job
-        std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
-        const bool valueAttached = name.find('=') != std::string_view::npos;
-        name = name.substr(0, name.find('='));
-        if (Contains(kQtFlagOptions, name))
-            continue;
-        if (Contains(kQtValueOptions, name)) {
-            if (!valueAttached)
-                ++i;
-            continue;
-        }
-        return true;
+    if (!given.firstWindowOption)
+        return std::nullopt;
+    for (const QCommandLineOption* mode : {&options.plan, &options.report, &options.help, &options.version}) {
+        if (parser.isSet(*mode))
+            return Text(*given.firstWindowOption) + " is a window option and does not go with --" +
+                   Text(mode->names().constLast());
     }
-    return false;
+    return std::nullopt;
 }
+
+} // namespace
 
 int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err)
 {
@@ -181,16 +159,18 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const Options options;
     options.AddTo(parser);
-    if (!parser.parse(arguments))
+    // Qt's window options are named as such, not read as a row of letters.
+    const WithoutWindowOptions given = TakeOutWindowOptions(arguments);
+    if (!parser.parse(given.arguments))
         return Usage(err, Text(parser.errorText()));
+    if (const std::optional<std::string> message = WindowOptionMessage(parser, options, given))
+        return Usage(err, *message);
 
-    if (parser.isSet(options.help)) {
-        out << kHelpText;
-        return kExitDone;
-    }
+    if (parser.isSet(options.help))
+        return WriteOut(out, kHelpText, std::strlen(kHelpText), err) ? kExitDone : kExitFailed;
     if (parser.isSet(options.version)) {
-        out << "korvane " KORVANE_VERSION "\n";
-        return kExitDone;
+        constexpr const char* kVersion = "korvane " KORVANE_VERSION "\n";
+        return WriteOut(out, kVersion, std::strlen(kVersion), err) ? kExitDone : kExitFailed;
     }
 
     const bool plan = parser.isSet(options.plan);

@@ -14,13 +14,30 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 
 #include <exception>
 #include <ostream>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace korvane {
+
+namespace {
+
+// Whether two names lead to one file, through links and hard links alike.
+bool NamesTheSameFile(const QString& first, const QString& second)
+{
+    struct stat one {};
+    struct stat other {};
+    return ::stat(QFile::encodeName(first).constData(), &one) == 0
+        && ::stat(QFile::encodeName(second).constData(), &other) == 0 && one.st_dev == other.st_dev
+        && one.st_ino == other.st_ino;
+}
+
+} // namespace
 
 int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream& err)
 {
@@ -56,6 +73,11 @@ int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream
 
         const QString path = request.output.value_or(
             ReportFileName(language, QString::fromStdString(data.dateText)));
+        if (NamesTheSameFile(path, request.jobPath)) {
+            err << "korvane: " << QDir::toNativeSeparators(path).toStdString()
+                << " is the job file, which a report never replaces\n";
+            return kExitFailed;
+        }
         const SavedReport saved = WriteReportBytes(path, bytes);
         const std::string written = QDir::toNativeSeparators(saved.path).toStdString() + "\n";
         if (!saved.earlierPath.isEmpty())

@@ -1,14 +1,21 @@
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/command_line_arguments.h"
 #include "app/program_windows.h"
 
 #include <QCoreApplication>
 
 #include <iostream>
 #include <optional>
+#include <string>
 
 int main(int argc, char** argv)
 {
+    // A name that is not UTF-8 would reach the files as another name.
+    if (const std::optional<std::string> message = korvane::NonUtf8ArgumentMessage(argc, argv)) {
+        std::cerr << "korvane: " << *message << "\n";
+        return korvane::kExitUsage;
+    }
     // Runs without a window must work without a display: the kind of
     // application object is chosen before one exists.
     if (korvane::RunsWithoutWindow(argc, argv)) {

@@ -2,7 +2,9 @@
 // of the freedesktop hicolor theme, and checks such files after installation.
 //
 //   korvane_icon_export <folder> <size>...
-//       writes <folder>/<size>x<size>/apps/korvane.png for every size;
+//       writes <folder>/<size>x<size>/apps/korvane.png for every size, and
+//       <folder>/raw/<size>.argb, the pixels the program carries for its
+//       windows;
 //   korvane_icon_export --check <file> <size>
 //       succeeds when <file> is a PNG of <size> x <size> pixels that is not
 //       fully transparent.
@@ -13,6 +15,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -73,6 +76,19 @@ int Export(const QString& folder, const QStringList& sizeTexts)
         const QString file = subfolder + QStringLiteral("/korvane.png");
         if (!QDir().mkpath(subfolder) || !pixmap.save(file, "PNG")) {
             Fail(QStringLiteral("cannot write %1").arg(file));
+            return 1;
+        }
+        // The same picture as the program's windows take it: raw
+        // premultiplied ARGB32 pixels in this machine's byte order, read
+        // without a decoder (the image plugins' loading alone costs more at
+        // start than drawing the icon).
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QString rawFolder = folder + QStringLiteral("/raw");
+        QFile raw(QStringLiteral("%1/%2.argb").arg(rawFolder).arg(size));
+        if (!QDir().mkpath(rawFolder) || !raw.open(QIODevice::WriteOnly)
+            || raw.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes()
+            || !raw.flush()) {
+            Fail(QStringLiteral("cannot write %1").arg(raw.fileName()));
             return 1;
         }
     }

@@ -393,6 +393,10 @@ QJsonObject JobObject(const QByteArray& bytes)
     };
     if (const auto invalid = FirstInvalidUtf8(text))
         refuseAt(JobErrorKind::NotUtf8, *invalid);
+    // One mark at most: the JSON parser would pass over a second one, which
+    // the checks of the raw text below would not.
+    if (text.startsWith(kByteOrderMark))
+        refuseAt(JobErrorKind::NotJson, 0);
 
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);

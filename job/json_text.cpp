@@ -55,6 +55,11 @@ qsizetype SequenceLength(const QByteArray& text, qsizetype i)
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+bool IsStructural(char c)
+{
+    return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
+}
+
 // The end of the string literal whose opening quote is at `i`: the offset
 // just past its closing quote.
 qsizetype StringEnd(const QByteArray& json, qsizetype i)
@@ -181,8 +186,11 @@ std::optional<std::string> FirstRepeatedKey(const QByteArray& json)
         } else if (IsBlank(c) || c == ':') {
             ++i;
         } else {
-            // A number, true, false or null: nothing to track.
-            while (i < json.size() && !IsBlank(json[i]) && json[i] != ',' && json[i] != '}' && json[i] != ']')
+            // A number, true, false or null: nothing to track. It ends where
+            // JSON's structure goes on, so that this walk and the parser read
+            // the same structure.
+            ++i;
+            while (i < json.size() && !IsBlank(json[i]) && !IsStructural(json[i]))
                 ++i;
         }
     }

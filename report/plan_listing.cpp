@@ -4,6 +4,7 @@
 #include "core/shim_numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
@@ -20,9 +21,20 @@ std::string WithoutUnit(const std::string& label)
     return label;
 }
 
+// A thickness as the window's thickness fields show it: three decimals,
+// "1.700".
+std::string ListedThickness(long double thickness)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, thickness, std::chars_format::fixed, 3);
+    if (ec != std::errc{})
+        return GeneralNumberText(thickness); // cannot happen: a shim is a few millimetres
+    return std::string(buffer, end);
+}
+
 std::string ThicknessText(ShimNumber shim, Brand brand)
 {
-    return GeneralNumberText(ShimNumberToThickness(shim, brand));
+    return ListedThickness(ShimNumberToThickness(shim, brand));
 }
 
 ListedValve ValveOf(const ValveSet& valveSet, const FittingPlan& plan, int slot)
@@ -35,7 +47,7 @@ ListedValve ValveOf(const ValveSet& valveSet, const FittingPlan& plan, int slot)
     valve.deviation = WithoutUnit(result.deviationText);
     valve.inTolerance = result.inTolerance;
     valve.installedShim = result.installedShim;
-    valve.installedThickness = GeneralNumberText(result.installedThickness);
+    valve.installedThickness = ListedThickness(result.installedThickness);
     valve.recommendedShim = result.recommendedShim;
     valve.shimToInstall = ParseInteger(result.recommendedText);
     valve.deviationAfter = result.deviationAfterText;

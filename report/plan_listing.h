@@ -23,7 +23,7 @@ struct ListedValve {
     std::string deviation;          // the deviation label without " мм", "0.05"
     bool inTolerance = false;
     ShimNumber installedShim = 0;
-    std::string installedThickness; // GeneralNumberText, "1.2"
+    std::string installedThickness; // three decimals, "1.200"
     ShimNumber recommendedShim = 0; // the catalogue's shim closest to the ideal
     ShimNumber shimToInstall = 0;   // the "to install" label: the installed number when kept
     std::string deviationAfter;     // the label after the change, "0"
@@ -38,7 +38,7 @@ struct ListedValve {
 struct ListedNewShim {
     std::string partNumber; // empty when the catalogue has none
     ShimNumber shim = 0;
-    std::string thickness; // GeneralNumberText of the number's thickness
+    std::string thickness; // the number's thickness with three decimals, "1.700"
     int toSlot = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "report/report_file.h"
 
 #include "report/code_page_1251.h"
+#include "report/report_folder.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -21,23 +22,6 @@
 namespace korvane {
 
 namespace {
-
-// The platform's plain words for a failed create, write or rename.
-std::string PlainWords(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-        return "File access denied";
-    case ENOSPC:
-    case EDQUOT:
-        return "Disk full";
-    default:
-        return "I/O error " + std::to_string(error);
-    }
-}
 
 // The whole report in the code page, or the first line that does not fit,
 // before anything touches the folder.
@@ -62,33 +46,13 @@ QByteArray CodePage1251Bytes(const std::vector<std::string>& lines)
     return bytes;
 }
 
-QByteArray Native(const QString& name) { return QFile::encodeName(name); }
-
-// Writes all bytes or returns false with errno set.
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    const char* next = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        next += written;
-        left -= written;
-    }
-    return true;
-}
-
 // Renames within one folder without replacing anything: false with EEXIST
 // when the new name is taken. A file system without the no-replace flag gets
 // a check and a rename, a moment apart.
 bool RenameNoReplace(int folder, const QString& from, const QString& to)
 {
-    const QByteArray nativeFrom = Native(from);
-    const QByteArray nativeTo = Native(to);
+    const QByteArray nativeFrom = NativeName(from);
+    const QByteArray nativeTo = NativeName(to);
     if (::renameat2(folder, nativeFrom.constData(), folder, nativeTo.constData(),
                     RENAME_NOREPLACE)
         == 0)
@@ -103,13 +67,6 @@ bool RenameNoReplace(int folder, const QString& from, const QString& to)
     if (errno != ENOENT)
         return false;
     return ::renameat(folder, nativeFrom.constData(), folder, nativeTo.constData()) == 0;
-}
-
-bool IsDirectory(int folder, const QString& name)
-{
-    struct stat entry {};
-    return ::fstatat(folder, Native(name).constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
-        && S_ISDIR(entry.st_mode);
 }
 
 // "Korvane 13.12.2026_rus (2).txt": the number goes before the extension.
@@ -136,101 +93,25 @@ std::optional<QString> MoveAside(int folder, const QString& name)
     return std::nullopt;
 }
 
-// ".<name>.a8Zq3x": beside the report, hidden, never an existing file.
-QString TemporaryName(const QString& name)
+// ".korvane-a8Zq3x": beside the report, hidden, never an existing file, and
+// short whatever the report's name, which may be as long as the system
+// allows.
+QString TemporaryName()
 {
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString suffix;
+    QString name = QStringLiteral(".korvane-");
     for (int i = 0; i < 6; ++i)
-        suffix += QChar::fromLatin1(kLetters[QRandomGenerator::global()->bounded(62)]);
-    return u'.' + name + u'.' + suffix;
+        name += QChar::fromLatin1(kLetters[QRandomGenerator::global()->bounded(62)]);
+    return name;
 }
-
-// The folder a report goes into, held open from the first step to the last,
-// so that every file of one save is in the same folder whatever happens to
-// its name meanwhile.
-class ReportFolder {
-public:
-    explicit ReportFolder(const QString& path) : path_(path)
-    {
-        const qsizetype slash = path.lastIndexOf(u'/');
-        folder_ = slash < 0 ? QString() : slash == 0 ? QStringLiteral("/") : path.left(slash);
-        name_ = path.mid(slash + 1);
-        // The working directory itself when no folder is named: opening "."
-        // does not go through the directory's name, which may be gone.
-        const QByteArray native = folder_.isEmpty() ? QByteArray(".") : Native(folder_);
-        fd_ = ::open(native.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        openError_ = fd_ < 0 ? errno : 0;
-    }
-    ~ReportFolder()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    ReportFolder(const ReportFolder&) = delete;
-    ReportFolder& operator=(const ReportFolder&) = delete;
-
-    int fd() const { return fd_; }
-    int openError() const { return openError_; }
-    const QString& name() const { return name_; }
-
-    // The full path of an entry of the folder, as the user would find it; the
-    // entry as the caller named it when the folder's path cannot be had.
-    QString Shown(const QString& entry) const
-    {
-        const std::optional<QString> folder = FullPath();
-        if (folder)
-            return QDir(*folder).filePath(entry);
-        return folder_.isEmpty() ? entry : QDir(folder_).filePath(entry);
-    }
-
-    [[noreturn]] void Fail(int error) const
-    {
-        if (FullPath() || QDir::isAbsolutePath(folder_))
-            throw ReportFileError(PlainWords(error) + ": " + Shown(name_).toStdString());
-        throw ReportFileError("The working folder is gone or not accessible: "
-                              + path_.toStdString());
-    }
-
-private:
-    // The folder's full path, computed only while the folder is there: a
-    // removed working directory has no path (and QDir::current() would make
-    // it the root). The path must lead to the folder held open.
-    std::optional<QString> FullPath() const
-    {
-        QString folder = folder_;
-        if (!QDir::isAbsolutePath(folder)) {
-            const std::unique_ptr<char, decltype(&std::free)> workingDirectory(::getcwd(nullptr, 0),
-                                                                                &std::free);
-            if (!workingDirectory)
-                return std::nullopt;
-            folder = QDir(QFile::decodeName(workingDirectory.get())).filePath(folder);
-        }
-        folder = QDir::cleanPath(folder);
-        if (fd_ >= 0) {
-            struct stat held {};
-            struct stat named {};
-            if (::fstat(fd_, &held) != 0 || ::stat(Native(folder).constData(), &named) != 0
-                || held.st_dev != named.st_dev || held.st_ino != named.st_ino)
-                return std::nullopt;
-        }
-        return folder;
-    }
-
-    QString path_;
-    QString folder_; // as given; empty for the working directory
-    QString name_;
-    int fd_ = -1;
-    int openError_ = 0;
-};
 
 // Creates a new temporary file in the folder; false with errno set.
 bool CreateTemporary(const ReportFolder& folder, QString& name, int& fd)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = TemporaryName(folder.name());
-        fd = ::openat(folder.fd(), Native(name).constData(),
+        name = TemporaryName();
+        fd = ::openat(folder.fd(), NativeName(name).constData(),
                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0)
             return true;
@@ -286,8 +167,27 @@ SavedReport WriteReportBytes(const QString& path, const QByteArray& bytes)
     if (folder.fd() < 0)
         folder.Fail(folder.openError());
     if (name.isEmpty() || name == u"." || name == u"..")
-        folder.Fail(EISDIR);
+        folder.FailFolder();
 
+    // Only a regular file is an earlier report; anything else keeps what it
+    // is and where it is.
+    struct stat entry {};
+    if (::fstatat(folder.fd(), folder.nativeName().constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(entry.st_mode))
+            return WriteThroughLink(folder, bytes);
+        if (S_ISDIR(entry.st_mode))
+            folder.FailFolder();
+        if (!S_ISREG(entry.st_mode))
+            return WriteIntoSpecialFile(folder, bytes);
+    } else if (errno != ENOENT) {
+        folder.Fail(errno);
+    }
+    return SaveRegularFile(folder, bytes);
+}
+
+SavedReport SaveRegularFile(const ReportFolder& folder, const QByteArray& bytes)
+{
+    const QString& name = folder.name();
     QString temporary;
     int fd = -1;
     if (!CreateTemporary(folder, temporary, fd))
@@ -295,12 +195,13 @@ SavedReport WriteReportBytes(const QString& path, const QByteArray& bytes)
     int error = 0;
     if (!WriteAndClose(fd, bytes)) {
         error = errno;
-        ::unlinkat(folder.fd(), Native(temporary).constData(), 0);
+        ::unlinkat(folder.fd(), NativeName(temporary).constData(), 0);
         folder.Fail(error);
     }
 
-    // The complete report takes the name; an earlier file of that name is
-    // moved aside first, once (a directory of that name is not a report).
+    // The complete report takes the name; an earlier report of that name is
+    // moved aside first, once. Anything but a regular file that took the
+    // name meanwhile stays as it is.
     std::optional<QString> earlier;
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (RenameNoReplace(folder.fd(), temporary, name)) {
@@ -309,8 +210,10 @@ SavedReport WriteReportBytes(const QString& path, const QByteArray& bytes)
         error = errno;
         if (error != EEXIST || earlier)
             break;
-        if (IsDirectory(folder.fd(), name)) {
-            error = EISDIR;
+        struct stat entry {};
+        if (::fstatat(folder.fd(), folder.nativeName().constData(), &entry, AT_SYMLINK_NOFOLLOW) == 0
+            && !S_ISREG(entry.st_mode)) {
+            error = S_ISDIR(entry.st_mode) ? EISDIR : EEXIST;
             break;
         }
         earlier = MoveAside(folder.fd(), name);
@@ -324,7 +227,7 @@ SavedReport WriteReportBytes(const QString& path, const QByteArray& bytes)
     // The earlier report goes back to its name, the temporary file goes.
     if (earlier)
         RenameNoReplace(folder.fd(), *earlier, name);
-    ::unlinkat(folder.fd(), Native(temporary).constData(), 0);
+    ::unlinkat(folder.fd(), NativeName(temporary).constData(), 0);
     folder.Fail(error);
 }
 

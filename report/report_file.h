@@ -14,10 +14,13 @@
 
 namespace korvane {
 
-// A report that could not be saved, in plain words: a failure to create,
-// write or rename the file ("File access denied", "Disk full", "I/O error 5")
-// followed by the file's full path; a working folder that is gone; a line
-// holding a character that code page 1251 cannot hold, named as "U+0660".
+// A report that could not be saved, in plain words with the system's reason:
+// a failure to create, write or rename the file ("File access denied
+// (Permission denied)", "Disk full (No space left on device)", "I/O error 2
+// (No such file or directory)") followed by the file's full path; a folder,
+// a disk device or a link to nothing where the report should go; a working
+// folder that is gone; a line holding a character that code page 1251
+// cannot hold, named as "U+0660".
 class ReportFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -40,7 +43,7 @@ QString ReportFileName(UiLanguage language, const QString& dateText);
 // Where a saved report went, both as full paths when the folder's path can
 // be had (otherwise as the paths were given).
 struct SavedReport {
-    QString path;        // the new report
+    QString path;        // the new report (through a link: the file it names)
     QString earlierPath; // where the earlier report of that name went; empty when there was none
 };
 
@@ -57,9 +60,16 @@ QByteArray ReportFileBytes(const std::vector<std::string>& lines, ReportEncoding
 // CR LF. A relative path is taken from the working directory itself, never
 // from its name: a working directory that has been removed is an error, not
 // another place.
-// The report is written whole to a temporary file in the same folder and
-// takes its name only when complete. An earlier file of that name is kept:
-// it is renamed to the first free "<name> (2).txt", "<name> (3).txt", ...
+// Where the name is free or holds a regular file, the report is written
+// whole to a temporary file in the same folder and takes the name only when
+// complete. An earlier file of that name is kept: it is renamed to the first
+// free "<name> (2).txt", "<name> (3).txt", ...
+// Anything else keeps what it is: a character device, FIFO or socket gets
+// the bytes straight, as "cat > PATH" would give them (nothing is created
+// beside it); a symbolic link is followed to what it finally names, and the
+// same rules apply there (an earlier report is kept numbered in the target's
+// folder, the link stays a link); a link to nothing, a folder and a disk
+// device are errors.
 // Throws ReportFileError; a failed save leaves the folder as it found it
 // (an earlier report keeps its name and its bytes), and a line the code page
 // cannot hold stops it before anything is created.

@@ -8,7 +8,6 @@
 #include "calc/interchange_plan.h"
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
-#include "core/number_text.h"
 #include "core/shim_numbers.h"
 #include "core/slots.h"
 #include "job/job_valve_set.h"
@@ -101,7 +100,8 @@ void CommandLinePlanTest::jsonAgreesWithInterchangePlan()
     const int slotCount = SlotCount(job.cylinderCount);
     const ShimPlan window = InterchangePlan(valveSet.selection, slotCount, job.brand, job.shimSize);
     const auto thickness = [&](ShimNumber shim) {
-        return QString::fromStdString(GeneralNumberText(ShimNumberToThickness(shim, job.brand)));
+        // Three decimals, as the window's thickness fields show them.
+        return QString::number(static_cast<double>(ShimNumberToThickness(shim, job.brand)), 'f', 3);
     };
 
     QCOMPARE(plan["cylinders"].toInt(), job.cylinderCount);

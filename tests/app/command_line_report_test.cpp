@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTime>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -176,13 +178,15 @@ void CommandLineReportTest::unwritableOutput()
     const CommandRun intoNothing = RunKorvane({"--report", jobPath, "--output", missing});
     QCOMPARE(intoNothing.status, 1);
     QCOMPARE(intoNothing.out, std::string());
-    QCOMPARE(intoNothing.err, "korvane: I/O error 2: " + missing.toStdString() + "\n");
+    QCOMPARE(intoNothing.err, "korvane: I/O error 2 (" + QString::fromLocal8Bit(std::strerror(ENOENT)).toStdString()
+                                  + "): " + missing.toStdString() + "\n");
 
     const QString taken = folder.filePath("taken");
     const CommandRun ontoFolder = RunKorvane({"--report", jobPath, "--output", taken});
     QCOMPARE(ontoFolder.status, 1);
     QCOMPARE(ontoFolder.err,
-             "korvane: File access denied: " + QDir(folder.path()).canonicalPath().toStdString() + "/taken\n");
+             "korvane: A folder has that name, not a file: " + QDir(folder.path()).canonicalPath().toStdString()
+                 + "/taken\n");
     QCOMPARE(FilesIn(folder.path()), QStringList());
     QCOMPARE(QDir(taken).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
 }

@@ -48,6 +48,23 @@ private slots:
     void windowArguments();
 };
 
+// Where --report writes, and the real binary where its standard output or
+// its arguments are the trouble.
+class CommandLineOutputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void outputNamingTheJob_data();
+    void outputNamingTheJob();
+    void deviceNodes();
+    void fifoWithAReader();
+    void links();
+    void nameOf255Bytes();
+    void unwritableStandardOutput_data();
+    void unwritableStandardOutput();
+    void namesThatAreNotUtf8_data();
+    void namesThatAreNotUtf8();
+};
+
 // The real binary with no display in its environment.
 class CommandLineProcessTest : public QObject {
     Q_OBJECT

@@ -23,6 +23,10 @@ int main(int argc, char** argv)
         failed += QTest::qExec(&usage, argc, argv);
     }
     {
+        korvane::testing::CommandLineOutputTest output;
+        failed += QTest::qExec(&output, argc, argv);
+    }
+    {
         korvane::testing::CommandLineProcessTest process;
         failed += QTest::qExec(&process, argc, argv);
     }

@@ -73,6 +73,15 @@ void CommandLineUsageTest::badUsage_data()
                                               << "--lang needs --plan or --report";
     QTest::newRow("no mode") << QStringList{"job"}
                              << "give --plan or --report to use a job without the window";
+    // Qt's window options are named whole, with their value or without.
+    QTest::newRow("window option with --plan") << QStringList{"--plan", "job", "-platform", "offscreen"}
+                                               << "-platform is a window option and does not go with --plan";
+    QTest::newRow("window option with a value attached")
+        << QStringList{"--report", "job", "--style=fusion"} << "--style is a window option and does not go with --report";
+    QTest::newRow("window flag with --version") << QStringList{"-reverse", "--version"}
+                                                << "-reverse is a window option and does not go with --version";
+    QTest::newRow("window option beside an unknown one")
+        << QStringList{"--plan", "job", "-platform", "xcb", "--colour"} << "Unknown option 'colour'.";
 }
 
 void CommandLineUsageTest::badUsage()

@@ -14,6 +14,9 @@
 
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace korvane {
 namespace {
 
@@ -63,6 +66,35 @@ TEST_F(JobFile, SavedReplacesTheFileAndReadsBack)
     EXPECT_EQ(SaveJobFile(target, job), std::nullopt);
     EXPECT_EQ(ReadAll(target), WriteJob(job));
     EXPECT_EQ(ReadJobFile(target), JobReading(job));
+}
+
+// A job saved through a symbolic link: the link stays a link to the same
+// file, which holds the new job and keeps its permissions.
+TEST_F(JobFile, SavingThroughALinkKeepsTheLinkAndThePermissions)
+{
+    const QString target = path("jobs.korvane");
+    const QString link = path("today.korvane");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old job");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("jobs.korvane", QFile::encodeName(link).constData()), 0);
+    Job job = StartingJob();
+    job.brand = Brand::Kawasaki;
+
+    EXPECT_EQ(SaveJobFile(link, job), std::nullopt);
+
+    struct stat linkStatus {};
+    struct stat targetStatus {};
+    ASSERT_EQ(::lstat(QFile::encodeName(link).constData(), &linkStatus), 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &targetStatus), 0);
+    EXPECT_TRUE(S_ISLNK(linkStatus.st_mode));
+    EXPECT_EQ(QFile::symLinkTarget(link), target);
+    EXPECT_TRUE(S_ISREG(targetStatus.st_mode));
+    EXPECT_EQ(targetStatus.st_mode & 07777, 0600U);
+    EXPECT_EQ(ReadAll(target), WriteJob(job));
 }
 
 TEST_F(JobFile, SavingIntoAMissingFolderGivesTheSystemsReason)

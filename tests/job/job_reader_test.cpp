@@ -3,6 +3,7 @@
 // catalogue values are written out by hand.
 
 #include "job/job_reader.h"
+#include "job/json_text.h"
 
 #include "core/settings.h"
 #include "job/job.h"
@@ -13,6 +14,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +175,33 @@ TEST(ReadJob, AByteOrderMarkAndMultiByteTextAreAccepted)
 {
     const Job job = Accepted("\xEF\xBB\xBF" + File(R"("brand": "Yamaha", "note": "Ямаха, 𝄞")"));
     EXPECT_EQ(job.brand, Brand::Yamaha);
+}
+
+// One mark at most. A second one once hid the whole object from the check of
+// repeated keys: a brand given twice passed, the last one winning, and a key
+// twice in a valve was named without "valves".
+TEST(ReadJob, TwoByteOrderMarksAreNotJson)
+{
+    const QByteArray marks = "\xEF\xBB\xBF\xEF\xBB\xBF";
+    for (const QByteArray& body :
+         {File(), File(R"("brand": "Yamaha", "brand": "Suzuki")"),
+          File(Valves(Valve(R"("measured": "0.20", "measured": "0.30", "shim": "120")")))}) {
+        SCOPED_TRACE(body.toStdString());
+        const JobError error = Refused(marks + body);
+        EXPECT_EQ(error.kind, JobErrorKind::NotJson);
+        EXPECT_EQ(error.line, 1);
+        EXPECT_EQ(error.column, 1);
+    }
+}
+
+// The walk over the raw text reads the structure the parser reads, whatever
+// comes before the opening brace.
+TEST(FirstRepeatedKey, PathsAreWholeAfterAMarkTheParserPassesOver)
+{
+    EXPECT_EQ(FirstRepeatedKey("\xEF\xBB\xBF{\"valves\": [{\"measured\": 1, \"measured\": 2}]}"),
+              std::optional<std::string>("valves[0].measured"));
+    EXPECT_EQ(FirstRepeatedKey("\xEF\xBB\xBF{\"brand\": 1, \"brand\": 2}"), std::optional<std::string>("brand"));
+    EXPECT_EQ(FirstRepeatedKey("{\"a\": [1,{\"b\":true,\"b\":null}]}"), std::optional<std::string>("a[1].b"));
 }
 
 struct BadFile {

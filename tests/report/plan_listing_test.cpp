@@ -75,20 +75,20 @@ const char* const kWorkedJson = R"({
   "newShimCount": 1,
   "newShimCountExactPlan": 1,
   "valves": [
-    {"cylinder": 1, "side": "exhaust", "valve": "I", "measured": "0.30", "deviation": "0.1", "inTolerance": false, "installedShim": 150, "installedThickness": "1.5", "recommendedShim": 160, "shimToInstall": 160, "deviationAfter": "0", "shimFitted": 160, "source": {"removed": {"cylinder": 1, "side": "intake", "valve": "I"}}, "deviationAfterPlan": "0"},
-    {"cylinder": 1, "side": "exhaust", "valve": "II", "measured": "0.22", "deviation": "0.02", "inTolerance": true, "installedShim": 160, "installedThickness": "1.6", "recommendedShim": 162, "shimToInstall": 160, "deviationAfter": "-0.005", "shimFitted": 160, "source": "kept", "deviationAfterPlan": "0.02"},
-    {"cylinder": 1, "side": "intake", "valve": "I", "measured": "0.05", "deviation": "-0.1", "inTolerance": false, "installedShim": 160, "installedThickness": "1.6", "recommendedShim": 150, "shimToInstall": 150, "deviationAfter": "0", "shimFitted": 150, "source": {"removed": {"cylinder": 1, "side": "exhaust", "valve": "I"}}, "deviationAfterPlan": "0"},
-    {"cylinder": 1, "side": "intake", "valve": "II", "measured": "0.25", "deviation": "0.1", "inTolerance": false, "installedShim": 150, "installedThickness": "1.5", "recommendedShim": 160, "shimToInstall": 160, "deviationAfter": "0", "shimFitted": 160, "source": "new", "deviationAfterPlan": "0"}
+    {"cylinder": 1, "side": "exhaust", "valve": "I", "measured": "0.30", "deviation": "0.1", "inTolerance": false, "installedShim": 150, "installedThickness": "1.500", "recommendedShim": 160, "shimToInstall": 160, "deviationAfter": "0", "shimFitted": 160, "source": {"removed": {"cylinder": 1, "side": "intake", "valve": "I"}}, "deviationAfterPlan": "0"},
+    {"cylinder": 1, "side": "exhaust", "valve": "II", "measured": "0.22", "deviation": "0.02", "inTolerance": true, "installedShim": 160, "installedThickness": "1.600", "recommendedShim": 162, "shimToInstall": 160, "deviationAfter": "-0.005", "shimFitted": 160, "source": "kept", "deviationAfterPlan": "0.02"},
+    {"cylinder": 1, "side": "intake", "valve": "I", "measured": "0.05", "deviation": "-0.1", "inTolerance": false, "installedShim": 160, "installedThickness": "1.600", "recommendedShim": 150, "shimToInstall": 150, "deviationAfter": "0", "shimFitted": 150, "source": {"removed": {"cylinder": 1, "side": "exhaust", "valve": "I"}}, "deviationAfterPlan": "0"},
+    {"cylinder": 1, "side": "intake", "valve": "II", "measured": "0.25", "deviation": "0.1", "inTolerance": false, "installedShim": 150, "installedThickness": "1.500", "recommendedShim": 160, "shimToInstall": 160, "deviationAfter": "0", "shimFitted": 160, "source": "new", "deviationAfterPlan": "0"}
   ],
   "newShims": [
-    {"partNumber": "14917-KT7-013", "shim": 160, "thickness": "1.6", "installTo": {"cylinder": 1, "side": "intake", "valve": "II"}}
+    {"partNumber": "14917-KT7-013", "shim": 160, "thickness": "1.600", "installTo": {"cylinder": 1, "side": "intake", "valve": "II"}}
   ],
   "interchange": [
-    {"from": {"cylinder": 1, "side": "intake", "valve": "I"}, "shim": 160, "thickness": "1.6", "installTo": {"cylinder": 1, "side": "exhaust", "valve": "I"}},
-    {"from": {"cylinder": 1, "side": "exhaust", "valve": "I"}, "shim": 150, "thickness": "1.5", "installTo": {"cylinder": 1, "side": "intake", "valve": "I"}}
+    {"from": {"cylinder": 1, "side": "intake", "valve": "I"}, "shim": 160, "thickness": "1.600", "installTo": {"cylinder": 1, "side": "exhaust", "valve": "I"}},
+    {"from": {"cylinder": 1, "side": "exhaust", "valve": "I"}, "shim": 150, "thickness": "1.500", "installTo": {"cylinder": 1, "side": "intake", "valve": "I"}}
   ],
   "purchase": [
-    {"partNumber": "14917-KT7-013", "shim": 160, "thickness": "1.6", "quantity": 1}
+    {"partNumber": "14917-KT7-013", "shim": 160, "thickness": "1.600", "quantity": 1}
   ]
 }
 )";
@@ -209,10 +209,10 @@ TEST(PlanListingCsv, WorkedJobByteForByte)
     EXPECT_EQ(PlanListingCsv(ListingOf(WorkedJob())),
               "cylinder,side,valve,measured,deviation,inTolerance,installedShim,installedThickness,"
               "recommendedShim,shimToInstall,deviationAfter,shimFitted,source,deviationAfterPlan\r\n"
-              "1,exhaust,I,0.30,0.1,false,150,1.5,160,160,0,160,removed:1 intake I,0\r\n"
-              "1,exhaust,II,0.22,0.02,true,160,1.6,162,160,-0.005,160,kept,0.02\r\n"
-              "1,intake,I,0.05,-0.1,false,160,1.6,150,150,0,150,removed:1 exhaust I,0\r\n"
-              "1,intake,II,0.25,0.1,false,150,1.5,160,160,0,160,new,0\r\n");
+              "1,exhaust,I,0.30,0.1,false,150,1.500,160,160,0,160,removed:1 intake I,0\r\n"
+              "1,exhaust,II,0.22,0.02,true,160,1.600,162,160,-0.005,160,kept,0.02\r\n"
+              "1,intake,I,0.05,-0.1,false,160,1.600,150,150,0,150,removed:1 exhaust I,0\r\n"
+              "1,intake,II,0.25,0.1,false,150,1.500,160,160,0,160,new,0\r\n");
 }
 
 TEST(PlanListingCsv, FieldsWithCommasQuotesOrLineBreaksAreQuoted)
@@ -241,23 +241,23 @@ TEST(PlanListingText, WorkedJobInEnglish)
               "Plan: exact; new shims to buy: 1 (exact plan: 1)\n"
               "\n"
               "Valve              Clearance  Deviation  In tol.  Shim  Thickness  Nearest  Install  Dev. after  Fitted  Source                 Fitted dev. after\n"
-              "Cylinder 1 ex. I        0.30        0.1  no        150        1.5      160      160           0     160  from Cylinder 1 in. I                  0\n"
-              "Cylinder 1 ex. II       0.22       0.02  yes       160        1.6      162      160      -0.005     160  kept                                0.02\n"
-              "Cylinder 1 in. I        0.05       -0.1  no        160        1.6      150      150           0     150  from Cylinder 1 ex. I                  0\n"
-              "Cylinder 1 in. II       0.25        0.1  no        150        1.5      160      160           0     160  new                                    0\n"
+              "Cylinder 1 ex. I        0.30        0.1  no        150      1.500      160      160           0     160  from Cylinder 1 in. I                  0\n"
+              "Cylinder 1 ex. II       0.22       0.02  yes       160      1.600      162      160      -0.005     160  kept                                0.02\n"
+              "Cylinder 1 in. I        0.05       -0.1  no        160      1.600      150      150           0     150  from Cylinder 1 ex. I                  0\n"
+              "Cylinder 1 in. II       0.25        0.1  no        150      1.500      160      160           0     160  new                                    0\n"
               "\n"
               "New shims to buy\n"
               "Part number    Shim  Thickness  Install to\n"
-              "14917-KT7-013   160        1.6  Cylinder 1 in. II\n"
+              "14917-KT7-013   160      1.600  Cylinder 1 in. II\n"
               "\n"
               "Interchange with removed shims\n"
               "From              Shim  Thickness  Install to\n"
-              "Cylinder 1 in. I   160        1.6  Cylinder 1 ex. I\n"
-              "Cylinder 1 ex. I   150        1.5  Cylinder 1 in. I\n"
+              "Cylinder 1 in. I   160      1.600  Cylinder 1 ex. I\n"
+              "Cylinder 1 ex. I   150      1.500  Cylinder 1 in. I\n"
               "\n"
               "Shopping list\n"
               "Part number    Shim  Thickness  Quantity\n"
-              "14917-KT7-013   160        1.6         1\n");
+              "14917-KT7-013   160      1.600         1\n");
 }
 
 // Russian names are two bytes a letter: the columns are lined up by
@@ -266,11 +266,11 @@ TEST(PlanListingText, RussianColumnsLineUpByCharacters)
 {
     const std::string text = PlanListingText(ListingOf(WorkedJob()), UiLanguage::Russian);
     EXPECT_NE(text.find("Фирма: Honda, диаметр шайб 7.48 мм, цилиндров: 1\n"), std::string::npos);
-    EXPECT_NE(text.find("Цилиндр 1 вп.  I    0.05        -0.1  нет          160      1.6        150"
+    EXPECT_NE(text.find("Цилиндр 1 вп.  I    0.05        -0.1  нет          160    1.600        150"
                         "         150            0       150  снятая: Цилиндр 1 вып. I               0\n"),
               std::string::npos);
     EXPECT_NE(text.find("Откуда            Шайба  Толщина  Куда ставить\n"
-                        "Цилиндр 1 вп.  I    160      1.6  Цилиндр 1 вып. I\n"),
+                        "Цилиндр 1 вп.  I    160    1.600  Цилиндр 1 вып. I\n"),
               std::string::npos);
 }
 

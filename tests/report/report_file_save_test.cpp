@@ -4,6 +4,8 @@
 
 #include "report/report_file.h"
 
+#include "report_file_support.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,20 +35,6 @@
 namespace korvane {
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // Every entry, hidden ones too (a temporary file left behind shows here),
 // in byte order, one "|" between two.
 std::string Listing(const QString& dir)
@@ -60,16 +49,6 @@ std::string Listing(const QString& dir)
     for (const std::string& name : names)
         text += (text.empty() ? "" : "|") + name;
     return text;
-}
-
-std::string ErrorOf(const QString& path, const std::vector<std::string>& lines)
-{
-    try {
-        WriteReportFile(path, lines);
-    } catch (const ReportFileError& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 // Changes the working directory for one test and goes back however it ends.
@@ -147,16 +126,15 @@ TEST(WriteReportFileSave, TakenNumbersArePassedOver)
 }
 
 // A directory is not a report: it is neither replaced nor moved, and the
-// report cannot take its name. Tests run as root in CI, where permission bits
-// alone do not make a create fail; this does.
-TEST(WriteReportFileSave, DirectoryInTheWayIsAccessDeniedWithThePath)
+// report cannot take its name; the error says it is a folder.
+TEST(WriteReportFileSave, DirectoryInTheWayIsAnErrorSayingItIsAFolder)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Korvane 13.12.2026_rus.txt"));
     ASSERT_TRUE(QDir().mkdir(path));
 
-    EXPECT_EQ(ErrorOf(path, {"Дата: 13.12.2026"}), "File access denied: " + path.toStdString());
+    EXPECT_EQ(ErrorOf(path, {"Дата: 13.12.2026"}), "A folder has that name, not a file: " + path.toStdString());
 
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(Listing(path), "");
@@ -179,7 +157,7 @@ TEST(WriteReportFileSave, UnwritableFolderIsAccessDeniedWithThePath)
     const std::string message = ErrorOf(path, {"new"});
 
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    EXPECT_EQ(message, "File access denied: " + path.toStdString());
+    EXPECT_EQ(message, "File access denied (" + Reason(EACCES) + "): " + path.toStdString());
     EXPECT_EQ(ReadAll(path), QByteArray("earlier"));
     EXPECT_EQ(Listing(dir.path()), "report.txt");
 }
@@ -214,7 +192,8 @@ private:
 
 // A write that fails halfway leaves neither a partial report nor the
 // temporary file, and the earlier report keeps its name and every byte. An
-// error without plain words of its own gives its number.
+// error without plain words of its own gives its number and the system's
+// reason.
 TEST(WriteReportFileSave, FailedWriteLeavesTheEarlierReportWhole)
 {
     QTemporaryDir dir;
@@ -230,7 +209,7 @@ TEST(WriteReportFileSave, FailedWriteLeavesTheEarlierReportWhole)
         message = ErrorOf(path, {"first", "second", "third"});
     }
 
-    EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG) + ": " + path.toStdString());
+    EXPECT_EQ(message, "I/O error " + std::to_string(EFBIG) + " (" + Reason(EFBIG) + "): " + path.toStdString());
     EXPECT_EQ(ReadAll(path), earlier);
     EXPECT_EQ(Listing(dir.path()), "Korvane 13.12.2026_rus.txt");
 }
@@ -303,7 +282,7 @@ TEST(WriteReportFileSave, FullDiskIsDiskFullAndLeavesTheFolderAsItWas)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Korvane 13.12.2026_rus.txt"));
     const std::string expected =
-        "Disk full: " + path.toStdString() + "\nearlier report\r\n\nKorvane 13.12.2026_rus.txt";
+        "Disk full (" + Reason(ENOSPC) + "): " + path.toStdString() + "\nearlier report\r\n\nKorvane 13.12.2026_rus.txt";
 
     const std::string result = InChild([&]() -> std::string {
         const QByteArray folder = QFile::encodeName(dir.path());

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QIconEngine>
 #include <QList>
 #include <QLinearGradient>
@@ -13,6 +14,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QRectF>
+#include <QResource>
 #include <QString>
 #include <QTransform>
 
@@ -319,7 +321,7 @@ namespace {
 
 constexpr std::array<int, 7> kIconSizes{16, 24, 32, 48, 64, 128, 256};
 
-// The icon is drawn only when a picture of it is first wanted (a window
+// The icon is made only when a picture of it is first wanted (a window
 // system that shows window icons asks when the window is first shown; the
 // offscreen platform never does), then kept. Every other answer is that of a
 // plain icon holding the seven pictures, which it delegates to once drawn.
@@ -385,11 +387,22 @@ public:
     }
 
 private:
+    // The pictures the build drew, where the program carries them (raw
+    // premultiplied ARGB32 pixels, uncompressed); otherwise drawn here.
     QIcon& drawn()
     {
-        if (drawn_->isNull())
-            for (const int side : kIconSizes)
-                drawn_->addPixmap(IconPicture(side));
+        if (drawn_->isNull()) {
+            for (const int side : kIconSizes) {
+                const QResource built(QStringLiteral(":/korvane/icon/%1.argb").arg(side));
+                const qint64 bytes = qint64{side} * side * 4;
+                if (built.isValid() && built.compressionAlgorithm() == QResource::NoCompression
+                    && built.size() == bytes)
+                    drawn_->addPixmap(QPixmap::fromImage(
+                        QImage(built.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied)));
+                else
+                    drawn_->addPixmap(IconPicture(side));
+            }
+        }
         return *drawn_;
     }
 

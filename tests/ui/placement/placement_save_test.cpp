@@ -8,12 +8,14 @@
 #include "report/report_file.h"
 #include "ui/placement/placement_window.h"
 #include "ui/kit/result_grid.h"
+#include "fifo_reader.h"
 #include "window_test_support.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QMessageBox>
@@ -23,6 +25,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace korvane::testing {
 
@@ -135,7 +139,7 @@ void PlacementSaveTest::failureLeavesEverythingForAnotherTry()
     QCOMPARE(boxes_->boxes().size(), std::size_t{1});
     QCOMPARE(boxes_->boxes().front().title, QString("Korvane"));
     QCOMPARE(boxes_->boxes().front().text,
-             "File access denied: " + QDir(directory.path()).absoluteFilePath(name));
+             "A folder has that name, not a file: " + QDir(directory.path()).absoluteFilePath(name));
     boxes_->clear();
     QVERIFY(desktop.urls.empty());
     QCOMPARE(interchanges->cell(1, 2), QString("Цилиндр 1 вп.  II"));
@@ -260,6 +264,83 @@ void PlacementSaveTest::russianReportAfterEnglishOpening()
     QVERIFY(lines.contains(ListLine("14907-KT7-013", "135", " 1.350", "Цилиндр 1 вп.  II")));
     for (const QString& line : lines)
         QVERIFY2(!line.contains("Cylinder") && !line.contains(" ex. ") && !line.contains(" in. "), qPrintable(line));
+}
+
+// A FIFO of the report's name gets the report, as a shell's "> FIFO" would
+// give it, and stays a FIFO; nothing is made beside it.
+void PlacementSaveTest::reportIntoFifoKeepsTheFifo()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+    const QString name = TodaysReportName(UiLanguage::Russian);
+    const QByteArray fifo = QFile::encodeName(QDir(directory.path()).absoluteFilePath(name));
+    QCOMPARE(::mkfifo(fifo.constData(), 0644), 0);
+    FifoReader reader(QFile::decodeName(fifo));
+
+    SaveButton(example.window)->click();
+    const QByteArray received = reader.Join();
+
+    QVERIFY(received.startsWith(kRussianTitle));
+    QVERIFY(received.contains("14907-KT7-013"));
+    struct stat entry {};
+    QCOMPARE(::lstat(fifo.constData(), &entry), 0);
+    QVERIFY(S_ISFIFO(entry.st_mode));
+    QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{name});
+}
+
+// The report's name a link to an earlier report elsewhere: the earlier one
+// is kept numbered beside it, the link still leads to the new report.
+void PlacementSaveTest::reportThroughLinkKeepsTheEarlierReport()
+{
+    QTemporaryDir directory, reports;
+    QVERIFY(directory.isValid() && reports.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+    const QString name = TodaysReportName(UiLanguage::Russian);
+    const QString target = QDir(reports.path()).absoluteFilePath("last.txt");
+    QFile earlier(target);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    earlier.close();
+    QVERIFY(QFile::link(target, QDir(directory.path()).absoluteFilePath(name)));
+
+    SaveButton(example.window)->click();
+
+    QVERIFY(QFileInfo(QDir(directory.path()).absoluteFilePath(name)).isSymLink());
+    QCOMPARE(QFileInfo(QDir(directory.path()).absoluteFilePath(name)).symLinkTarget(), target);
+    QVERIFY(FileBytes(target).startsWith(kRussianTitle));
+    QCOMPARE(FileBytes(QDir(reports.path()).absoluteFilePath("last (2).txt")), QByteArray("earlier"));
+    QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{name});
+    QCOMPARE(desktop.urls.size(), std::size_t{1});
+    QCOMPARE(desktop.urls.front(), QUrl::fromLocalFile(target));
+}
+
+// A link that leads nowhere: the error box names the link and its target,
+// and nothing is created.
+void PlacementSaveTest::danglingLinkIsAnError()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+    const QString name = TodaysReportName(UiLanguage::Russian);
+    const QString link = QDir(directory.path()).absoluteFilePath(name);
+    QVERIFY(QFile::link(QStringLiteral("gone/report.txt"), link));
+
+    SaveButton(example.window)->click();
+
+    QCOMPARE(boxes_->boxes().size(), std::size_t{1});
+    QCOMPARE(boxes_->boxes().front().text, "The link " + link + " points at gone/report.txt, which does not exist");
+    boxes_->clear();
+    QVERIFY(desktop.urls.empty());
+    QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{name});
 }
 
 } // namespace korvane::testing

@@ -44,6 +44,9 @@ private slots:
     void russianReportAfterEnglishOpening();
     void desktopRefusalShowsWhereTheReportIs();
     void secondReportKeepsTheFirst();
+    void reportIntoFifoKeepsTheFifo();
+    void reportThroughLinkKeepsTheEarlierReport();
+    void danglingLinkIsAnError();
 
 private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;
