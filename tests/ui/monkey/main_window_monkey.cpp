@@ -133,12 +133,12 @@ QString MainWindowMonkey::summary() const
         .arg(tally_.handOffs)
         .arg(tally_.catalogueChanges)
         .arg(tally_.staleSteps)
-        .arg(placementTally_.planChecks)
-        .arg(placementTally_.planToggles)
-        .arg(placementTally_.spareEdits)
-        .arg(placementTally_.reports)
-        .arg(placementTally_.jobSaves)
-        .arg(placementTally_.jobOpens);
+        .arg(tally_.planChecks)
+        .arg(tally_.planToggles)
+        .arg(tally_.spareEdits)
+        .arg(tally_.reports)
+        .arg(tally_.jobSaves)
+        .arg(tally_.jobOpens);
 }
 
 QString MainWindowMonkey::runChecks(const Before& before, const Outcome& outcome)

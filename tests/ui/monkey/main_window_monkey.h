@@ -81,6 +81,8 @@ private:
     Outcome editSpareShims();
     Outcome saveReport();
     Outcome saveJobFromPlacement();
+    // The one job file this user keeps, answered by the window's file dialogs.
+    void useJobFile();
 
     QString afterHandOff();
     // What the recalculation reads, as the user sees it: field texts as
@@ -119,6 +121,12 @@ private:
         int handOffs = 0;
         int catalogueChanges = 0;
         int staleSteps = 0;
+        int planChecks = 0;
+        int spareEdits = 0;
+        int planToggles = 0;
+        int reports = 0;
+        int jobSaves = 0;
+        int jobOpens = 0;
     };
     Tally tally_;
     // The model of the results: whether a recalculation has been made, of
@@ -132,15 +140,6 @@ private:
     std::optional<Brand> handedOffBrand_;
     int handedOffSize_ = 0;
     QString jobPath_;
-    struct PlacementTally {
-        int planChecks = 0;
-        int spareEdits = 0;
-        int planToggles = 0;
-        int reports = 0;
-        int jobSaves = 0;
-        int jobOpens = 0;
-    };
-    PlacementTally placementTally_;
     Brand brandInForce_ = Brand::Honda;
     int shimSizeInForce_ = 0;
 };

@@ -149,7 +149,7 @@ QString MainWindowMonkey::checkPlanShown()
 {
     if (!handedOff_)
         return QStringLiteral("the placement window is open without a hand-off");
-    ++placementTally_.planChecks;
+    ++tally_.planChecks;
     const FittingPlan plan = PlanShims(*handedOff_, SpareBox{window_.spareShims()}, window_.planStrategy());
     const Brand brand = handedOff_->settings.brand;
     const UiLanguage language = window_.language();
@@ -213,7 +213,7 @@ MainWindowMonkey::Outcome MainWindowMonkey::toggleFewerPurchases()
     const PlanStrategy before = window_.planStrategy();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
     note(QStringLiteral("click FewerPurchasesCheckBox"));
-    ++placementTally_.planToggles;
+    ++tally_.planToggles;
     Outcome outcome;
     if (window_.planStrategy() == before)
         outcome.problem = QStringLiteral("the fewer-purchases box did not change the job's plan");
@@ -281,7 +281,7 @@ MainWindowMonkey::Outcome MainWindowMonkey::editSpareShims()
     QTest::mouseClick(placementWindow_->findChild<QPushButton*>("SpareShimsButton"), Qt::LeftButton);
     placement->setSpareShimsDialogRunner({});
     note(QStringLiteral("spare shims:%1, %2").arg(actions, accepted ? "OK" : "Cancel"));
-    ++placementTally_.spareEdits;
+    ++tally_.spareEdits;
 
     Outcome outcome;
     outcome.problem = problem;
@@ -299,7 +299,7 @@ MainWindowMonkey::Outcome MainWindowMonkey::saveReport()
 {
     QTest::mouseClick(placementWindow_->findChild<QPushButton*>("Button2"), Qt::LeftButton);
     note(QStringLiteral("save the report"));
-    ++placementTally_.reports;
+    ++tally_.reports;
     Outcome outcome;
     if (!handedOff_) {
         outcome.problem = QStringLiteral("a report was saved without a hand-off");
@@ -321,15 +321,20 @@ MainWindowMonkey::Outcome MainWindowMonkey::saveReport()
     return outcome;
 }
 
+void MainWindowMonkey::useJobFile()
+{
+    if (!jobPath_.isEmpty())
+        return;
+    jobPath_ = QDir::current().absoluteFilePath(QStringLiteral("monkey.korvane"));
+    window_.setJobFileDialogs(std::make_unique<OneJobFile>(jobPath_));
+}
+
 MainWindowMonkey::Outcome MainWindowMonkey::saveJobFromPlacement()
 {
-    if (jobPath_.isEmpty()) {
-        jobPath_ = QDir::current().absoluteFilePath(QStringLiteral("monkey.korvane"));
-        window_.setJobFileDialogs(std::make_unique<OneJobFile>(jobPath_));
-    }
+    useJobFile();
     QTest::keyClick(placementWindow_, Qt::Key_S, Qt::ControlModifier);
     note(QStringLiteral("Ctrl+S in the placement window"));
-    ++placementTally_.jobSaves;
+    ++tally_.jobSaves;
     // Spare shims of another catalogue are named as left out.
     boxes_.clear();
     Outcome outcome;
@@ -345,16 +350,13 @@ MainWindowMonkey::Outcome MainWindowMonkey::saveJobFromPlacement()
 // clicked, so the focus leaves the field being typed in first.
 MainWindowMonkey::Outcome MainWindowMonkey::saveAndReopenJob()
 {
-    if (jobPath_.isEmpty()) {
-        jobPath_ = QDir::current().absoluteFilePath(QStringLiteral("monkey.korvane"));
-        window_.setJobFileDialogs(std::make_unique<OneJobFile>(jobPath_));
-    }
+    useJobFile();
     Outcome outcome;
     auto* saveButton = window_.findChild<QPushButton*>("SaveJobButton");
     auto* openButton = window_.findChild<QPushButton*>("OpenJobButton");
     if (window_.isWindowModified() || !QFile::exists(jobPath_)) {
         QTest::mouseClick(saveButton, Qt::LeftButton);
-        ++placementTally_.jobSaves;
+        ++tally_.jobSaves;
         boxes_.clear();
         if (window_.isWindowModified()) {
             outcome.problem = QStringLiteral("the job counts as changed right after Ctrl+S");
@@ -363,7 +365,7 @@ MainWindowMonkey::Outcome MainWindowMonkey::saveAndReopenJob()
     }
     const QByteArray saved = FileBytes(jobPath_);
     QTest::mouseClick(openButton, Qt::LeftButton);
-    ++placementTally_.jobOpens;
+    ++tally_.jobOpens;
     note(QStringLiteral("save the job and open it again"));
     outcome.effect = Effect::Recalculation;
     outcome.windowsChanged = true;
