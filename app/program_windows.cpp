@@ -1,5 +1,7 @@
 #include "app/program_windows.h"
 
+#include "app/qt_translations.h"
+
 #include "ui/about/about_window.h"
 #include "ui/main/companion_windows.h"
 #include "ui/placement/placement_window.h"
@@ -37,6 +39,13 @@ public:
     void showAbout() override { ShowRaised(about_); }
     void showPlacement() override { ShowRaised(placement_); }
     void hidePlacement() override { placement_->hide(); }
+    void languageChanged(UiLanguage language) override
+    {
+        UseQtTranslations(language);
+        about_->ApplyLanguage();
+        placement_->ApplyLanguage(language);
+    }
+    void inputsChanged(bool outOfDate) override { placement_->ShowSourceChanged(outOfDate); }
     void closeAll() override
     {
         about_->close();
@@ -59,6 +68,8 @@ ProgramWindows CreateProgramWindows()
     windows.form3 = new TForm3(*mainWindow, mainWindow);
     KeepAsHiddenWindow(windows.form2);
     KeepAsHiddenWindow(windows.form3);
+    mainWindow->AddJobShortcutsTo(windows.form3);
+    UseQtTranslations(mainWindow->language());
     mainWindow->setCompanionWindows(new ProgramCompanions(windows.form2, windows.form3, mainWindow));
     return windows;
 }

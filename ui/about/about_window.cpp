@@ -112,10 +112,18 @@ void TForm2::FormShow()
     setWindowTitle(QString::fromUtf8(AboutCaption(language)));
 }
 
-// Escape, wherever the focus is in the window, answers it as OK does.
+void TForm2::ApplyLanguage()
+{
+    if (Memo1 && isVisible())
+        FormShow();
+}
+
+// Escape and Enter, wherever the focus is in the window, answer it as OK does.
 void TForm2::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const int key = event->key();
+    const bool answers = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (answers && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         Button1Click();
         return;
     }

@@ -22,6 +22,9 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Writes the text anew in the current language when the window is open.
+    void ApplyLanguage();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

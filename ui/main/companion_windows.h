@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings.h"
+
 namespace korvane {
 
 // What the main window asks of the program's other two windows. The main
@@ -14,6 +16,14 @@ public:
     // The placement window, shown, raised and made active.
     virtual void showPlacement() = 0;
     virtual void hidePlacement() = 0;
+
+    // The interface language changed: every open window and dialog of the
+    // program, and Qt's own texts, follow it.
+    virtual void languageChanged(UiLanguage language) = 0;
+
+    // The main window's inputs differ (or no longer differ) from those its
+    // results, and so the open placement window, were made of.
+    virtual void inputsChanged(bool outOfDate) = 0;
 
     // Both windows closed, as the program ends with the main window.
     virtual void closeAll() = 0;

@@ -19,10 +19,14 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <exception>
+#include <utility>
 
 namespace korvane {
 
@@ -87,6 +91,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     connect(recalculateButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button1Click(); }); });
     connect(selectionButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button2Click(); }); });
     ConnectJobCommands();
+    ConnectPictureKeys();
 
     // The start values. Numbers are read and written with "." whatever the locale
     // says (core/number_text.h), so there is no process-wide format to set.
@@ -104,6 +109,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     FitOnScreen(*this);
     // A job never saved counts as changed once it differs from the start.
     savedJob_ = JobShown();
+    WatchInputs();
 }
 
 TForm1::~TForm1() = default;
@@ -169,7 +175,10 @@ void TForm1::Button1Click()
         return;
     }
     ShowResults();
-    selectionButton_->setEnabled(true);
+    resultsInputs_ = InputsShown();
+    resultsStale_ = false;
+    handOffDue_ = true;
+    ShowResultsState();
     if (companions_)
         companions_->hidePlacement();
 }
@@ -190,11 +199,46 @@ void TForm1::ShowResults()
 // The shim-selection command: one hand-off per recalculation.
 void TForm1::Button2Click()
 {
+    // Results of inputs no longer shown are not handed off.
+    if (!handOffDue_ || resultsStale_)
+        return;
     BringSettingsInLine();
     HandOffSelection(valveSet_);
     if (companions_)
         companions_->showPlacement();
-    selectionButton_->setEnabled(false);
+    handOffDue_ = false;
+    ShowResultsState();
+}
+
+void TForm1::setPlanStrategy(PlanStrategy strategy)
+{
+    planStrategy_ = strategy;
+    ShowWindowTitle();
+}
+
+void TForm1::setSpareShims(std::vector<SpareBoxEntry> spares)
+{
+    spareShims_ = std::move(spares);
+    ShowWindowTitle();
+}
+
+// With a job file the title names it, and Qt marks unsaved changes at [*];
+// without one it stays as it was.
+void TForm1::ShowWindowTitle()
+{
+    if (jobPath_.isEmpty()) {
+        setWindowTitle(WindowTitle());
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(QFileInfo(jobPath_).fileName() + QStringLiteral("[*] - ") + WindowTitle());
+    bool changed = true;
+    try {
+        changed = HasUnsavedJobChanges();
+    } catch (const std::exception&) {
+        // A field that cannot be read: counted as changed, as closing asks.
+    }
+    setWindowModified(changed);
 }
 
 // A click on the brand logo: the About window, modeless, never a second one.

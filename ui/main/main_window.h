@@ -63,8 +63,16 @@ public:
     int shownShimSize() const override;
     PlanStrategy planStrategy() const override { return planStrategy_; }
     std::vector<SpareBoxEntry> spareShims() const override { return spareShims_; }
-    void setPlanStrategy(PlanStrategy strategy) override { planStrategy_ = strategy; }
-    void setSpareShims(std::vector<SpareBoxEntry> spares) override { spareShims_ = std::move(spares); }
+    void setPlanStrategy(PlanStrategy strategy) override;
+    void setSpareShims(std::vector<SpareBoxEntry> spares) override;
+
+    // Whether the results shown belong to inputs the window no longer shows:
+    // an input changed after the last recalculation.
+    bool resultsOutOfDate() const { return resultsStale_; }
+
+    // Ctrl+O, Ctrl+S and Ctrl+Shift+S on another window of the program act
+    // on this window's job.
+    void AddJobShortcutsTo(QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +124,23 @@ private:
     void RadioGroup2Click(int item);
     int CylinderCountShown() const;
 
+    // What a recalculation reads: the texts as the fields hold them (their
+    // rules may not have run yet), the items shown, and the brand and size
+    // in force.
+    struct RecalculationInputs {
+        Job shown;
+        Brand brandInForce = Brand::Honda;
+        int shimSizeInForce = 0;
+        friend bool operator==(const RecalculationInputs&, const RecalculationInputs&) = default;
+    };
+
+    // Results and the inputs they belong to (main_window_results_state.cpp).
+    void WatchInputs();
+    RecalculationInputs InputsShown() const;
+    void NoteInputChange();
+    void ShowResultsState();
+    void ShowWindowTitle();
+
     // Job files (main_window_job.cpp).
     void ConnectJobCommands();
     Job JobShown() const;
@@ -134,6 +159,8 @@ private:
     void ApplyLanguage();
     void Image5Click();
     void Image6Click();
+    void SwitchLanguage(UiLanguage language);
+    void ConnectPictureKeys();
 
     ValveSet valveSet_;
 
@@ -163,6 +190,14 @@ private:
     QPushButton* saveJobButton_ = nullptr;
 
     CompanionWindows* companions_ = nullptr;
+
+    // The inputs of the results shown (none before the first recalculation),
+    // whether they differ from the inputs shown now, and whether the
+    // selection command waits for its one hand-off of these results.
+    std::optional<RecalculationInputs> resultsInputs_;
+    bool resultsStale_ = false;
+    bool handOffDue_ = false;
+    bool inputsWatched_ = false;
 
     // The job file, and the job as last opened or saved (at start: the start
     // values), to tell whether closing would lose anything.

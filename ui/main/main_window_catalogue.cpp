@@ -92,6 +92,8 @@ void TForm1::ApplyCatalogue()
     slots_[1].shimNumberSelector->refill(items);
 
     ValidateAllInputs();
+    // The catalogue in force is an input of the results.
+    NoteInputChange();
 }
 
 // Hidden groups keep their contents; cylinder 1 is always shown.

@@ -94,13 +94,18 @@ void TForm1::ShimNumberSelectorExit(int slot)
 }
 
 // After a change of catalogue: every thickness inside the new limits, then
-// every selector on a number of the new list.
+// every selector on a number of the new list; a selector moved to another
+// number shows that number's thickness, as a pick would.
 void TForm1::ValidateAllInputs()
 {
     for (int slot = 1; slot <= kSlots; ++slot)
         ThicknessFieldExit(slot);
-    for (int slot = 1; slot <= kSlots; ++slot)
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const QString shown = slots_[slot].shimNumberSelector->shownText();
         ShimNumberSelectorExit(slot);
+        if (slots_[slot].shimNumberSelector->shownText() != shown)
+            ShimNumberSelectorChange(slot);
+    }
 }
 
 } // namespace korvane

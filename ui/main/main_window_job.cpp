@@ -69,8 +69,15 @@ void TForm1::ConnectJobCommands()
 
     connect(openJobButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { OpenJobCommand(); }); });
     connect(saveJobButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SaveJob(); }); });
-    const auto shortcut = [this](const QKeySequence& keys, const std::function<void()>& command) {
-        auto* made = new QShortcut(keys, this);
+    AddJobShortcutsTo(this);
+}
+
+// The job's keys on a window; the command runs here, its boxes and dialogs
+// over this window.
+void TForm1::AddJobShortcutsTo(QWidget* window)
+{
+    const auto shortcut = [this, window](const QKeySequence& keys, const std::function<void()>& command) {
+        auto* made = new QShortcut(keys, window);
         connect(made, &QShortcut::activated, this, [this, command] { RunCommand(this, command); });
     };
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenJobCommand(); });
@@ -225,6 +232,7 @@ void TForm1::TakeJobFile(const QString& path)
     lastJobFolder_ = QFileInfo(jobPath_).absolutePath();
     savedJob_ = JobShown();
     ShowJobFileHint();
+    ShowWindowTitle();
 }
 
 void TForm1::ShowJobFileHint()

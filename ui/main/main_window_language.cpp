@@ -4,6 +4,8 @@
 #include "ui/main/main_window.h"
 
 #include "ui/kit/clickable_picture.h"
+#include "ui/kit/general_error.h"
+#include "ui/main/companion_windows.h"
 #include "ui/kit/label_fit.h"
 #include "ui/main/main_window_texts.h"
 #include "ui/kit/radio_group.h"
@@ -11,7 +13,9 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QString>
 
 namespace korvane {
@@ -43,8 +47,8 @@ void SetCaption(QWidget* control, const QString& text)
 
 } // namespace
 
-// Captions, the selection-mode items (back to the first one), then the hints;
-// nothing else of the window changes.
+// Captions, the selection-mode items (the selected one kept), then the hints;
+// nothing else of the window changes: a language is no setting of the job.
 void TForm1::ApplyLanguage()
 {
     const UiLanguage uiLanguage = valveSet_.settings.uiLanguage;
@@ -57,8 +61,9 @@ void TForm1::ApplyLanguage()
             SetCaption(control, QString::fromUtf8(caption.text(uiLanguage)));
 
     const auto items = SelectionModeItems(uiLanguage);
+    const int selectionMode = selectionModeGroup_->itemIndex();
     selectionModeGroup_->setItems({QString::fromUtf8(items[0]), QString::fromUtf8(items[1])});
-    selectionModeGroup_->setItemIndex(0);
+    selectionModeGroup_->setItemIndex(selectionMode < 0 ? 0 : selectionMode);
 
     // The items just set are controls of their own.
     const QHash<QString, QWidget*> hinted = ControlsByName(this);
@@ -70,20 +75,34 @@ void TForm1::ApplyLanguage()
     ApplyTabOrder();
 }
 
-void TForm1::Image5Click()
+void TForm1::Image5Click() { SwitchLanguage(UiLanguage::Russian); }
+
+void TForm1::Image6Click() { SwitchLanguage(UiLanguage::English); }
+
+// The visible flag offers the other language; the program's other windows
+// follow the switch.
+void TForm1::SwitchLanguage(UiLanguage language)
 {
-    russianFlag_->hide();
-    englishFlag_->show();
-    valveSet_.settings.uiLanguage = UiLanguage::Russian;
+    russianFlag_->setVisible(language == UiLanguage::English);
+    englishFlag_->setVisible(language == UiLanguage::Russian);
+    valveSet_.settings.uiLanguage = language;
     ApplyLanguage();
+    if (companions_)
+        companions_->languageChanged(language);
 }
 
-void TForm1::Image6Click()
+// The flags and the logo are pictures, out of the keyboard order: their
+// commands have keys of their own.
+void TForm1::ConnectPictureKeys()
 {
-    englishFlag_->hide();
-    russianFlag_->show();
-    valveSet_.settings.uiLanguage = UiLanguage::English;
-    ApplyLanguage();
+    auto* languageKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(languageKey, &QShortcut::activated, this, [this] {
+        RunCommand(this, [this] {
+            SwitchLanguage(language() == UiLanguage::Russian ? UiLanguage::English : UiLanguage::Russian);
+        });
+    });
+    auto* aboutKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(aboutKey, &QShortcut::activated, this, [this] { RunCommand(this, [this] { Image1Click(); }); });
 }
 
 } // namespace korvane

@@ -129,6 +129,9 @@ const std::vector<LanguageText>& MainWindowHints()
          "Open a saved job: the settings and the measurements of every valve (Ctrl+O)"},
         {{"SaveJobButton"}, "Сохранить задание в файл, чтобы открыть его позже (Ctrl+S)",
          "Save the job to a file to open it later (Ctrl+S)"},
+        {{"Image1", "Image2", "Image3", "Image4"}, "О программе (F1)", "About (F1)"},
+        {{"Image5"}, "Русский язык интерфейса (Ctrl+L)", "Russian interface (Ctrl+L)"},
+        {{"Image6"}, "Английский язык интерфейса (Ctrl+L)", "English interface (Ctrl+L)"},
     });
     return hints;
 }

@@ -38,6 +38,9 @@ const PlacementTexts kRussian{
         "файле отчета.",
     },
     "Отчёт сохранён, но на этом компьютере нет программы, которая его откроет.\n\n%1",
+    "Данные в главном окне изменены после подбора. Здесь и в отчёте - подбор по прежним данным; "
+    "для нового пересчитайте и снова нажмите подбор.",
+    "Отчёт сохранён: %1",
     "Меньше покупок: перестановка в пределах допуска",
     "Ставить и шайбу другого номера, если с ней зазор\n"
     "остаётся в допуске: новых шайб нужно меньше.",
@@ -80,6 +83,9 @@ const PlacementTexts kEnglish{
         "shims as starting point.",
     },
     "The report was saved, but no program on this computer could open it.\n\n%1",
+    "The inputs in the main window have changed since this selection. This window and its report "
+    "show the selection of the earlier inputs; recalculate and select again for a new one.",
+    "Report saved: %1",
     "Fewer purchases: reuse within tolerance",
     "Also fit a shim of another number when the clearance\n"
     "stays within tolerance with it, so fewer new shims are bought.",

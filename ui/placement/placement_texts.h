@@ -28,6 +28,10 @@ struct PlacementTexts {
     // The report was saved but the desktop has no program to show it; %1 is
     // the report's full path.
     const char* reportSavedUnopened;
+    // Memo1, first lines: the main window's inputs changed after the opening;
+    // where the last report was saved (%1 its full path).
+    const char* inputsChanged;
+    const char* reportSavedAt;
 
     const char* fewerPurchasesBox;  // FewerPurchasesCheckBox
     const char* fewerPurchasesHint;

@@ -10,6 +10,7 @@
 #include "ui/kit/pictures.h"
 #include "ui/placement/placement_fonts.h"
 #include "ui/placement/placement_texts.h"
+#include "ui/placement/spare_shims_dialog.h"
 #include "ui/kit/result_grid.h"
 #include "ui/placement/valve_map.h"
 #include "ui/kit/screen_fit.h"
@@ -178,12 +179,28 @@ void TForm3::showEvent(QShowEvent* event)
 
 // Rebuilds everything from the valve set and the selection handed off just
 // before, in the language in force now, with the job's plan and spare box.
+// The window and its report keep this snapshot until the next opening.
 void TForm3::FormShow()
 {
     opened_ = source_.currentValveSet();
-    const CalcSettings& settings = opened_.settings;
-    const PlacementTexts& texts = PlacementTextsFor(settings.uiLanguage);
+    hasOpening_ = true;
+    openedBrand_ = source_.shownBrand();
+    openedShimSize_ = source_.shownShimSize();
+    language_ = opened_.settings.uiLanguage;
+    sourceChanged_ = false;
+    savedReport_.clear();
+    ApplyTexts();
+    fewerPurchases_->setChecked(source_.planStrategy() == PlanStrategy::FewerPurchases);
+    for (ResultGrid* grid : {newShims_, interchanges_})
+        grid->setCurrentCell(kLastRow, 4);
 
+    map_->showCylinders(opened_.settings.cylinderCount);
+    Replan();
+}
+
+void TForm3::ApplyTexts()
+{
+    const PlacementTexts& texts = PlacementTextsFor(language_);
     setWindowTitle(QString::fromUtf8(texts.windowCaption));
     results_->setTitle(QString::fromUtf8(texts.resultsGroup));
     map_->setTexts(texts);
@@ -192,17 +209,28 @@ void TForm3::FormShow()
     save_->setText(QString::fromUtf8(texts.saveButton));
     fewerPurchases_->setText(QString::fromUtf8(texts.fewerPurchasesBox));
     fewerPurchases_->setToolTip(QString::fromUtf8(texts.fewerPurchasesHint));
-    fewerPurchases_->setChecked(source_.planStrategy() == PlanStrategy::FewerPurchases);
     spareShims_->setText(QString::fromUtf8(texts.spareShimsButton));
     spareShims_->setToolTip(QString::fromUtf8(texts.spareShimsHint));
-
     WriteHeaders(newShims_, texts.newShimHeaders);
     WriteHeaders(interchanges_, texts.interchangeHeaders);
-    for (ResultGrid* grid : {newShims_, interchanges_})
-        grid->setCurrentCell(kLastRow, 4);
+}
 
-    map_->showCylinders(settings.cylinderCount);
-    Replan();
+void TForm3::ApplyLanguage(UiLanguage language)
+{
+    language_ = language;
+    if (openDialog_)
+        openDialog_->ApplyLanguage(language);
+    if (!map_ || !hasOpening_)
+        return;
+    ApplyTexts();
+    ShowPlan();
+}
+
+void TForm3::ShowSourceChanged(bool changed)
+{
+    sourceChanged_ = changed;
+    if (map_ && hasOpening_)
+        ShowMemo();
 }
 
 void TForm3::Button2Click()
@@ -216,16 +244,24 @@ void TForm3::ResultsReport()
     // A failed report changes nothing: the user may simply save again.
     // An invalid SOURCE_DATE_EPOCH is an error like a failed write.
     try {
-        // The lists of this opening; the report names their valves itself, so
-        // a language switched after the opening changes them with the rest.
-        const ReportData data = ReportDataForPlan(source_.currentValveSet(), plan_, reportPlan_,
-                                                  opened_.settings.brand, source_.shownBrand(),
-                                                  source_.shownShimSize(), ReportMoment(), QLocale::system());
+        // The opening's inputs, results and lists, in the language in force
+        // now: the report names the valves itself.
+        const UiLanguage language = source_.currentValveSet().settings.uiLanguage;
+        ValveSet reported = hasOpening_ ? opened_ : source_.currentValveSet();
+        reported.settings.uiLanguage = language;
+        const ReportData data = ReportDataForPlan(
+            reported, plan_, reportPlan_, reported.settings.brand,
+            hasOpening_ ? openedBrand_ : source_.shownBrand(),
+            hasOpening_ ? openedShimSize_ : source_.shownShimSize(), ReportMoment(), QLocale::system());
 
         // The bare name: the file goes into the working folder itself, never
         // somewhere else when that folder has gone.
         const SavedReport saved = WriteReportFile(
             ReportFileName(data.language, QString::fromStdString(data.dateText)), ResultsReportLines(data));
+        // Said whether or not a program shows it: opening may fail later.
+        savedReport_ = QDir::toNativeSeparators(saved.path);
+        if (hasOpening_)
+            ShowMemo();
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(saved.path))) {
             const PlacementTexts& texts = PlacementTextsFor(data.language);
             QMessageBox box(QMessageBox::Information, QStringLiteral("Korvane"),

@@ -6,10 +6,12 @@
 #include "report/report_text.h"
 #include "ui/kit/placement_source.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -41,6 +43,14 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Relabels the window, its lists and an open spare-shims dialog; the plan
+    // stays that of the opening.
+    void ApplyLanguage(UiLanguage language);
+
+    // Whether the main window's inputs now differ from those of the opening;
+    // the memo says so while they do.
+    void ShowSourceChanged(bool changed);
+
     // How the spare-shims dialog is run: exec() unless replaced (tests drive
     // the dialog themselves and return its result code).
     void setSpareShimsDialogRunner(std::function<int(TForm4&)> run) { runSpareShimsDialog_ = std::move(run); }
@@ -59,6 +69,8 @@ private:
     void SpareShimsButtonClick();
     void Replan();
     void ShowPlan();
+    void ShowMemo();
+    void ApplyTexts();
 
     PlacementSource& source_;
     std::unique_ptr<ValveMap> map_;
@@ -77,6 +89,15 @@ private:
     // every plan of the opening is made of it, so none uses up another's
     // removed shims.
     ValveSet opened_;
+    bool hasOpening_ = false;
+    // The brand and size the main window showed at the opening.
+    std::optional<Brand> openedBrand_;
+    int openedShimSize_ = 0;
+    UiLanguage language_ = UiLanguage::Russian;
+    bool sourceChanged_ = false;
+    // The full path of the report saved last in this opening.
+    QString savedReport_;
+    TForm4* openDialog_ = nullptr;
     // The plan the window shows and the report lists.
     FittingPlan plan_;
     ReportPlan reportPlan_ = ReportPlan::Exact;

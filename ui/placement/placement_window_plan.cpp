@@ -19,7 +19,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStringList>
 #include <QString>
 
 #include <array>
@@ -60,7 +62,10 @@ void TForm3::FewerPurchasesCheckBoxClick()
 void TForm3::SpareShimsButtonClick()
 {
     const CalcSettings& settings = opened_.settings;
-    TForm4 dialog(source_.spareShims(), settings.brand, settings.shimSize, settings.uiLanguage, this);
+    TForm4 dialog(source_.spareShims(), settings.brand, settings.shimSize, language_, this);
+    // A language switched while the dialog is open reaches it too.
+    openDialog_ = &dialog;
+    const auto forget = qScopeGuard([this] { openDialog_ = nullptr; });
     const int answer = runSpareShimsDialog_ ? runSpareShimsDialog_(dialog) : dialog.exec();
     if (answer != QDialog::Accepted)
         return;
@@ -98,7 +103,6 @@ void TForm3::Replan()
 void TForm3::ShowPlan()
 {
     const CalcSettings& settings = opened_.settings;
-    const PlacementTexts& texts = PlacementTextsFor(settings.uiLanguage);
 
     // The map numbers each changing valve with the shim the plan fits.
     SlotArray<ShimSelection> shown = opened_.selection;
@@ -112,22 +116,40 @@ void TForm3::ShowPlan()
     ClearRows(interchanges_);
     int row = 1;
     for (const InterchangeRow& interchange : plan_.rows.interchanges)
-        WriteRow(interchanges_, row++, InterchangeRowTexts(interchange, settings.brand, settings.uiLanguage),
+        WriteRow(interchanges_, row++, InterchangeRowTexts(interchange, settings.brand, language_),
                  interchange.colour);
     row = 1;
     for (const NewShimRow& newShim : plan_.rows.newShims)
-        WriteRow(newShims_, row++, NewShimRowTexts(newShim, settings.brand, settings.uiLanguage),
+        WriteRow(newShims_, row++, NewShimRowTexts(newShim, settings.brand, language_),
                  newShim.colour);
 
-    // With the fewer-purchases plan the memo tells what it changes; its
-    // lines may outgrow the panel, so it scrolls then.
+    ShowMemo();
+}
+
+// With the fewer-purchases plan the memo tells what it changes. Above that,
+// whether the main window's inputs changed after the opening and where the
+// last report went. Its lines may then outgrow the panel, so it scrolls.
+void TForm3::ShowMemo()
+{
+    const PlacementTexts& texts = PlacementTextsFor(language_);
+    QStringList notices;
+    if (sourceChanged_)
+        notices << QString::fromUtf8(texts.inputsChanged);
+    if (!savedReport_.isEmpty())
+        notices << QString::fromUtf8(texts.reportSavedAt).arg(savedReport_);
+    const bool fewerPurchases = source_.planStrategy() == PlanStrategy::FewerPurchases;
+
     warning_->clear();
-    if (source_.planStrategy() == PlanStrategy::FewerPurchases) {
-        warning_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        for (const QString& line : PlanMemoLines(plan_, opened_, settings.uiLanguage))
+    warning_->setVerticalScrollBarPolicy(fewerPurchases || !notices.isEmpty() ? Qt::ScrollBarAsNeeded
+                                                                               : Qt::ScrollBarAlwaysOff);
+    for (const QString& notice : notices) {
+        warning_->appendPlainText(notice);
+        warning_->appendPlainText(QString());
+    }
+    if (fewerPurchases) {
+        for (const QString& line : PlanMemoLines(plan_, opened_, language_))
             warning_->appendPlainText(line);
     } else {
-        warning_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (const char* line : texts.warningLines)
             warning_->appendPlainText(QString::fromUtf8(line));
     }

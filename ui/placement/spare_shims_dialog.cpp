@@ -22,21 +22,34 @@ namespace korvane {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, int y)
+QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(x, y);
-    label->adjustSize();
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, const QRect& place)
+void SetText(QLabel* label, const char* text)
 {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    label->setText(QString::fromUtf8(text));
+    label->adjustSize();
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* button = new QPushButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     return button;
+}
+
+bool IsEnterKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -45,39 +58,39 @@ TForm4::TForm4(std::vector<SpareBoxEntry> spares, Brand brand, int shimSize, UiL
                QWidget* parent)
     : QDialog(parent), spares_(std::move(spares)), brand_(brand), shimSize_(shimSize), language_(language)
 {
-    const SpareShimsTexts& texts = SpareShimsTextsFor(language);
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QString::fromUtf8(texts.caption));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowIcon(ProgramIcon());
     setFont(PlacementFont());
     setFixedSize(352, 250);
 
-    MakeLabel(this, "SpareListLabel", texts.listLabel, 8, 8);
+    listLabel_ = MakeLabel(this, "SpareListLabel", 8, 8);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("SpareList"));
     list_->setGeometry(8, 24, 224, 184);
-    list_->setToolTip(QString::fromUtf8(texts.listHint));
     list_->installEventFilter(this);
 
-    MakeLabel(this, "SpareNumberLabel", texts.numberLabel, 240, 24);
+    numberLabel_ = MakeLabel(this, "SpareNumberLabel", 240, 24);
     number_ = new QComboBox(this);
     number_->setObjectName(QStringLiteral("SpareNumberBox"));
     number_->setGeometry(240, 40, 104, 21);
     for (const ShimNumber shim : CatalogueFor(brand, shimSize).selectorNumbers)
         number_->addItem(QString::number(shim), shim);
+    number_->installEventFilter(this);
 
-    MakeLabel(this, "SpareCountLabel", texts.countLabel, 240, 68);
+    countLabel_ = MakeLabel(this, "SpareCountLabel", 240, 68);
     count_ = new QSpinBox(this);
     count_->setObjectName(QStringLiteral("SpareCountBox"));
     count_->setGeometry(240, 84, 104, 21);
     count_->setRange(kMinSpareCount, kMaxSpareCount);
+    count_->installEventFilter(this);
 
-    add_ = MakeButton(this, "AddSpareButton", texts.addButton, QRect(240, 116, 104, 25));
-    remove_ = MakeButton(this, "RemoveSpareButton", texts.removeButton, QRect(240, 148, 104, 25));
-    ok_ = MakeButton(this, "OkButton", texts.okButton, QRect(188, 218, 75, 25));
-    cancel_ = MakeButton(this, "CancelButton", texts.cancelButton, QRect(269, 218, 75, 25));
+    add_ = MakeButton(this, "AddSpareButton", QRect(240, 116, 104, 25));
+    remove_ = MakeButton(this, "RemoveSpareButton", QRect(240, 148, 104, 25));
+    ok_ = MakeButton(this, "OkButton", QRect(188, 218, 75, 25));
+    cancel_ = MakeButton(this, "CancelButton", QRect(269, 218, 75, 25));
     ok_->setDefault(true);
+    ApplyTexts();
 
     setTabOrder(list_, number_);
     setTabOrder(number_, count_);
@@ -95,6 +108,27 @@ TForm4::TForm4(std::vector<SpareBoxEntry> spares, Brand brand, int shimSize, UiL
 
     ShowSpares(spares_.empty() ? -1 : 0);
     number_->setFocus();
+}
+
+void TForm4::ApplyTexts()
+{
+    const SpareShimsTexts& texts = SpareShimsTextsFor(language_);
+    setWindowTitle(QString::fromUtf8(texts.caption));
+    SetText(listLabel_, texts.listLabel);
+    list_->setToolTip(QString::fromUtf8(texts.listHint));
+    SetText(numberLabel_, texts.numberLabel);
+    SetText(countLabel_, texts.countLabel);
+    add_->setText(QString::fromUtf8(texts.addButton));
+    remove_->setText(QString::fromUtf8(texts.removeButton));
+    ok_->setText(QString::fromUtf8(texts.okButton));
+    cancel_->setText(QString::fromUtf8(texts.cancelButton));
+}
+
+void TForm4::ApplyLanguage(UiLanguage language)
+{
+    language_ = language;
+    ApplyTexts();
+    ShowSpares(list_->currentRow());
 }
 
 void TForm4::ShowSpares(int currentRow)
@@ -148,6 +182,14 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
     if (watched == list_ && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         RunCommand(this, [this] { RemoveClick(); });
+        return true;
+    }
+    // In the fields Enter adds what they show; the count typed counts.
+    if ((watched == number_ || watched == count_) && IsEnterKey(event)) {
+        RunCommand(this, [this] {
+            count_->interpretText();
+            AddClick();
+        });
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
@@ -19,8 +20,9 @@ namespace korvane {
 // the catalogue in force. Entries of numbers that catalogue lacks (kept from
 // another brand or size) stay in the box, greyed and marked, until removed.
 //
-// Enter is OK and Escape Cancel, as in any dialog; Delete in the list
-// removes the selected entry. The caller reads spares() after OK.
+// Enter in the number or count field adds the entry; elsewhere Enter is OK
+// and Escape Cancel, as in any dialog; Delete in the list removes the
+// selected entry. The caller reads spares() after OK.
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +31,9 @@ public:
 
     // The box as the list shows it now, in its order.
     const std::vector<SpareBoxEntry>& spares() const { return spares_; }
+
+    // Relabels the dialog; its entries and fields stay.
+    void ApplyLanguage(UiLanguage language);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,12 +44,16 @@ private:
     void AddClick();
     void RemoveClick();
     void ShowSpares(int currentRow);
+    void ApplyTexts();
 
     std::vector<SpareBoxEntry> spares_;
     Brand brand_;
     int shimSize_;
     UiLanguage language_;
 
+    QLabel* listLabel_ = nullptr;
+    QLabel* numberLabel_ = nullptr;
+    QLabel* countLabel_ = nullptr;
     QListWidget* list_ = nullptr;
     QComboBox* number_ = nullptr;
     QSpinBox* count_ = nullptr;

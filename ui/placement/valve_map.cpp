@@ -4,6 +4,7 @@
 #include "ui/placement/placement_fonts.h"
 #include "ui/kit/shape.h"
 #include "ui/kit/slot_colour_qt.h"
+#include "ui/kit/text_contrast.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -162,6 +163,8 @@ void ValveMap::showSelection(const SlotArray<ShimSelection>& selection, const QC
         circles_[slot]->setFillColour(colour);
         QPalette palette = numbers_[slot]->palette();
         palette.setColor(QPalette::Window, colour);
+        // Dark circles carry white numbers.
+        palette.setColor(QPalette::WindowText, TextColourOn(colour));
         numbers_[slot]->setPalette(palette);
         numbers_[slot]->setText(QString::number(selection[slot].targetShim));
     }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <memory>
@@ -63,6 +64,9 @@ private slots:
     void openingTwiceDoesNotDoubleTheText();
     void unknownLanguageChangesNothing();
     void okAndCloseBoxHide();
+    void keysAnswerLikeOk_data();
+    void keysAnswerLikeOk();
+    void openWindowFollowsALanguageSwitch();
     void lineShapes_data();
     void lineShapes();
     void engineListSharedBetweenLanguages();
@@ -223,6 +227,48 @@ void AboutWindowTest::okAndCloseBoxHide()
     QVERIFY(window_->close());
     QVERIFY(!window_->isVisible());
     QCOMPARE(openAndReadLines().size(), 58);
+}
+
+void AboutWindowTest::keysAnswerLikeOk_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    for (const char* focus : {"Memo1", "Button1"}) {
+        QTest::addRow("Return in %s", focus) << QString(focus) << int(Qt::Key_Return);
+        QTest::addRow("keypad Enter in %s", focus) << QString(focus) << int(Qt::Key_Enter);
+        QTest::addRow("Escape in %s", focus) << QString(focus) << int(Qt::Key_Escape);
+    }
+}
+
+void AboutWindowTest::keysAnswerLikeOk()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    auto* control = window_->findChild<QWidget*>(focus);
+    control->setFocus();
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(control, static_cast<Qt::Key>(key), modifiers);
+    QVERIFY(!window_->isVisible());
+}
+
+// A switch while the window is open rewrites it at once.
+void AboutWindowTest::openWindowFollowsALanguageSwitch()
+{
+    openAndReadLines();
+    language_ = UiLanguage::English;
+    window_->ApplyLanguage();
+    QCOMPARE(window_->windowTitle(), QString("About program :)"));
+    QCOMPARE(memo()->document()->blockCount(), 58);
+    QCOMPARE(memo()->document()->findBlockByNumber(3).text(),
+             QString("Here is list of currently supported motorcycles:"));
+
+    // A closed window stays as it is until its next opening.
+    window_->hide();
+    language_ = UiLanguage::Russian;
+    window_->ApplyLanguage();
+    QCOMPARE(window_->windowTitle(), QString("About program :)"));
 }
 
 void AboutWindowTest::lineShapes_data()

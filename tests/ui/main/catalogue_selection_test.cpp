@@ -54,6 +54,7 @@ class CatalogueSelectionTest : public MainWindowTest {
 private slots:
     void brandPickShowsAtOnceAppliesOnLeaving();
     void suzukiThirdDiameter();
+    void movedSelectorShowsItsThickness();
     void textNamingNoBrandFallsBackToHonda();
     void diameterAppliesWhenTheGroupIsLeft();
     void cylinderCountHidesAndKeepsGroups_data();
@@ -113,6 +114,26 @@ void CatalogueSelectionTest::suzukiThirdDiameter()
     QCOMPARE(settings.shimSize, 2);
     QVERIFY(settings.minThickness == 2.15L);
     QVERIFY(settings.maxThickness == 3.1L);
+}
+
+// Kawasaki to Suzuki: a selector on 300, a number Suzuki lacks, moves to
+// 120 and its locked field shows 1.2 as a pick would, not the old thickness
+// cut to Suzuki's 2.2; a shim given by thickness stays so, its field open.
+void CatalogueSelectionTest::movedSelectorShowsItsThickness()
+{
+    pick(dropDown("ComboBox17"), QStringLiteral("Kawasaki"));
+    pressTab();
+    pick(dropDown("ComboBox1"), QStringLiteral("300"));
+    QCOMPARE(field("MaskEdit8")->fieldText(), QStringLiteral("3.   "));
+    pick(dropDown("ComboBox2"), 0);
+
+    pick(dropDown("ComboBox17"), QStringLiteral("Suzuki"));
+    pressTab();
+    QCOMPARE(dropDown("ComboBox1")->shownText(), QStringLiteral("120"));
+    QCOMPARE(field("MaskEdit8")->fieldText(), QStringLiteral("1.2  "));
+    QVERIFY(!field("MaskEdit8")->isEnabled());
+    QCOMPARE(dropDown("ComboBox2")->shownText(), QStringLiteral("   "));
+    QVERIFY(field("MaskEdit6")->isEnabled());
 }
 
 void CatalogueSelectionTest::textNamingNoBrandFallsBackToHonda()

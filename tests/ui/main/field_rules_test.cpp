@@ -203,7 +203,8 @@ void FieldRulesTest::typedSelectorText()
     QCOMPARE(field("MaskEdit11")->fieldText(), thickness);
 }
 
-// Honda 7.48 to Suzuki 7.48: 128 is no Suzuki shim, 130 is.
+// Honda 7.48 to Suzuki 7.48: 128 is no Suzuki shim, 130 is. The selector
+// moved to 120 shows 120's thickness, as a pick would.
 void FieldRulesTest::catalogueChangeKeepsListedNumbersOnly()
 {
     pick(dropDown("ComboBox1"), QStringLiteral("128"));
@@ -218,7 +219,7 @@ void FieldRulesTest::catalogueChangeKeepsListedNumbersOnly()
     QCOMPARE(itemsOf(dropDown("ComboBox1")), suzuki);
     QCOMPARE(itemsOf(dropDown("ComboBox16")), suzuki);
     QCOMPARE(dropDown("ComboBox1")->shownText(), QStringLiteral("120"));
-    QCOMPARE(field("MaskEdit8")->fieldText(), QStringLiteral("1.275"));
+    QCOMPARE(field("MaskEdit8")->fieldText(), QStringLiteral("1.2  "));
     QVERIFY(!field("MaskEdit8")->isEnabled());
     QCOMPARE(dropDown("ComboBox2")->shownText(), QStringLiteral("130"));
     QCOMPARE(field("MaskEdit6")->fieldText(), QStringLiteral("1.300"));

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -114,6 +115,9 @@ private slots:
     void failedSaveKeepsTheWindowOpen();
     void sparesOutsideTheCatalogueAreNotSaved();
     void planAndSparesTravelWithTheJob();
+    void languageSwitchLeavesTheJobAsItWas();
+    void titleNamesTheJobAndMarksChanges();
+    void jobKeysWorkFromThePlacementWindow();
 
 private:
     // Every value, state and text the window shows for a job and its results.
@@ -467,6 +471,87 @@ void JobFileTest::sparesOutsideTheCatalogueAreNotSaved()
     QVERIFY(window().OpenJobFile(path));
     QVERIFY(window().close());
     QVERIFY(takeBoxes().empty());
+}
+
+// A job with full selection, opened, then the language switched both ways:
+// the mode stays, the job is not changed, closing asks nothing, and a save
+// writes the mode it had.
+void JobFileTest::languageSwitchLeavesTheJobAsItWas()
+{
+    QVERIFY(folder_.isValid());
+    const QString path = folder_.filePath(QStringLiteral("full.korvane"));
+    const Job job = VariedJob(Brand::Kawasaki, 0, 4, false);
+    QVERIFY(WriteFile(path, WriteJob(job)));
+    QVERIFY(window().OpenJobFile(path));
+    QCOMPARE(radioGroup("RadioGroup1")->itemIndex(), 1);
+    QVERIFY(button("Button2")->isEnabled());
+
+    for (const char* flag : {"Image6", "Image5", "Image6"}) {
+        click(control(flag));
+        QCOMPARE(radioGroup("RadioGroup1")->itemIndex(), 1);
+        QVERIFY(!window().isWindowModified());
+        QVERIFY(!window().resultsOutOfDate());
+        QVERIFY(button("Button2")->isEnabled());
+    }
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(FileBytes(path).contains(R"("selectionMode": "full")"));
+    QVERIFY(window().close());
+    QVERIFY(takeBoxes().empty());
+}
+
+void JobFileTest::titleNamesTheJobAndMarksChanges()
+{
+    QVERIFY(folder_.isValid());
+    const QString startTitle = window().windowTitle();
+    QVERIFY(!startTitle.contains("[*]"));
+
+    const QString path = folder_.filePath(QStringLiteral("titled.korvane"));
+    QVERIFY(WriteFile(path, WriteJob(VariedJob(Brand::Honda, 0, 4, false))));
+    QVERIFY(window().OpenJobFile(path));
+    QCOMPARE(window().windowTitle(), "titled.korvane[*] - " + startTitle);
+    QVERIFY(!window().isWindowModified());
+
+    typeInto(field("MaskEdit4"), QStringLiteral("033"));
+    pressTab();
+    QVERIFY(window().isWindowModified());
+    // A change in the placement window's choices counts too; saving clears it.
+    QTest::keyClick(&window(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window().isWindowModified());
+    window().setPlanStrategy(PlanStrategy::FewerPurchases);
+    QVERIFY(window().isWindowModified());
+}
+
+// Ctrl+S, Ctrl+Shift+S and Ctrl+O pressed in the placement window act on the
+// main window's job.
+void JobFileTest::jobKeysWorkFromThePlacementWindow()
+{
+    QVERIFY(folder_.isValid());
+    ScriptedDialogs dialogs = useScriptedDialogs();
+    const QString first = folder_.filePath(QStringLiteral("from-placement.korvane"));
+    const QString second = folder_.filePath(QStringLiteral("from-placement-2.korvane"));
+    dialogs.answers->push_back(first);
+    dialogs.answers->push_back(second);
+    dialogs.answers->push_back(first);
+
+    typeInto(field("MaskEdit3"), QStringLiteral("031"));
+    click(button("Button1"));
+    click(button("Button2"));
+    QVERIFY(QTest::qWaitForWindowActive(placementWindow()));
+
+    QTest::keyClick(placementWindow(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(*dialogs.asked, 1);
+    QVERIFY(FileBytes(first).contains(R"("measured": "0.31")"));
+    QCOMPARE(window().jobFile(), QFileInfo(first).absoluteFilePath());
+
+    QTest::keyClick(placementWindow(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(*dialogs.asked, 2);
+    QCOMPARE(window().jobFile(), QFileInfo(second).absoluteFilePath());
+
+    // Opening a job recalculates, which closes the placement window.
+    QTest::keyClick(placementWindow(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(*dialogs.asked, 3);
+    QCOMPARE(window().jobFile(), QFileInfo(first).absoluteFilePath());
+    QVERIFY(!placementWindow()->isVisible());
 }
 
 int RunJobFileTests(int argc, char** argv)

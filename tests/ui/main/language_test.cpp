@@ -1,11 +1,13 @@
-// The interface language: the flags switch it and relabel the main window,
-// and nothing else of the window changes but the selection mode.
+// The interface language: the flags and Ctrl+L switch it and relabel every
+// window of the program, and nothing else changes.
 
 #include "main_window_fixture.h"
 #include "main_window_test_suites.h"
 
 #include "ui/kit/drop_down.h"
+#include "ui/about/about_window.h"
 #include "ui/main/main_window_texts.h"
+#include "ui/placement/placement_window.h"
 #include "ui/kit/masked_field.h"
 #include "ui/kit/radio_group.h"
 
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -25,6 +28,9 @@ private slots:
     void startsInRussian();
     void switchRoundTrip();
     void onlyTheListedControlsHaveHints();
+    void keysSwitchLanguageAndOpenAbout();
+    void openWindowsFollowTheSwitch();
+    void qtsOwnTextsFollowTheSwitch();
 
 private:
     QString captionOf(const char* objectName) const;
@@ -55,7 +61,6 @@ void LanguageTest::checkLanguage(UiLanguage language) const
     const auto items = SelectionModeItems(language);
     QCOMPARE(radioGroup("RadioGroup1")->items(),
              QStringList({QString::fromUtf8(items[0]), QString::fromUtf8(items[1])}));
-    QCOMPARE(radioGroup("RadioGroup1")->itemIndex(), 0);
     // The visible flag switches to the other language.
     QCOMPARE(control("Image6")->isVisible(), language == UiLanguage::Russian);
     QCOMPARE(control("Image5")->isVisible(), language == UiLanguage::English);
@@ -78,7 +83,9 @@ QStringList LanguageTest::valuesShown() const
             value = edit->fieldText();
         else if (auto* selector = qobject_cast<DropDown*>(shown))
             value = selector->shownText() + " items=" + QString::number(selector->count());
-        else if (auto* group = qobject_cast<RadioGroup*>(shown); group && name != QLatin1String("RadioGroup1"))
+        else if (auto* group = qobject_cast<RadioGroup*>(shown); group && name == QLatin1String("RadioGroup1"))
+            value = "#" + QString::number(group->itemIndex());
+        else if (auto* group = qobject_cast<RadioGroup*>(shown))
             value = group->items().join('|') + " #" + QString::number(group->itemIndex());
         else if (auto* box = qobject_cast<QCheckBox*>(shown))
             value = box->isChecked() ? "checked" : "unchecked";
@@ -108,6 +115,7 @@ void LanguageTest::switchRoundTrip()
     clickItem(radioGroup("RadioGroup2"), 1);
     const QStringList before = valuesShown();
     const bool selectionEnabled = button("Button2")->isEnabled();
+    const bool modified = window().isWindowModified();
 
     click(control("Image6"));
     checkLanguage(UiLanguage::English);
@@ -117,7 +125,10 @@ void LanguageTest::switchRoundTrip()
     checkLanguage(UiLanguage::Russian);
     QCOMPARE(valuesShown(), before);
     QCOMPARE(button("Button2")->isEnabled(), selectionEnabled);
-    QCOMPARE(window().currentValveSet().settings.selectionMode, SelectionMode::OutOfToleranceOnly);
+    QCOMPARE(window().isWindowModified(), modified);
+    // A language is no setting: the full selection chosen stays.
+    QCOMPARE(radioGroup("RadioGroup1")->itemIndex(), 1);
+    QCOMPARE(window().currentValveSet().settings.selectionMode, SelectionMode::Full);
 }
 
 void LanguageTest::onlyTheListedControlsHaveHints()
@@ -125,12 +136,68 @@ void LanguageTest::onlyTheListedControlsHaveHints()
     QSet<QString> hinted;
     for (const LanguageText& hint : MainWindowHints())
         hinted.insert(QString::fromLatin1(hint.objectName));
-    // The 79 hints of the designed controls and the two job buttons.
-    QCOMPARE(hinted.size(), 81);
+    // The 79 hints of the designed controls, the two job buttons, the four
+    // logos and the two flags.
+    QCOMPARE(hinted.size(), 87);
     for (QWidget* shown : window().findChildren<QWidget*>()) {
         if (shown->window() == &window() && !hinted.contains(shown->objectName()))
             QVERIFY2(shown->toolTip().isEmpty(), qPrintable(shown->objectName() + " has a hint"));
     }
+}
+
+// The flag and the logo are pictures out of the keyboard order; Ctrl+L and
+// F1 do what clicking them does, and the focus stays where it was.
+void LanguageTest::keysSwitchLanguageAndOpenAbout()
+{
+    MaskedField* focused = field("MaskEdit3");
+    click(focused);
+    QTest::keyClick(focused, Qt::Key_L, Qt::ControlModifier);
+    checkLanguage(UiLanguage::English);
+    QVERIFY(focused->hasFocus());
+    QTest::keyClick(focused, Qt::Key_L, Qt::ControlModifier);
+    checkLanguage(UiLanguage::Russian);
+
+    QTest::keyClick(focused, Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowExposed(aboutWindow()));
+    QVERIFY(control("Image1")->toolTip().contains("F1"));
+    QVERIFY(control("Image6")->toolTip().contains("Ctrl+L"));
+}
+
+// The About and placement windows, open, take the new language at once.
+void LanguageTest::openWindowsFollowTheSwitch()
+{
+    typeInto(field("MaskEdit3"), QStringLiteral("031"));
+    click(button("Button1"));
+    click(button("Button2"));
+    QVERIFY(QTest::qWaitForWindowExposed(placementWindow()));
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    click(control("Image1"));
+    QVERIFY(QTest::qWaitForWindowExposed(aboutWindow()));
+    QCOMPARE(aboutWindow()->windowTitle(), QString::fromUtf8("О программе :)"));
+    QCOMPARE(placementWindow()->windowTitle(), QString::fromUtf8("Расположение и замена шайб"));
+
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    click(control("Image6"));
+    QCOMPARE(aboutWindow()->windowTitle(), QString("About program :)"));
+    QCOMPARE(placementWindow()->windowTitle(), QString("Shim interchange and placement"));
+    auto* save = placementWindow()->findChild<QPushButton*>("Button2");
+    QCOMPARE(save->text(), QString("Save results to file"));
+}
+
+// Qt's standard buttons speak the interface language.
+void LanguageTest::qtsOwnTextsFollowTheSwitch()
+{
+    const auto saveText = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Save | QMessageBox::Cancel);
+        return box.button(QMessageBox::Save)->text() + "|" + box.button(QMessageBox::Cancel)->text();
+    };
+    QCOMPARE(saveText(), QString::fromUtf8("Сохранить|Отмена"));
+    click(control("Image6"));
+    QCOMPARE(saveText(), QString("Save|Cancel"));
+    click(control("Image5"));
+    QCOMPARE(saveText(), QString::fromUtf8("Сохранить|Отмена"));
 }
 
 int RunLanguageTests(int argc, char** argv)

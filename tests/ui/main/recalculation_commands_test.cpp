@@ -230,7 +230,8 @@ void RecalculationCommandsTest::unreadableTextChangesNothing_data()
 }
 
 // "0. 5" stops the recalculation: the general error box names it, and
-// results, the selection command and the placement window stay as they were.
+// results and the placement window stay as they were; the results, of
+// other inputs now, stay out of date, so the selection command waits.
 void RecalculationCommandsTest::unreadableTextChangesNothing()
 {
     QFETCH(bool, handedOff);
@@ -250,7 +251,8 @@ void RecalculationCommandsTest::unreadableTextChangesNothing()
     QCOMPARE(field("MaskEdit3")->fieldText(), QStringLiteral("0. 5"));
     checkSlotResults(1, "0" + kMm, kLime, "120", "120", "0");
     checkSlotResults(2, "0" + kMm, kLime, "120", "120", "0");
-    QCOMPARE(button("Button2")->isEnabled(), !handedOff);
+    QVERIFY(!button("Button2")->isEnabled());
+    QVERIFY(window().resultsOutOfDate());
     QCOMPARE(placementWindow()->isVisible(), handedOff);
 }
 
@@ -328,7 +330,8 @@ void RecalculationCommandsTest::handOffReadsTheSettingsShownNow_data()
 }
 
 // Slot 1 is in tolerance, so the results keep its shim; full selection and
-// the all-new box, set after the recalculation, count for the hand-off.
+// the all-new box count for the hand-off. Set after the recalculation, they
+// make its results out of date: the hand-off waits for the next one.
 void RecalculationCommandsTest::handOffReadsTheSettingsShownNow()
 {
     QFETCH(bool, allNew);
@@ -344,13 +347,16 @@ void RecalculationCommandsTest::handOffReadsTheSettingsShownNow()
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
         QVERIFY(box->isChecked());
     }
+    QVERIFY(!button("Button2")->isEnabled());
+    click(button("Button1"));
     click(button("Button2"));
 
     const ShimSelection& selection = window().currentValveSet().selection[1];
     QCOMPARE(selection.targetShim, 122);
     QCOMPARE(selection.removedShim, 120);
     QCOMPARE(selection.removedAvailable, removedAvailable);
-    QCOMPARE(label("Label39")->text(), QStringLiteral("120"));
+    // The results of full selection name the shim the hand-off fits.
+    QCOMPARE(label("Label39")->text(), QStringLiteral("122"));
 }
 
 int RunRecalculationCommandTests(int argc, char** argv)

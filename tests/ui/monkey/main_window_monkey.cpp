@@ -55,7 +55,7 @@ QString MainWindowMonkey::step()
         int weight;
         Action action;
     };
-    static constexpr std::array<Weighted, 12> kActions{{
+    static constexpr std::array<Weighted, 14> kActions{{
         {11, &MainWindowMonkey::pressTab},
         {14, &MainWindowMonkey::clickControl},
         {26, &MainWindowMonkey::typeKeys},
@@ -68,6 +68,8 @@ QString MainWindowMonkey::step()
         {6, &MainWindowMonkey::pressEnter},
         {3, &MainWindowMonkey::clickRecalculate},
         {2, &MainWindowMonkey::clickSelection},
+        {8, &MainWindowMonkey::usePlacementWindow},
+        {1, &MainWindowMonkey::saveAndReopenJob},
     }};
     int total = 0;
     for (const Weighted& entry : kActions)
@@ -121,13 +123,22 @@ QString MainWindowMonkey::recentActions() const
 QString MainWindowMonkey::summary() const
 {
     return QStringLiteral("%1 actions: %2 recalculations (%3 stopped on a text that does not read, %4 warnings), "
-                          "%5 hand-offs, %6 changes of catalogue")
+                          "%5 hand-offs, %6 changes of catalogue, %7 steps with stale results; "
+                          "%8 plan checks, %9 fewer-purchases clicks, %10 spare-box edits, %11 reports, "
+                          "%12 job saves, %13 job openings")
         .arg(actions_)
         .arg(tally_.recalculations)
         .arg(tally_.stoppedRecalculations)
         .arg(tally_.warnings)
         .arg(tally_.handOffs)
-        .arg(tally_.catalogueChanges);
+        .arg(tally_.catalogueChanges)
+        .arg(tally_.staleSteps)
+        .arg(tally_.planChecks)
+        .arg(tally_.planToggles)
+        .arg(tally_.spareEdits)
+        .arg(tally_.reports)
+        .arg(tally_.jobSaves)
+        .arg(tally_.jobOpens);
 }
 
 QString MainWindowMonkey::runChecks(const Before& before, const Outcome& outcome)
@@ -149,13 +160,14 @@ QString MainWindowMonkey::runChecks(const Before& before, const Outcome& outcome
         // Only a recalculation writes results.
         if (QString difference = FirstDifference(ResultsShownBy(controls_), before.results); !difference.isEmpty())
             return QStringLiteral("results changed without a recalculation: ") + difference;
-        const bool selectionEnabled = outcome.effect == Effect::HandOff ? false : before.selectionEnabled;
-        if (controls_.selectionButton->isEnabled() != selectionEnabled)
-            return QStringLiteral("the shim-selection command is %1")
-                .arg(selectionEnabled ? "disabled" : "enabled without a recalculation");
         if (!outcome.windowsChanged && placementWindow_->isVisible() != before.placementVisible)
             return QStringLiteral("the placement window was shown or hidden by this action");
     }
+    if (QString problem = checkResultsState(); !problem.isEmpty())
+        return problem;
+    if (placementWindow_->isVisible())
+        if (QString problem = checkPlanShown(); !problem.isEmpty())
+            return problem;
 
     const CalcSettings settings = window_.currentValveSet().settings;
     if (outcome.effect == Effect::HandOff)
@@ -227,15 +239,19 @@ QString MainWindowMonkey::checkRecalculation(const Before& before, const Outcome
                 .arg(Quoted(failure), NameOf(outcome.enteredIn), Quoted(outcome.enteredText));
         if (QString difference = FirstDifference(ResultsShownBy(controls_), before.results); !difference.isEmpty())
             return QStringLiteral("a stopped recalculation changed the results: ") + difference;
-        if (controls_.selectionButton->isEnabled() != before.selectionEnabled
-            || placementWindow_->isVisible() != before.placementVisible)
-            return QStringLiteral("a stopped recalculation changed the shim-selection command or the placement window");
+        // The selection command follows the results' state, checked after.
+        if (placementWindow_->isVisible() != before.placementVisible)
+            return QStringLiteral("a stopped recalculation showed or hid the placement window");
         return {};
     }
 
     if (QString difference = FirstDifference(ResultsShownBy(controls_), ResultsAsShown(expected.results));
         !difference.isEmpty())
         return QStringLiteral("after the recalculation the ") + difference;
+    computed_ = true;
+    resultsInputs_ = inputsShown();
+    handOffDue_ = true;
+    handedOff_.reset();
     if (!controls_.selectionButton->isEnabled())
         return QStringLiteral("the recalculation left the shim-selection command disabled");
     if (placementWindow_->isVisible())

@@ -11,8 +11,11 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 
 class QWidget;
@@ -70,8 +73,25 @@ private:
     Outcome pressEnter();
     Outcome clickRecalculate();
     Outcome clickSelection();
+    // The placement window and its spare-shims dialog, and job files
+    // (main_window_monkey_placement.cpp).
+    Outcome usePlacementWindow();
+    Outcome saveAndReopenJob();
+    Outcome toggleFewerPurchases();
+    Outcome editSpareShims();
+    Outcome saveReport();
+    Outcome saveJobFromPlacement();
+    // The one job file this user keeps, answered by the window's file dialogs.
+    void useJobFile();
 
     QString afterHandOff();
+    // What the recalculation reads, as the user sees it: field texts as
+    // typed, items shown, the brand and size in force and shown.
+    QStringList inputsShown();
+    // The plan the placement window shows is the one made afresh of the
+    // inputs handed off, with the job's plan and spare box now.
+    QString checkPlanShown();
+    QString checkResultsState();
     QString runChecks(const Before& before, const Outcome& outcome);
     QString checkRecalculation(const Before& before, const Outcome& outcome);
     QString checkNoBoxes() const;
@@ -100,8 +120,26 @@ private:
         int warnings = 0;
         int handOffs = 0;
         int catalogueChanges = 0;
+        int staleSteps = 0;
+        int planChecks = 0;
+        int spareEdits = 0;
+        int planToggles = 0;
+        int reports = 0;
+        int jobSaves = 0;
+        int jobOpens = 0;
     };
     Tally tally_;
+    // The model of the results: whether a recalculation has been made, of
+    // which inputs, and whether its hand-off is still due.
+    bool computed_ = false;
+    QStringList resultsInputs_;
+    bool handOffDue_ = false;
+    // The valve set handed off to the open placement window, made afresh of
+    // the main window's inputs at the hand-off, and the brand and size shown.
+    std::optional<ValveSet> handedOff_;
+    std::optional<Brand> handedOffBrand_;
+    int handedOffSize_ = 0;
+    QString jobPath_;
     Brand brandInForce_ = Brand::Honda;
     int shimSizeInForce_ = 0;
 };

@@ -3,6 +3,9 @@
 
 #include "main_window_monkey.h"
 
+#include "calc/recalculation.h"
+#include "calc/selection_handoff.h"
+#include "core/number_text.h"
 #include "ui/kit/drop_down.h"
 #include "ui/main/main_window.h"
 #include "ui/kit/masked_field.h"
@@ -241,6 +244,7 @@ MainWindowMonkey::Outcome MainWindowMonkey::clickCheckBox()
 MainWindowMonkey::Outcome MainWindowMonkey::clickFlag()
 {
     const bool toEnglish = !controls_.englishFlag->isHidden();
+    const int modeBefore = controls_.selectionMode->itemIndex();
     QWidget* flag = toEnglish ? controls_.englishFlag : controls_.russianFlag;
     QTest::mouseClick(flag, Qt::LeftButton, {}, Middle(flag));
     note(QStringLiteral("click %1 (to %2)").arg(NameOf(flag), toEnglish ? "English" : "Russian"));
@@ -248,8 +252,9 @@ MainWindowMonkey::Outcome MainWindowMonkey::clickFlag()
     Outcome outcome;
     if (window_.language() != (toEnglish ? UiLanguage::English : UiLanguage::Russian))
         outcome.problem = QStringLiteral("the language did not switch");
-    else if (controls_.selectionMode->itemIndex() != 0)
-        outcome.problem = QStringLiteral("the language switch left the selection mode on item %1")
+    else if (controls_.selectionMode->itemIndex() != modeBefore)
+        outcome.problem = QStringLiteral("the language switch moved the selection mode from item %1 to %2")
+                              .arg(modeBefore)
                               .arg(controls_.selectionMode->itemIndex());
     return outcome;
 }
@@ -343,6 +348,12 @@ MainWindowMonkey::Outcome MainWindowMonkey::clickSelection()
     QTest::mouseClick(controls_.selectionButton, Qt::LeftButton, {}, Middle(controls_.selectionButton));
     note(QStringLiteral("click Button2 (focus was %1)").arg(from));
     Outcome outcome;
+    // The press moved the focus, and the rule of the field left changed a
+    // value: the results went out of date before the click, so no hand-off.
+    if (window_.resultsOutOfDate() && !placementWindow_->isVisible()) {
+        note(QStringLiteral("the field's rule made the results out of date: no hand-off"));
+        return outcome;
+    }
     outcome.effect = Effect::HandOff;
     outcome.windowsChanged = true;
     outcome.problem = afterHandOff();
@@ -355,7 +366,26 @@ QString MainWindowMonkey::afterHandOff()
         return QStringLiteral("the placement window did not open");
     if (controls_.selectionButton->isEnabled())
         return QStringLiteral("the shim-selection command stayed enabled after its use");
-    if (below(2) == 0) {
+    handOffDue_ = false;
+    // The hand-off made afresh of the inputs the main window shows: their
+    // results must be the ones shown, and their plan the one the placement
+    // window shows.
+    ValveSet fresh = window_.currentValveSet();
+    try {
+        Recalculate(fresh, {});
+    } catch (const ParseError& error) {
+        return QStringLiteral("the inputs handed off do not read: ") + QString::fromStdString(error.what());
+    }
+    if (QString difference = FirstDifference(ResultsShownBy(controls_), ResultsAsShown(fresh.results));
+        !difference.isEmpty())
+        return QStringLiteral("handed off results that are not those of the inputs shown: ") + difference;
+    HandOffSelection(fresh);
+    handedOff_ = fresh;
+    handedOffBrand_ = window_.shownBrand();
+    handedOffSize_ = window_.shownShimSize();
+    if (QString problem = checkPlanShown(); !problem.isEmpty())
+        return problem;
+    if (below(3) == 0) {
         placementWindow_->close();
         note(QStringLiteral("close the placement window"));
     }

@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -108,6 +109,13 @@ void MainWindowMonkeyTest::randomUse()
 
     QElapsedTimer clock;
     clock.start();
+    // Reports and the job file go to a folder of their own, the reports
+    // dated alike so that they can be compared, and nothing is shown.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ScopedWorkingDirectory workingDirectory(folder.path());
+    OpenedUrls desktop;
+    qputenv("SOURCE_DATE_EPOCH", "1765713600");
     const ProgramWindows windows = CreateProgramWindows();
     ModalBoxAnswerer boxes;
     windows.form1->show();

@@ -6,6 +6,7 @@
 
 #include "calc/interchange_plan.h"
 #include "calc/selection_handoff.h"
+#include "ui/kit/text_contrast.h"
 #include "ui/placement/placement_window.h"
 #include "ui/kit/result_grid.h"
 #include "ui/kit/shape.h"
@@ -232,6 +233,32 @@ void PlacementOpeningTest::workedExample()
 // What reaches the screen: fixed cells in button face, the others in the
 // window colour, column 4 in the row colour, and the current (selected) cell
 // painted like any other.
+// Every slot's mark colour carries its number legibly: white on the dark
+// ones, black on the light ones, at least 4.5:1 either way.
+void PlacementOpeningTest::numbersReadOnEveryCircle()
+{
+    FakePlacementSource source;
+    KeepEveryShim(source.valveSet);
+    HandOffSelection(source.valveSet);
+    for (int slot = 1; slot <= kSlots; ++slot)
+        source.valveSet.selection[slot].slotColour = SlotColour::Of(SlotRgb(slot));
+    TForm3 window(source);
+    window.show();
+
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const QString name = slot == 1 ? QString("Label133") : QString("Label%1").arg(slot - 1);
+        const QPalette palette = Find<QLabel>(window, qPrintable(name))->palette();
+        const Rgb mark = SlotRgb(slot);
+        QCOMPARE(palette.color(QPalette::Window), QColor(mark.red, mark.green, mark.blue));
+        const double contrast = ContrastRatio(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+        QVERIFY2(contrast >= 4.5, qPrintable(QString("slot %1: %2:1").arg(slot).arg(contrast)));
+    }
+    // The dark blue of slot 7 and the dark purple of slot 13 take white.
+    for (const char* name : {"Label6", "Label12"})
+        QCOMPARE(Find<QLabel>(window, name)->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(Find<QLabel>(window, "Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
 void PlacementOpeningTest::cellPainting()
 {
     FakePlacementSource source;

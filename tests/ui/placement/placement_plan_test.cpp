@@ -282,4 +282,37 @@ void PlacementPlanTest::spareShimsDialogAnswers()
     QCOMPARE(Row(window, "StringGrid1", 1), QString("|||"));
 }
 
+// A language switched while the window and its dialog are open relabels
+// both, the valves named in the lists too; the plan stays.
+void PlacementPlanTest::languageSwitchRelabelsWindowAndDialog()
+{
+    FakePlacementSource source;
+    WorkedExample(source.valveSet);
+    source.spares = {{307, 2}};
+    HandOffSelection(source.valveSet);
+    TForm3 window(source);
+    window.show();
+    QCOMPARE(Row(window, "StringGrid2", 1), QString("Цилиндр 1 вп.  I|130| 1.300|Цилиндр 1 вып. I"));
+
+    QString dialogTitle;
+    QString dialogEntry;
+    window.setSpareShimsDialogRunner([&](TForm4& dialog) {
+        dialog.show();
+        window.ApplyLanguage(UiLanguage::English);
+        dialogTitle = dialog.windowTitle();
+        dialogEntry = Find<QListWidget>(dialog, "SpareList")->item(0)->text();
+        Click(Find<QPushButton>(dialog, "CancelButton"));
+        return dialog.result();
+    });
+    Click(Find<QPushButton>(window, "SpareShimsButton"));
+    QCOMPARE(dialogTitle, QString("Spare shims"));
+    QVERIFY2(!dialogEntry.isEmpty() && !dialogEntry.contains(QString::fromUtf8("шт")), qPrintable(dialogEntry));
+    QCOMPARE(window.windowTitle(), QString("Shim interchange and placement"));
+    QCOMPARE(Find<QPushButton>(window, "Button2")->text(), QString("Save results to file"));
+    QCOMPARE(Row(window, "StringGrid2", 1), QString("Cylinder 1 in. I|130| 1.300|Cylinder 1 ex. I"));
+
+    window.ApplyLanguage(UiLanguage::Russian);
+    QCOMPARE(Row(window, "StringGrid2", 1), QString("Цилиндр 1 вп.  I|130| 1.300|Цилиндр 1 вып. I"));
+}
+
 } // namespace korvane::testing

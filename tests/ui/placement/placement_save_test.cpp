@@ -6,6 +6,7 @@
 
 #include "calc/selection_handoff.h"
 #include "report/report_file.h"
+#include "ui/placement/placement_texts.h"
 #include "ui/placement/placement_window.h"
 #include "ui/kit/result_grid.h"
 #include "fifo_reader.h"
@@ -19,6 +20,7 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -156,10 +158,11 @@ void PlacementSaveTest::failureLeavesEverythingForAnotherTry()
     QCOMPARE(desktop.urls.front(), QUrl::fromLocalFile(path));
 }
 
-// Settings changed in the main window after the opening show in the report,
-// the language too: the grids keep the names they were written with, the
-// report's list lines name the valves in the report's language.
-void PlacementSaveTest::reportReadsMainWindowWhenSaving()
+// Inputs changed in the main window after the opening do not reach the
+// report: it describes the opening, inputs and results alike. The language
+// is the one in force when saving; the grids keep the names they were
+// written with until the window is relabelled.
+void PlacementSaveTest::reportKeepsTheOpeningsInputs()
 {
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
@@ -170,6 +173,7 @@ void PlacementSaveTest::reportReadsMainWindowWhenSaving()
     ValveSet& valveSet = example.source.valveSet;
     valveSet.settings.uiLanguage = UiLanguage::English;
     valveSet.settings.nominalExhaustText = "0.25";
+    valveSet.inputs[1].measuredText = "0.40";
     example.source.brand = Brand::Yamaha;
     example.source.shimSize = 1;
     SaveButton(example.window)->click();
@@ -183,16 +187,46 @@ void PlacementSaveTest::reportReadsMainWindowWhenSaving()
 
     const QStringList lines = ReportLines(path);
     QCOMPARE(lines.front(), QString("                     Report file of Korvane utilite "));
-    QVERIFY(lines.contains("Normal clearance for exhaust valves:0.25 ±0.03"));
-    QVERIFY(lines.contains("Brand: Yamaha"));
-    QVERIFY(lines.contains("Shim diameter is 9.48mm"));
-    QVERIFY(lines.contains("List of possible interchange with old shims"));
+    QVERIFY(lines.contains("Normal clearance for exhaust valves:0.20 ±0.03"));
+    QVERIFY(lines.contains("Brand: Honda"));
+    QVERIFY(lines.contains("Shim diameter is 7.48mm"));
+    for (const QString& line : lines)
+        QVERIFY2(!line.contains("0.25 ±") && !line.contains("0.40") && !HasCyrillic(line), qPrintable(line));
     QVERIFY(lines.contains(ListLine("Cylinder 1 in. I", "130", " 1.300", "Cylinder 1 ex. I")));
     QVERIFY(lines.contains(ListLine("14907-KT7-013", "135", " 1.350", "Cylinder 1 in. II")));
-    for (const QString& line : lines)
-        QVERIFY2(!HasCyrillic(line), qPrintable(line));
     auto* interchanges = example.window.findChild<ResultGrid*>("StringGrid2");
     QCOMPARE(interchanges->cell(1, 1), QString("Цилиндр 1 вп.  I"));
+}
+
+// The memo says when the main window's inputs no longer match the opening,
+// and where the last report went, whether or not a program showed it.
+void PlacementSaveTest::memoSaysInputsChangedAndWhereTheReportWent()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    ScopedWorkingDirectory workingDirectory(directory.path());
+    OpenedUrls desktop;
+    OpenedExample example;
+    auto* memo = example.window.findChild<QPlainTextEdit*>("Memo1");
+    const PlacementTexts& texts = PlacementTextsFor(UiLanguage::Russian);
+    const QString changed = QString::fromUtf8(texts.inputsChanged);
+    const QString warning = memo->toPlainText();
+    QVERIFY(!warning.contains(changed));
+
+    example.window.ShowSourceChanged(true);
+    QVERIFY(memo->toPlainText().startsWith(changed));
+    QVERIFY(memo->toPlainText().endsWith(warning));
+
+    SaveButton(example.window)->click();
+    const QString path =
+        QDir::toNativeSeparators(QDir(directory.path()).absoluteFilePath(TodaysReportName(UiLanguage::Russian)));
+    QVERIFY2(memo->toPlainText().contains(QString::fromUtf8(texts.reportSavedAt).arg(path)),
+             qPrintable(memo->toPlainText()));
+
+    example.window.ShowSourceChanged(false);
+    QVERIFY(!memo->toPlainText().contains(changed));
+    QVERIFY(memo->toPlainText().contains(path));
+    QVERIFY(memo->toPlainText().endsWith(warning));
 }
 
 // A desktop with no program for text files: the save is not a failure, and

@@ -28,6 +28,7 @@ private slots:
     void captions();
     void gridsAndWarning_data();
     void gridsAndWarning();
+    void numbersReadOnEveryCircle();
 
 private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;
@@ -40,7 +41,8 @@ private slots:
     void cleanup();
     void savesRussianReport();
     void failureLeavesEverythingForAnotherTry();
-    void reportReadsMainWindowWhenSaving();
+    void reportKeepsTheOpeningsInputs();
+    void memoSaysInputsChangedAndWhereTheReportWent();
     void russianReportAfterEnglishOpening();
     void desktopRefusalShowsWhereTheReportIs();
     void secondReportKeepsTheFirst();
@@ -65,6 +67,7 @@ private slots:
     void fewerPurchasesMemo();
     void tickAndUntickReplanFromTheHandOff();
     void spareShimsDialogAnswers();
+    void languageSwitchRelabelsWindowAndDialog();
 
 private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;
@@ -80,6 +83,8 @@ private slots:
     void otherCatalogueEntries();
     void keyboard_data();
     void keyboard();
+    void enterInAFieldAdds_data();
+    void enterInAFieldAdds();
     void addByKeyboardAndTabOrder();
     void texts_data();
     void texts();

@@ -148,13 +148,13 @@ void SpareShimsDialogTest::keyboard_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("result");
-    for (const char* control : {"SpareList", "SpareNumberBox", "SpareCountBox"}) {
-        QTest::addRow("Enter in %s", control) << QString(control) << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::addRow("Enter in SpareList") << QString("SpareList") << int(Qt::Key_Return) << int(QDialog::Accepted);
+    for (const char* control : {"SpareList", "SpareNumberBox", "SpareCountBox"})
         QTest::addRow("Escape in %s", control) << QString(control) << int(Qt::Key_Escape) << int(QDialog::Rejected);
-    }
 }
 
-// Enter is OK and Escape Cancel wherever the focus is but on another button.
+// Escape is Cancel wherever the focus is but on another button; Enter is OK
+// in the list (in the fields it adds, below).
 void SpareShimsDialogTest::keyboard()
 {
     QFETCH(QString, focus);
@@ -167,6 +167,36 @@ void SpareShimsDialogTest::keyboard()
     QTest::keyClick(control, static_cast<Qt::Key>(key));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), result);
+}
+
+void SpareShimsDialogTest::enterInAFieldAdds_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return in the number") << QString("SpareNumberBox") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter in the number") << QString("SpareNumberBox") << int(Qt::Key_Enter);
+    QTest::newRow("Return in the count") << QString("SpareCountBox") << int(Qt::Key_Return);
+}
+
+// Enter in the number or the count field adds the entry, with the count as
+// typed, and leaves the dialog open.
+void SpareShimsDialogTest::enterInAFieldAdds()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    ShownDialog shown({{125, 1}});
+    TForm4& dialog = shown.dialog;
+    auto* numbers = Find<QComboBox>(dialog, "SpareNumberBox");
+    numbers->setCurrentIndex(numbers->findText("135"));
+    auto* count = Find<QSpinBox>(dialog, "SpareCountBox");
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(count, "3");
+    auto* control = Find<QWidget>(dialog, focus.toLatin1().constData());
+    control->setFocus();
+    QTest::keyClick(control, static_cast<Qt::Key>(key));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.spares(), (std::vector<SpareBoxEntry>{{125, 1}, {135, 3}}));
 }
 
 // Choosing by keys alone: type the number, Tab to the count, Tab to Add.
