@@ -62,6 +62,9 @@ private slots:
     void fewerPurchasesMemo();
     void tickAndUntickReplanFromTheHandOff();
     void spareShimsDialogAnswers();
+    void measuredShim_data();
+    void measuredShim();
+    void keptShim();
 
 private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;
