@@ -11,20 +11,23 @@ namespace korvane {
 
 namespace {
 
-// The first slot in use whose removed shim is exactly the wanted number and
-// still free, or 0 when there is none.
-int SourceOf(const SlotArray<ShimSelection>& selection, int slotCount, ShimNumber wanted)
+// The first slot in use whose removed shim is exactly the wanted number,
+// still free and accepted for the destination, or 0 when there is none.
+int SourceOf(const SlotArray<ShimSelection>& selection, int slotCount, int destination,
+             const ReuseCheck& mayReuse)
 {
+    const ShimNumber wanted = selection[destination].targetShim;
     for (int slot = 1; slot <= slotCount; ++slot) {
-        if (selection[slot].removedShim == wanted && selection[slot].removedAvailable == 1)
+        if (selection[slot].removedShim == wanted && selection[slot].removedAvailable == 1
+            && (!mayReuse || mayReuse(slot, destination)))
             return slot;
     }
     return 0;
 }
 
-std::string ThicknessText(ShimNumber shim, Brand brand)
+std::string ThicknessText(long double thickness)
 {
-    return ThreeDecimalText(GeneralNumberText(ShimNumberToThickness(shim, brand)));
+    return ThreeDecimalText(GeneralNumberText(thickness));
 }
 
 } // namespace
@@ -32,7 +35,7 @@ std::string ThicknessText(ShimNumber shim, Brand brand)
 // Greedy first-fit: lower-numbered destinations choose first and nothing is
 // re-planned, so the lists read in the order of the valves.
 ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount, Brand brand,
-                         int shimSize)
+                         int shimSize, const ReuseCheck& mayReuse)
 {
     ShimPlan plan;
     for (int slot = 1; slot <= slotCount; ++slot) {
@@ -41,7 +44,7 @@ ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount, Bra
             continue;
 
         const ShimNumber wanted = destination.targetShim;
-        if (const int source = SourceOf(selection, slotCount, wanted); source != 0) {
+        if (const int source = SourceOf(selection, slotCount, slot, mayReuse); source != 0) {
             plan.interchanges.push_back({source, wanted, slot, destination.slotColour});
             selection[source].removedAvailable = 0;
         } else {
@@ -72,14 +75,15 @@ std::string SpareBoxName(UiLanguage language)
 
 RowTexts InterchangeRowTexts(const InterchangeRow& row, Brand brand, UiLanguage language)
 {
-    return {IsFromSpareBox(row) ? SpareBoxName(language) : SlotName(row.fromSlot, language), std::to_string(row.shim), ThicknessText(row.shim, brand),
-            SlotName(row.toSlot, language)};
+    const long double thickness = row.measuredThickness.value_or(ShimNumberToThickness(row.shim, brand));
+    return {IsFromSpareBox(row) ? SpareBoxName(language) : SlotName(row.fromSlot, language),
+            std::to_string(row.shim), ThicknessText(thickness), SlotName(row.toSlot, language)};
 }
 
 RowTexts NewShimRowTexts(const NewShimRow& row, Brand brand, UiLanguage language)
 {
-    return {row.partNumber, std::to_string(row.shim), ThicknessText(row.shim, brand),
-            SlotName(row.toSlot, language)};
+    return {row.partNumber, std::to_string(row.shim),
+            ThicknessText(ShimNumberToThickness(row.shim, brand)), SlotName(row.toSlot, language)};
 }
 
 } // namespace korvane

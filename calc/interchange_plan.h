@@ -6,6 +6,8 @@
 #include "core/valve_set.h"
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct InterchangeRow {
     ShimNumber shim = 0;
     int toSlot = 0;
     SlotColour colour;
+    // The thickness the mechanic measured and typed for the removed shim, when
+    // it differs from its number's; empty for a shim of its number's thickness.
+    std::optional<long double> measuredThickness = std::nullopt;
     friend bool operator==(const InterchangeRow&, const InterchangeRow&) = default;
 };
 
@@ -32,10 +37,15 @@ struct ShimPlan {
     std::vector<NewShimRow> newShims;         // at most 16
 };
 
-// Plans where every changing slot's new shim comes from, slots 1..slotCount.
-// Consumes the RemovedAvailable flags of the shims it reuses.
+// Whether the removed shim of slot `source` may go to slot `destination`.
+using ReuseCheck = std::function<bool(int source, int destination)>;
+
+// Plans where every changing slot's new shim comes from, slots 1..slotCount:
+// the first removed shim of the wanted number that is still free (and that
+// `mayReuse` accepts, when given), else a new shim. Consumes the
+// RemovedAvailable flags of the shims it reuses.
 ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount, Brand brand,
-                         int shimSize);
+                         int shimSize, const ReuseCheck& mayReuse = {});
 
 // "Цилиндр 1 вып. I", "Cylinder 4 in. II", ...
 std::string SlotName(int slot, UiLanguage language);
@@ -44,7 +54,8 @@ std::string SlotName(int slot, UiLanguage language);
 std::string SpareBoxName(UiLanguage language);
 
 // The four cells of a row as the placement window and the report show them;
-// a row of a shim from the spare box names the box where a valve would be.
+// a row of a shim from the spare box names the box where a valve would be,
+// and a row of a measured shim shows its measured thickness.
 using RowTexts = std::array<std::string, 4>;
 RowTexts InterchangeRowTexts(const InterchangeRow& row, Brand brand, UiLanguage language);
 RowTexts NewShimRowTexts(const NewShimRow& row, Brand brand, UiLanguage language);

@@ -21,15 +21,24 @@ void SortByDestination(std::vector<InterchangeRow>& rows)
 } // namespace
 
 // The interchange plan on a copy of the selection, then the box's shims of
-// exactly the wanted number for the valves still buying, in list order.
+// exactly the wanted number for the valves still buying, in list order. A
+// removed shim of the wanted number whose typed thickness would leave the
+// receiving valve outside its tolerance is not reused.
 FittingPlan ExactFittingPlan(const ShimPlanJob& job)
 {
     FittingPlan plan = job.StartPlan();
     SlotArray<ShimSelection> selection = job.valveSet().selection;
-    ShimPlan interchange = InterchangePlan(selection, job.slotCount(), job.brand(), job.shimSize());
+    const auto fits = [&job](int source, int destination) {
+        return ShimPlanJob::Fits(job.ChangingAt(destination), job.ChangingAt(source).removedThickness);
+    };
+    ShimPlan interchange =
+        InterchangePlan(selection, job.slotCount(), job.brand(), job.shimSize(), fits);
 
-    for (const InterchangeRow& row : interchange.interchanges) {
-        job.Fit(plan, job.ChangingAt(row.toSlot), row.shim, ShimSource::Removed, row.fromSlot);
+    for (InterchangeRow row : interchange.interchanges) {
+        const ChangingValve& from = job.ChangingAt(row.fromSlot);
+        ShimPlanJob::Fit(plan, job.ChangingAt(row.toSlot), row.shim, from.removedThickness,
+                         ShimSource::Removed, row.fromSlot);
+        row.measuredThickness = from.measuredThickness;
         plan.rows.interchanges.push_back(row);
     }
 
@@ -41,11 +50,11 @@ FittingPlan ExactFittingPlan(const ShimPlanJob& job)
         });
         if (entry != box.end()) {
             --entry->count;
-            job.Fit(plan, valve, row.shim, ShimSource::Box, 0);
+            job.FitNominal(plan, valve, row.shim, ShimSource::Box);
             plan.rows.interchanges.push_back({kSpareBoxSlot, row.shim, row.toSlot, row.colour});
             ++plan.boxShimCount;
         } else {
-            job.Fit(plan, valve, row.shim, ShimSource::New, 0);
+            job.FitNominal(plan, valve, row.shim, ShimSource::New);
             plan.rows.newShims.push_back(row);
         }
     }

@@ -20,7 +20,7 @@ enum class PlanStrategy {
 };
 
 enum class ShimSource {
-    Kept,    // the valve keeps its shim
+    Kept,    // the valve keeps its shim, or is given it back
     New,     // its target shim, bought
     Removed, // a shim taken out of a changing valve (fromSlot)
     Box,     // a shim from the spare box
@@ -65,11 +65,15 @@ struct FittingPlan {
 // settings and the selection as handed off. Reads the valve set only: the
 // selection's availability flags are not used up.
 //
-// Thicknesses and clearances are taken in whole micrometres, rounded once; a
-// shim's thickness is its number's. A shim fits a valve when it has the
-// valve's target number or leaves a deviation strictly inside the tolerance
-// (|deviation| < 10 * digit micrometres). The sources are the removed shims
-// still offered for reuse and the box's shims of catalogue numbers.
+// Thicknesses and clearances are taken in whole micrometres, rounded once. A
+// new or box shim has its number's thickness; a removed shim has the
+// installed thickness of its valve, typed or its number's. A shim fits a
+// valve when it is as thick as the valve's target shim or leaves a deviation
+// strictly inside the tolerance (|deviation| < 10 * digit micrometres); the
+// exact plan reuses a removed shim of the target number only when it fits.
+// The sources are the removed shims still offered for reuse and the box's
+// shims of catalogue numbers. A changing valve given back its own shim keeps
+// it: ShimSource::Kept, and no row.
 //
 // FewerPurchases gives each changing valve at most one fitting source, each
 // source to one valve at most, and a new target shim to every valve left

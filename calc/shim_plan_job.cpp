@@ -65,10 +65,17 @@ ShimPlanJob::ShimPlanJob(const ValveSet& valveSet, const SpareBox& box)
         const ShimSelection& selection = valveSet.selection[slot];
         if (selection.removedShim == 0)
             continue;
-        changing_.push_back(
-            {slot, selection.targetShim, selection.slotColour,
-             Micrometres(result.installedThickness, "The installed thickness of slot", slot),
-             clearanceOffset_[slot], exhaust ? toleranceExhaust : toleranceIntake});
+        const std::int64_t installed =
+            Micrometres(result.installedThickness, "The installed thickness of slot", slot);
+        const std::int64_t numbersThickness = ThicknessOf(result.installedShim);
+        const bool typed = valveSet.inputs[slot].shimNumberText == kBlankItem;
+        std::optional<long double> measured;
+        if (typed && installed != numbersThickness)
+            measured = result.installedThickness;
+        changing_.push_back({slot, selection.targetShim, selection.slotColour, installed,
+                             clearanceOffset_[slot], exhaust ? toleranceExhaust : toleranceIntake,
+                             ThicknessOf(selection.targetShim),
+                             typed ? installed : numbersThickness, measured});
     }
 }
 
@@ -98,11 +105,24 @@ FittingPlan ShimPlanJob::StartPlan() const
     return plan;
 }
 
-void ShimPlanJob::Fit(FittingPlan& plan, const ChangingValve& valve, ShimNumber shim,
-                      ShimSource source, int fromSlot) const
+bool ShimPlanJob::Fits(const ChangingValve& valve, std::int64_t thickness)
 {
-    const std::int64_t deviation = DeviationAfter(valve, shim);
+    const std::int64_t deviation = DeviationAtThickness(valve, thickness);
+    return thickness == valve.targetThickness
+           || (deviation < 0 ? -deviation : deviation) < valve.tolerance;
+}
+
+void ShimPlanJob::Fit(FittingPlan& plan, const ChangingValve& valve, ShimNumber shim,
+                      std::int64_t thickness, ShimSource source, int fromSlot)
+{
+    const std::int64_t deviation = DeviationAtThickness(valve, thickness);
     plan.fitted[valve.slot] = {shim, source, fromSlot, deviation, Millimetres(deviation)};
+}
+
+void ShimPlanJob::FitNominal(FittingPlan& plan, const ChangingValve& valve, ShimNumber shim,
+                             ShimSource source) const
+{
+    Fit(plan, valve, shim, ThicknessOf(shim), source, 0);
 }
 
 NewShimRow ShimPlanJob::NewRow(const ChangingValve& valve) const

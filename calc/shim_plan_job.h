@@ -10,6 +10,7 @@
 #include "core/valve_set.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace korvane {
@@ -23,6 +24,13 @@ struct ChangingValve {
     std::int64_t installed = 0;
     std::int64_t clearanceOffset = 0; // measured - nominal
     std::int64_t tolerance = 0;       // 10 * digit
+    std::int64_t targetThickness = 0;
+    // The shim it gives up: the typed thickness when the valve's thickness
+    // was typed, else its number's.
+    std::int64_t removedThickness = 0;
+    // That typed thickness in millimetres when it is not the number's: what
+    // the lists show for the shim once it moves.
+    std::optional<long double> measuredThickness;
 };
 
 // What both strategies read from the valve set and the box, read once: every
@@ -45,15 +53,18 @@ public:
     {
         return valve.installed - thickness + valve.clearanceOffset;
     }
-    std::int64_t DeviationAfter(const ChangingValve& valve, ShimNumber shim) const
-    {
-        return DeviationAtThickness(valve, ThicknessOf(shim));
-    }
+    // A shim of that thickness fits the valve when it is as thick as the
+    // target shim or leaves a deviation strictly inside the tolerance.
+    static bool Fits(const ChangingValve& valve, std::int64_t thickness);
 
     // Every slot in use keeping its shim; the strategies then fit the changing ones.
     FittingPlan StartPlan() const;
-    void Fit(FittingPlan& plan, const ChangingValve& valve, ShimNumber shim, ShimSource source,
-             int fromSlot) const;
+    // The shim of that number and thickness goes to the valve.
+    static void Fit(FittingPlan& plan, const ChangingValve& valve, ShimNumber shim,
+                    std::int64_t thickness, ShimSource source, int fromSlot);
+    // A new target shim, or one of the box, goes to the valve.
+    void FitNominal(FittingPlan& plan, const ChangingValve& valve, ShimNumber shim,
+                    ShimSource source) const;
     NewShimRow NewRow(const ChangingValve& valve) const;
 
 private:

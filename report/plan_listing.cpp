@@ -81,9 +81,11 @@ PlanListing PlanListingFor(const ValveSet& valveSet, const FittingPlan& plan,
     for (const NewShimRow& row : plan.rows.newShims)
         listing.newShims.push_back(
             {row.partNumber, row.shim, ThicknessText(row.shim, settings.brand), row.toSlot});
-    for (const InterchangeRow& row : plan.rows.interchanges)
-        listing.interchange.push_back(
-            {row.fromSlot, row.shim, ThicknessText(row.shim, settings.brand), row.toSlot});
+    for (const InterchangeRow& row : plan.rows.interchanges) {
+        const long double thickness =
+            row.measuredThickness.value_or(ShimNumberToThickness(row.shim, settings.brand));
+        listing.interchange.push_back({row.fromSlot, row.shim, GeneralNumberText(thickness), row.toSlot});
+    }
     listing.purchase = PurchaseList(listing.newShims);
     return listing;
 }

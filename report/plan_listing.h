@@ -24,7 +24,7 @@ struct ListedValve {
     bool inTolerance = false;
     ShimNumber installedShim = 0;
     std::string installedThickness; // three decimals, "1.200"
-    ShimNumber recommendedShim = 0; // the catalogue's shim closest to the ideal
+    ShimNumber recommendedShim = 0; // the shim the maker's grid rounds the ideal to
     ShimNumber shimToInstall = 0;   // the "to install" label: the installed number when kept
     std::string deviationAfter;     // the label after the change, "0"
     // What the plan fits, and from where.
@@ -46,7 +46,7 @@ struct ListedNewShim {
 struct ListedInterchange {
     int fromSlot = 0;
     ShimNumber shim = 0;
-    std::string thickness;
+    std::string thickness; // the measured one of a typed shim, else its number's
     int toSlot = 1;
 };
 

@@ -36,6 +36,7 @@ ReportData ReportDataForPlan(const ValveSet& valveSet, const FittingPlan& plan, 
     for (const InterchangeRow& interchange : plan.rows.interchanges) {
         ReportListRow row = ReportRow(InterchangeRowTexts(interchange, planBrand, data.language));
         row.fromSpareBox = IsFromSpareBox(interchange);
+        row.measuredThickness = interchange.measuredThickness;
         data.interchangeRows.push_back(row);
     }
     if (reportPlan != ReportPlan::Exact) {

@@ -130,12 +130,13 @@ void AddTableAfter(Lines& lines, const Phrases& phrases, const ReportData& data)
     lines.add(phrases.footnote);
 }
 
-// A list line of 78 characters. The thickness is worked out afresh from the
-// shim number with the brand now in force, not read from the window's grid.
+// A list line of 78 characters. The thickness is the measured one of a typed
+// shim, else worked out afresh from the shim number with the brand now in
+// force, not read from the window's grid.
 std::string ListLine(const ReportListRow& row, Brand brandInForce)
 {
-    const long double thickness =
-        ShimNumberToThickness(ParseInteger(row.shimNumberText), brandInForce);
+    const long double thickness = row.measuredThickness.value_or(
+        ShimNumberToThickness(ParseInteger(row.shimNumberText), brandInForce));
     std::string line = PadCell(row.firstText);
     line.append(5, ' ');
     line += PadCell(row.shimNumberText);

@@ -17,6 +17,9 @@ struct ReportListRow {
     std::string shimNumberText;
     std::string toSlotText;
     bool fromSpareBox = false; // an interchange row of a shim from the spare box
+    // The measured thickness of a moved shim whose thickness was typed; else
+    // the thickness is the shim number's.
+    std::optional<long double> measuredThickness = std::nullopt;
 };
 
 // The plan the report shows. The exact plan without a spare box is the

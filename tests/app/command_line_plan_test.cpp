@@ -11,6 +11,7 @@
 #include "core/shim_numbers.h"
 #include "core/slots.h"
 #include "job/job_valve_set.h"
+#include "tests/calc/plan_jobs.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -234,6 +235,105 @@ void CommandLinePlanTest::jobFileIsOnlyRead()
     QCOMPARE(ReadFile(jobPath), before);
     QCOMPARE(QFileInfo(jobPath).lastModified(), modified);
     QCOMPARE(FilesIn(folder.path()), QStringList{"job.korvane"});
+}
+
+namespace {
+
+// The measured-shim job at ±0.02, planned as `strategy`.
+Job MeasuredShimJob(const char* thickness, PlanStrategy strategy)
+{
+    Job job = JobFromValveSet(MeasuredShimInputs("2", thickness));
+    job.plan = strategy;
+    return job;
+}
+
+} // namespace
+
+void CommandLinePlanTest::measuredShim_data()
+{
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<bool>("moved");
+    for (const PlanStrategy strategy : {PlanStrategy::Exact, PlanStrategy::FewerPurchases}) {
+        const char* name = strategy == PlanStrategy::Exact ? "exact" : "fewer purchases";
+        QTest::addRow("2.624, %s", name) << "2.624" << static_cast<int>(strategy) << false;
+        QTest::addRow("2.619, %s", name) << "2.619" << static_cast<int>(strategy) << true;
+    }
+}
+
+// The measured shim moves only where it leaves the valve inside its
+// tolerance, and then with its measured thickness and the deviation that
+// thickness leaves; elsewhere the valve buys its target shim.
+void CommandLinePlanTest::measuredShim()
+{
+    QFETCH(QString, thickness);
+    QFETCH(int, strategy);
+    QFETCH(bool, moved);
+    QTemporaryDir folder;
+    const QString jobPath =
+        JobFile(folder, MeasuredShimJob(qPrintable(thickness), static_cast<PlanStrategy>(strategy)));
+
+    const CommandRun json = RunKorvane({"--plan", jobPath, "--format", "json"});
+    QVERIFY2(json.err.empty(), json.err.c_str());
+    QCOMPARE(json.status, 0);
+    const QJsonObject plan = JsonOf(json.out);
+    const QJsonObject swap{{"from", ValveRef(2)}, {"shim", 250}, {"thickness", "2.5"}, {"installTo", ValveRef(1)}};
+    const QJsonObject second = plan["valves"].toArray()[1].toObject();
+    QCOMPARE(second["shimFitted"].toInt(), 260);
+    if (moved) {
+        const QJsonObject measured{
+            {"from", ValveRef(1)}, {"shim", 260}, {"thickness", thickness}, {"installTo", ValveRef(2)}};
+        QCOMPARE(plan["interchange"].toArray(), (QJsonArray{swap, measured}));
+        QCOMPARE(plan["newShims"].toArray(), QJsonArray());
+        QCOMPARE(second["source"].toObject(), (QJsonObject{{"removed", ValveRef(1)}}));
+        QCOMPARE(second["deviationAfterPlan"].toString(), QString("-0.019"));
+    } else {
+        QCOMPARE(plan["interchange"].toArray(), QJsonArray{swap});
+        const QJsonObject bought{
+            {"partNumber", "92180-1018"}, {"shim", 260}, {"thickness", "2.6"}, {"installTo", ValveRef(2)}};
+        QCOMPARE(plan["newShims"].toArray(), QJsonArray{bought});
+        QCOMPARE(second["source"].toString(), QString("new"));
+        QCOMPARE(second["deviationAfterPlan"].toString(), QString("0"));
+    }
+
+    const CommandRun text = RunKorvane({"--plan", jobPath});
+    QCOMPARE(text.status, 0);
+    const std::string movedLine = "Cylinder 1 ex. I    260      " + thickness.toStdString() + "  Cylinder 1 ex. II";
+    QCOMPARE(text.out.find(movedLine) != std::string::npos, moved);
+
+    const CommandRun csv = RunKorvane({"--plan", jobPath, "--format", "csv"});
+    QCOMPARE(csv.status, 0);
+    const QStringList records = QString::fromStdString(csv.out).split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(records.size() == 5);
+    QVERIFY2(records[2].endsWith(moved ? ",260,removed:1 exhaust I,-0.019" : ",260,new,0"), qPrintable(records[2]));
+}
+
+// Exhaust I of the own-shim job keeps its 200 in the fewer-purchases plan,
+// though the exact plan buys it a 205.
+void CommandLinePlanTest::keptShim()
+{
+    Job job = JobFromValveSet(OwnShimInputs());
+    job.plan = PlanStrategy::FewerPurchases;
+    QTemporaryDir folder;
+    const QString jobPath = JobFile(folder, job);
+
+    const CommandRun json = RunKorvane({"--plan", jobPath, "--format", "json"});
+    QCOMPARE(json.status, 0);
+    const QJsonObject plan = JsonOf(json.out);
+    const QJsonObject first = plan["valves"].toArray()[0].toObject();
+    QCOMPARE(first["shimToInstall"].toInt(), 205);
+    QCOMPARE(first["shimFitted"].toInt(), 200);
+    QCOMPARE(first["source"].toString(), QString("kept"));
+    QCOMPARE(first["deviationAfterPlan"].toString(), QString("0.04"));
+    QCOMPARE(plan["interchange"].toArray(), QJsonArray());
+    QCOMPARE(plan["newShimCount"].toInt(), 0);
+    QCOMPARE(plan["newShimCountExactPlan"].toInt(), 1);
+
+    const CommandRun text = RunKorvane({"--plan", jobPath});
+    QCOMPARE(text.status, 0);
+    QVERIFY(text.out.find("\nInterchange with removed shims\n  none\n") != std::string::npos);
+    const CommandRun csv = RunKorvane({"--plan", jobPath, "--format", "csv"});
+    QVERIFY(csv.out.find("\r\n1,exhaust,I,0.24,0.04,true,200,2,205,205,-0.01,200,kept,0.04\r\n") != std::string::npos);
 }
 
 } // namespace korvane::testing

@@ -30,6 +30,9 @@ private slots:
     void purchaseAddsUpToNewShims();
     void textAndCsv();
     void jobFileIsOnlyRead();
+    void measuredShim_data();
+    void measuredShim();
+    void keptShim();
 };
 
 // Exit statuses 1 and 2, help and version, and the choice of the

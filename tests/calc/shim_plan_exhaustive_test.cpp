@@ -27,7 +27,8 @@ namespace {
 
 struct Source {
     ShimNumber shim;
-    int fromSlot; // 0 for the box
+    int fromSlot;           // 0 for the box
+    std::int64_t thickness; // micrometres: a removed shim's typed thickness, else its number's
 };
 
 struct Valve {
@@ -47,13 +48,14 @@ struct Problem {
     {
         return std::llround(ShimNumberToThickness(shim, brand) * 1000.0L);
     }
-    std::int64_t Deviation(const Valve& valve, ShimNumber shim) const
+    static std::int64_t Deviation(const Valve& valve, std::int64_t thickness)
     {
-        return valve.ideal - Thickness(shim);
+        return valve.ideal - thickness;
     }
-    bool Fits(const Valve& valve, ShimNumber shim) const
+    bool Fits(const Valve& valve, const Source& source) const
     {
-        return shim == valve.target || std::abs(Deviation(valve, shim)) < valve.tolerance;
+        return source.thickness == Thickness(valve.target)
+               || std::abs(Deviation(valve, source.thickness)) < valve.tolerance;
     }
 };
 
@@ -78,7 +80,8 @@ Problem ProblemOf(const ValveSet& valveSet, const SpareBox& box)
                                       + micrometres(result.measuredClearance) - micrometres(nominal),
                                   10 * digit});
         if (selection.removedAvailable == 1)
-            problem.sources.push_back({selection.removedShim, slot});
+            problem.sources.push_back(
+                {selection.removedShim, slot, micrometres(result.installedThickness)});
     }
     std::vector<SpareBoxEntry> entries = box.entries;
     std::sort(entries.begin(), entries.end(),
@@ -89,7 +92,7 @@ Problem ProblemOf(const ValveSet& valveSet, const SpareBox& box)
         if (std::find(catalogue.begin(), catalogue.end(), entry.shim) == catalogue.end())
             continue;
         for (int copy = 0; copy < entry.count; ++copy)
-            problem.sources.push_back({entry.shim, 0});
+            problem.sources.push_back({entry.shim, 0, problem.Thickness(entry.shim)});
     }
     return problem;
 }
@@ -120,20 +123,21 @@ std::vector<int> BestAssignment(const Problem& problem, Score& bestScore)
         const Valve& valve = problem.valves[static_cast<std::size_t>(i)];
         for (std::size_t j = 0; j < problem.sources.size(); ++j) {
             const Source& source = problem.sources[j];
-            if (used[j] || !problem.Fits(valve, source.shim))
+            if (used[j] || !problem.Fits(valve, source))
                 continue;
             used[j] = 1;
             current[static_cast<std::size_t>(i)] = static_cast<int>(j);
             auto [bought, fromBox, sum] = score;
             self(self, i + 1,
                  Score{bought, fromBox + (source.fromSlot == 0 ? 1 : 0),
-                       sum + std::abs(problem.Deviation(valve, source.shim))});
+                       sum + std::abs(Problem::Deviation(valve, source.thickness))});
             used[j] = 0;
         }
         current[static_cast<std::size_t>(i)] = newShim;
         auto [bought, fromBox, sum] = score;
         self(self, i + 1,
-             Score{bought + 1, fromBox, sum + std::abs(problem.Deviation(valve, valve.target))});
+             Score{bought + 1, fromBox,
+                   sum + std::abs(Problem::Deviation(valve, problem.Thickness(valve.target)))});
     };
     search(search, 0, Score{0, 0, 0});
     bestScore = *bestSoFar;
@@ -208,6 +212,8 @@ TEST(FewerPurchasesExhaustiveTest, AgreesWithEnumerationOnRandomJobs)
     std::mt19937 random(7013);
     int jobsWithSaving = 0;
     int jobsWithBoxUse = 0;
+    int valvesKeepingTheirShim = 0;
+    int typedShimsMoved = 0;
     for (int trial = 0; trial < 4000; ++trial) {
         const RandomJob job = MakeRandomJob(random);
         const Problem problem = ProblemOf(job.valveSet, job.box);
@@ -224,18 +230,32 @@ TEST(FewerPurchasesExhaustiveTest, AgreesWithEnumerationOnRandomJobs)
             const Valve& valve = problem.valves[i];
             const FittedShim& fitted = plan.fitted[valve.slot];
             SCOPED_TRACE("slot " + std::to_string(valve.slot));
+            std::int64_t thickness = problem.Thickness(valve.target);
             if (expected[i] < 0) {
                 ASSERT_EQ(fitted.source, ShimSource::New);
                 ASSERT_EQ(fitted.shim, valve.target);
             } else {
                 const Source& source = problem.sources[static_cast<std::size_t>(expected[i])];
-                ASSERT_EQ(fitted.source, source.fromSlot == 0 ? ShimSource::Box : ShimSource::Removed);
+                thickness = source.thickness;
                 ASSERT_EQ(fitted.shim, source.shim);
-                ASSERT_EQ(fitted.fromSlot, source.fromSlot);
+                if (source.fromSlot == valve.slot) {
+                    // Its own shim given back: kept.
+                    ASSERT_EQ(fitted.source, ShimSource::Kept);
+                    ASSERT_EQ(fitted.fromSlot, 0);
+                    ++valvesKeepingTheirShim;
+                } else {
+                    ASSERT_EQ(fitted.source,
+                              source.fromSlot == 0 ? ShimSource::Box : ShimSource::Removed);
+                    ASSERT_EQ(fitted.fromSlot, source.fromSlot);
+                    typedShimsMoved += source.fromSlot != 0
+                        && source.thickness != problem.Thickness(source.shim) ? 1 : 0;
+                }
             }
-            ASSERT_EQ(fitted.deviationAfterMicrometres, problem.Deviation(valve, fitted.shim));
+            ASSERT_EQ(fitted.deviationAfterMicrometres, Problem::Deviation(valve, thickness));
             sum += std::abs(fitted.deviationAfterMicrometres);
         }
+        for (const InterchangeRow& row : plan.rows.interchanges)
+            ASSERT_NE(row.fromSlot, row.toSlot);
         ASSERT_EQ(Score(plan.newShimCount, plan.boxShimCount, sum), expectedScore);
         ASSERT_LE(plan.newShimCount, plan.exactNewShimCount);
         jobsWithSaving += plan.newShimCount < plan.exactNewShimCount ? 1 : 0;
@@ -244,6 +264,8 @@ TEST(FewerPurchasesExhaustiveTest, AgreesWithEnumerationOnRandomJobs)
     // The jobs must exercise what they are meant to.
     EXPECT_GT(jobsWithSaving, 400);
     EXPECT_GT(jobsWithBoxUse, 400);
+    EXPECT_GT(valvesKeepingTheirShim, 20);
+    EXPECT_GT(typedShimsMoved, 20);
 }
 
 } // namespace

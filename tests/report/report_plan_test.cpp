@@ -9,6 +9,7 @@
 #include "calc/spare_box.h"
 #include "report/report_for_plan.h"
 #include "report/report_text.h"
+#include "tests/calc/plan_jobs.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -167,6 +168,71 @@ TEST(ReportForPlan, ExactPlanWithBoxKeepsBoxRowsWhenAllShimsAreNew)
                    "14905-KT7-013            130                  1.300       Cylinder 1 ex. I    ",
                    "",
                }));
+}
+
+// The measured-shim job at ±0.02: the shim measured 2.619 mm fits exhaust
+// II, the one measured 2.624 mm does not.
+std::vector<std::string> MeasuredShimReport(const char* thickness, PlanStrategy strategy)
+{
+    const ValveSet valveSet =
+        testing::HandedOff(testing::MeasuredShimInputs("2", thickness, UiLanguage::English));
+    const FittingPlan plan = PlanShims(valveSet, {}, strategy);
+    const QDateTime moment(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC);
+    return ResultsReportLines(ReportDataForPlan(valveSet, plan, ReportPlanOf(strategy, {}),
+                                                Brand::Kawasaki, Brand::Kawasaki, 0, moment,
+                                                QLocale(QLocale::English, QLocale::UnitedKingdom)));
+}
+
+// A measured shim that fits moves with its measured thickness; one that
+// would leave the valve outside its tolerance stays out, and a new shim is
+// bought instead.
+TEST(ReportForPlan, AMeasuredShimMovesWithItsMeasuredThickness)
+{
+    for (const PlanStrategy strategy : {PlanStrategy::Exact, PlanStrategy::FewerPurchases}) {
+        SCOPED_TRACE(strategy == PlanStrategy::Exact ? "exact" : "fewer purchases");
+        EXPECT_TRUE(HasExcerpt(
+            MeasuredShimReport("2.619", strategy),
+            {
+                "",
+                "Cylinder 1 ex. II        250                  2.500       Cylinder 1 ex. I    ",
+                "Cylinder 1 ex. I         260                  2.619       Cylinder 1 ex. II   ",
+                "",
+            }));
+        const std::vector<std::string> outside = MeasuredShimReport("2.624", strategy);
+        EXPECT_TRUE(HasExcerpt(
+            outside,
+            {
+                "",
+                "Cylinder 1 ex. II        250                  2.500       Cylinder 1 ex. I    ",
+                "",
+            }));
+        EXPECT_TRUE(HasExcerpt(
+            outside,
+            {
+                "",
+                "92180-1018               260                  2.600       Cylinder 1 ex. II   ",
+                "",
+            }));
+    }
+}
+
+// Exhaust I of the own-shim job keeps its 200 in the fewer-purchases plan:
+// the table after the work shows 200, no list shows it.
+TEST(ReportForPlan, AValveKeepingItsShimIsInNoList)
+{
+    const ValveSet valveSet = testing::HandedOff(testing::OwnShimInputs());
+    const std::vector<std::string> lines = ReportLines(valveSet, PlanStrategy::FewerPurchases, {});
+    EXPECT_TRUE(HasExcerpt(lines, {
+                                      "Выпуск              I       II   ",
+                                      "Установить шайбу:  200     200",
+                                      "  Отклонение мм*:  0.040   0.000",
+                                  }));
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "Список возможных замен снятыми шайбами"),
+              lines.end());
+    EXPECT_TRUE(HasExcerpt(lines, {
+                                      "Шайбы покупать не нужно, либо все в пределах нормы,",
+                                      "либо достаточно внутренних перестановок",
+                                  }));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ QStringList PlanMemoLines(const FittingPlan& plan, const ValveSet& opened, UiLan
     QStringList others;
     for (int slot = 1; slot <= plan.slotCount; ++slot) {
         const FittedShim& fitted = plan.fitted[slot];
-        if (fitted.source == ShimSource::Kept || fitted.shim == opened.selection[slot].targetShim)
+        if (fitted.shim == opened.selection[slot].targetShim)
             continue;
         const std::int64_t nominal = IsExhaustSlot(slot) ? nominalExhaust : nominalIntake;
         others << QString::fromUtf8(texts.planOtherShim)

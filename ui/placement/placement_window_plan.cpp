@@ -104,13 +104,26 @@ void TForm3::ShowPlan()
 {
     const CalcSettings& settings = opened_.settings;
 
-    // The map numbers each changing valve with the shim the plan fits.
+    // The map numbers each valve with the shim the plan fits; a changing
+    // valve the plan gives back its own shim is marked as keeping it.
     SlotArray<ShimSelection> shown = opened_.selection;
     for (int slot = 1; slot <= plan_.slotCount; ++slot) {
-        if (plan_.fitted[slot].source != ShimSource::Kept)
-            shown[slot].targetShim = plan_.fitted[slot].shim;
+        shown[slot].targetShim = plan_.fitted[slot].shim;
+        if (plan_.fitted[slot].source == ShimSource::Kept)
+            shown[slot].slotColour = SlotColour::ButtonFace();
     }
     map_->showSelection(shown, palette().color(QPalette::Button));
+    // A valve receiving a shim whose thickness was measured names it, its
+    // number and the thickness on its number's hover hint.
+    SlotArray<QString> hints;
+    for (const InterchangeRow& interchange : plan_.rows.interchanges) {
+        if (!interchange.measuredThickness)
+            continue;
+        const RowTexts texts = InterchangeRowTexts(interchange, settings.brand, settings.uiLanguage);
+        hints[interchange.toSlot] = QString::fromStdString(texts[0] + ", " + texts[1] + ",")
+                                    + QString::fromStdString(texts[2]);
+    }
+    map_->showHints(hints);
 
     ClearRows(newShims_);
     ClearRows(interchanges_);

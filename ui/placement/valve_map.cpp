@@ -170,4 +170,10 @@ void ValveMap::showSelection(const SlotArray<ShimSelection>& selection, const QC
     }
 }
 
+void ValveMap::showHints(const SlotArray<QString>& hints)
+{
+    for (int slot = 1; slot <= kSlots; ++slot)
+        numbers_[slot]->setToolTip(hints[slot]);
+}
+
 } // namespace korvane

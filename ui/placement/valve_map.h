@@ -5,6 +5,7 @@
 #include "ui/placement/placement_texts.h"
 
 #include <QColor>
+#include <QString>
 
 #include <array>
 
@@ -34,6 +35,9 @@ public:
 
     // Every slot, hidden ones included: its colour and the shim it must carry.
     void showSelection(const SlotArray<ShimSelection>& selection, const QColor& buttonFace);
+
+    // The hover hint of each slot's number, empty for none.
+    void showHints(const SlotArray<QString>& hints);
 
 private:
     QFrame* panel_ = nullptr;

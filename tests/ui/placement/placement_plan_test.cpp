@@ -6,10 +6,12 @@
 
 #include "calc/selection_handoff.h"
 #include "ui/kit/result_grid.h"
+#include "ui/kit/shape.h"
 #include "ui/placement/placement_fonts.h"
 #include "ui/placement/placement_window.h"
 #include "ui/placement/spare_shims_dialog.h"
 #include "window_test_support.h"
+#include "tests/calc/plan_jobs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -313,6 +315,70 @@ void PlacementPlanTest::languageSwitchRelabelsWindowAndDialog()
 
     window.ApplyLanguage(UiLanguage::Russian);
     QCOMPARE(Row(window, "StringGrid2", 1), QString("Цилиндр 1 вп.  I|130| 1.300|Цилиндр 1 вып. I"));
+}
+
+void PlacementPlanTest::measuredShim_data()
+{
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<bool>("fewerPurchases");
+    QTest::addColumn<bool>("moved");
+    for (const bool fewer : {false, true}) {
+        const char* plan = fewer ? "fewer purchases" : "exact";
+        QTest::addRow("2.624, %s", plan) << "2.624" << fewer << false;
+        QTest::addRow("2.619, %s", plan) << "2.619" << fewer << true;
+    }
+}
+
+// The measured-shim job at ±0.02: the shim measured 2.624 or 2.619 mm moves
+// to exhaust II only within the tolerance, listed and hinted on the map with
+// its measured thickness.
+void PlacementPlanTest::measuredShim()
+{
+    QFETCH(QString, thickness);
+    QFETCH(bool, fewerPurchases);
+    QFETCH(bool, moved);
+    FakePlacementSource source;
+    source.valveSet = HandedOff(MeasuredShimInputs("2", thickness.toStdString(), UiLanguage::English));
+    source.brand = Brand::Kawasaki;
+    source.plan = fewerPurchases ? PlanStrategy::FewerPurchases : PlanStrategy::Exact;
+    TForm3 window(source);
+    window.show();
+
+    QCOMPARE(Row(window, "StringGrid2", 1), QString("Cylinder 1 ex. II|250| 2.500|Cylinder 1 ex. I"));
+    auto* secondNumber = Find<QLabel>(window, "Label1");
+    QCOMPARE(secondNumber->text(), QString("260"));
+    QCOMPARE(Find<QLabel>(window, "Label133")->toolTip(), QString());
+    if (moved) {
+        QCOMPARE(Row(window, "StringGrid2", 2), "Cylinder 1 ex. I|260| " + thickness + "|Cylinder 1 ex. II");
+        QCOMPARE(Row(window, "StringGrid1", 1), QString("|||"));
+        QCOMPARE(secondNumber->toolTip(), "Cylinder 1 ex. I, 260, " + thickness);
+    } else {
+        QCOMPARE(Row(window, "StringGrid2", 2), QString("|||"));
+        QCOMPARE(Row(window, "StringGrid1", 1), QString("92180-1018|260| 2.600|Cylinder 1 ex. II"));
+        QCOMPARE(secondNumber->toolTip(), QString());
+    }
+}
+
+// Exhaust I of the own-shim job keeps its 200 in the fewer-purchases plan:
+// in no list, unmarked on the map, named in the memo.
+void PlacementPlanTest::keptShim()
+{
+    FakePlacementSource source;
+    source.valveSet = HandedOff(OwnShimInputs(UiLanguage::English));
+    TForm3 window(source);
+    window.show();
+    QCOMPARE(Find<QLabel>(window, "Label133")->text(), QString("205"));
+    QCOMPARE(Find<Shape>(window, "Shape1")->fillColour(), QColor(255, 68, 68));
+
+    Click(Find<QCheckBox>(window, "FewerPurchasesCheckBox"));
+    QCOMPARE(Row(window, "StringGrid1", 1), QString("|||"));
+    QCOMPARE(Row(window, "StringGrid2", 1), QString("|||"));
+    QCOMPARE(Find<QLabel>(window, "Label133")->text(), QString("200"));
+    QCOMPARE(Find<Shape>(window, "Shape1")->fillColour(), window.palette().color(QPalette::Button));
+    QCOMPARE(MemoLines(window), (QStringList{"New shims to buy: 0 (exact plan: 1).", "",
+                                             "Another shim, clearance within tolerance:",
+                                             "Cylinder 1 ex. I: 200, clearance 0.24 mm"}));
+    QCOMPARE(source.valveSet.selection[1].removedAvailable, 1); // its shim is not placed elsewhere
 }
 
 } // namespace korvane::testing

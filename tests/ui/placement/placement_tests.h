@@ -68,6 +68,9 @@ private slots:
     void tickAndUntickReplanFromTheHandOff();
     void spareShimsDialogAnswers();
     void languageSwitchRelabelsWindowAndDialog();
+    void measuredShim_data();
+    void measuredShim();
+    void keptShim();
 
 private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;

@@ -1,0 +1,146 @@
+// Plans of jobs whose installed thickness was typed: a removed shim moves
+// with the thickness the mechanic measured, not its number's, and a valve a
+// plan gives back its own shim keeps it. Jobs go through the real
+// recalculation and hand-off.
+
+#include "calc/shim_plan.h"
+
+#include "calc/interchange_plan.h"
+#include "core/valve_set.h"
+#include "tests/calc/plan_jobs.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace korvane {
+namespace {
+
+using testing::HandedOff;
+using testing::MeasuredShimInputs;
+using testing::OwnShimInputs;
+
+constexpr PlanStrategy kStrategies[] = {PlanStrategy::Exact, PlanStrategy::FewerPurchases};
+
+std::string StrategyName(PlanStrategy strategy)
+{
+    return strategy == PlanStrategy::Exact ? "exact" : "fewer purchases";
+}
+
+struct EdgeCase {
+    const char* toleranceDigit;
+    const char* thickness;
+    bool reused; // exhaust II takes the measured shim
+};
+
+// On a limit is outside, as everywhere in the program.
+const EdgeCase kEdgeCases[] = {
+    {"1", "2.589", false}, // +0.011
+    {"1", "2.590", false}, // +0.010, on the limit
+    {"1", "2.591", true},  // +0.009
+    {"1", "2.600", true},  // the number's own thickness
+    {"1", "2.609", true},  // -0.009
+    {"1", "2.610", false}, // -0.010, on the limit
+    {"1", "2.611", false}, // -0.011
+    {"2", "2.580", false}, // +0.020, on the limit
+    {"2", "2.581", true},  // +0.019
+    {"2", "2.619", true},  // -0.019
+    {"2", "2.620", false}, // -0.020, on the limit
+    {"2", "2.624", false}, // -0.024
+};
+
+TEST(MeasuredShimPlanTest, ReusedOnlyInsideTheToleranceAndWithItsMeasuredThickness)
+{
+    for (const EdgeCase& c : kEdgeCases) {
+        const ValveSet valveSet = HandedOff(MeasuredShimInputs(c.toleranceDigit, c.thickness));
+        ASSERT_EQ(valveSet.selection[1].removedShim, 260);
+        ASSERT_EQ(valveSet.selection[1].targetShim, 250);
+        ASSERT_EQ(valveSet.selection[2].targetShim, 260);
+        const long double thickness = valveSet.results.slotResults[1].installedThickness;
+        const auto micrometres = static_cast<std::int64_t>(std::llround(thickness * 1000.0L));
+        for (const PlanStrategy strategy : kStrategies) {
+            SCOPED_TRACE(std::string("±0.0") + c.toleranceDigit + ", " + c.thickness + " mm, "
+                         + StrategyName(strategy));
+            const FittingPlan plan = PlanShims(valveSet, {}, strategy);
+
+            // Exhaust I takes the 250 of exhaust II in every case.
+            EXPECT_EQ(plan.fitted[1].source, ShimSource::Removed);
+            EXPECT_EQ(plan.fitted[1].fromSlot, 2);
+            EXPECT_EQ(plan.rows.interchanges.front(),
+                      (InterchangeRow{2, 250, 1, valveSet.selection[1].slotColour}));
+
+            const FittedShim& second = plan.fitted[2];
+            EXPECT_EQ(second.shim, 260);
+            if (c.reused) {
+                EXPECT_EQ(second.source, ShimSource::Removed);
+                EXPECT_EQ(second.deviationAfterMicrometres, 2600 - micrometres);
+                ASSERT_EQ(plan.rows.interchanges.size(), 2U);
+                const InterchangeRow& row = plan.rows.interchanges[1];
+                EXPECT_EQ(row.fromSlot, 1);
+                EXPECT_EQ(row.toSlot, 2);
+                // A shim of its number's thickness reads as an untyped one.
+                const std::optional<long double> measured =
+                    micrometres == 2600 ? std::nullopt : std::optional(thickness);
+                EXPECT_EQ(row.measuredThickness, measured);
+                EXPECT_EQ(InterchangeRowTexts(row, Brand::Kawasaki, UiLanguage::English)[2],
+                          std::string(" ") + c.thickness);
+                EXPECT_EQ(plan.newShimCount, 0);
+            } else {
+                EXPECT_EQ(second.source, ShimSource::New);
+                EXPECT_EQ(second.deviationAfterMicrometres, 0);
+                EXPECT_EQ(plan.rows.interchanges.size(), 1U);
+                ASSERT_EQ(plan.rows.newShims.size(), 1U);
+                EXPECT_EQ(plan.rows.newShims[0].toSlot, 2);
+                EXPECT_EQ(plan.newShimCount, 1);
+            }
+        }
+    }
+}
+
+// A typed shim of another number fits a valve in the fewer-purchases plan by
+// its measured thickness too: 2.570 mm reads as 258 (2.575), which would
+// leave exhaust II +0.025; measured, it leaves +0.030, beyond ±0.03.
+TEST(MeasuredShimPlanTest, FewerPurchasesJudgesAnyNumberByItsMeasuredThickness)
+{
+    struct Case {
+        const char* thickness;
+        ShimSource source;
+    };
+    for (const Case& c : {Case{"2.570", ShimSource::New}, Case{"2.571", ShimSource::Removed}}) {
+        SCOPED_TRACE(c.thickness);
+        ValveSet inputs = MeasuredShimInputs("3", c.thickness);
+        inputs.settings.shimSize = 1;
+        const ValveSet valveSet = HandedOff(inputs);
+        ASSERT_EQ(valveSet.selection[1].removedShim, 258);
+
+        const FittingPlan plan = PlanShims(valveSet, {}, PlanStrategy::FewerPurchases);
+        EXPECT_EQ(plan.fitted[2].source, c.source);
+        if (c.source == ShimSource::Removed) {
+            EXPECT_EQ(plan.fitted[2].deviationAfterMicrometres, 29);
+        }
+    }
+}
+
+TEST(MeasuredShimPlanTest, AValveGivenBackItsOwnShimKeepsIt)
+{
+    const ValveSet valveSet = HandedOff(OwnShimInputs());
+    ASSERT_EQ(valveSet.selection[1].targetShim, 205);
+    ASSERT_EQ(valveSet.selection[1].removedShim, 200);
+
+    const FittingPlan fewer = PlanShims(valveSet, {}, PlanStrategy::FewerPurchases);
+    EXPECT_EQ(fewer.fitted[1], (FittedShim{200, ShimSource::Kept, 0, 40, 0.04L}));
+    EXPECT_TRUE(fewer.rows.interchanges.empty());
+    EXPECT_TRUE(fewer.rows.newShims.empty());
+    EXPECT_EQ(fewer.newShimCount, 0);
+    EXPECT_EQ(fewer.exactNewShimCount, 1);
+
+    const FittingPlan exact = PlanShims(valveSet, {}, PlanStrategy::Exact);
+    EXPECT_EQ(exact.fitted[1].source, ShimSource::New);
+    EXPECT_EQ(exact.fitted[1].shim, 205);
+}
+
+} // namespace
+} // namespace korvane
