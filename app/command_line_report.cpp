@@ -10,6 +10,7 @@
 #include "report/report_for_plan.h"
 #include "report/report_moment.h"
 #include "report/report_text.h"
+#include "ui/kit/sheet_pdf.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -47,15 +48,18 @@ int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream
         const ReportData data =
             ReportDataForPlan(valveSet, plan, ReportPlanOf(job.plan, job.spares), job.brand, job.brand,
                               job.shimSize, moment, QLocale::system());
-        const QByteArray bytes = ReportFileBytes(ResultsReportLines(data), request.encoding);
+        const bool pdf = request.reportFormat == ReportFormat::Pdf;
+        const QByteArray bytes = pdf ? PlanSheetPdfOfJob(*calculated, plan, moment, request.jobPath)
+                                     : ReportFileBytes(ResultsReportLines(data), request.encoding);
 
         if (request.output == QStringLiteral("-"))
             return WriteOut(out, bytes.constData(), static_cast<std::size_t>(bytes.size()), err)
                        ? kExitDone
                        : kExitFailed;
 
-        const QString path = request.output.value_or(
-            ReportFileName(language, QString::fromStdString(data.dateText)));
+        const QString dateText = QString::fromStdString(data.dateText);
+        const QString path =
+            request.output.value_or(pdf ? SheetPdfFileName(language, dateText) : ReportFileName(language, dateText));
         const SavedReport saved = WriteReportBytes(path, bytes);
         const std::string written = QDir::toNativeSeparators(saved.path).toStdString() + "\n";
         if (!saved.earlierPath.isEmpty())

@@ -23,6 +23,10 @@ int main(int argc, char** argv)
         failed += QTest::qExec(&usage, argc, argv);
     }
     {
+        korvane::testing::CommandLineSheetTest sheet;
+        failed += QTest::qExec(&sheet, argc, argv);
+    }
+    {
         korvane::testing::CommandLineProcessTest process;
         failed += QTest::qExec(&process, argc, argv);
     }

@@ -72,6 +72,7 @@ const std::vector<LanguageText>& MainWindowCaptions()
         {{"Button2"}, "Подобрать шайбы", "Make shim selection"},
         {{"OpenJobButton"}, "Открыть…", "Open…"},
         {{"SaveJobButton"}, "Сохранить…", "Save…"},
+        {{"BlankSheetButton"}, "Бланк замера…", "Blank sheet…"},
     });
     return captions;
 }
@@ -129,6 +130,11 @@ const std::vector<LanguageText>& MainWindowHints()
          "Open a saved job: the settings and the measurements of every valve (Ctrl+O)"},
         {{"SaveJobButton"}, "Сохранить задание в файл, чтобы открыть его позже (Ctrl+S)",
          "Save the job to a file to open it later (Ctrl+S)"},
+        {{"BlankSheetButton"},
+         "Пустой бланк с картой двигателя, чтобы записывать зазоры и номера шайб при замере: "
+         "напечатать или сохранить как PDF",
+         "A blank sheet with the engine map to write the clearances and shim numbers in while measuring: "
+         "print it or save it as PDF"},
     });
     return hints;
 }

@@ -154,6 +154,8 @@ void TForm3::BuildContent()
     setTabOrder(interchanges_, fewerPurchases_);
     setTabOrder(fewerPurchases_, save_);
     setTabOrder(save_, spareShims_);
+
+    BuildPrintButton();
 }
 
 // Escape, wherever the focus is in the window, does what the close box does:
@@ -195,6 +197,7 @@ void TForm3::FormShow()
     fewerPurchases_->setChecked(source_.planStrategy() == PlanStrategy::FewerPurchases);
     spareShims_->setText(QString::fromUtf8(texts.spareShimsButton));
     spareShims_->setToolTip(QString::fromUtf8(texts.spareShimsHint));
+    ShowPrintTexts();
 
     WriteHeaders(newShims_, texts.newShimHeaders);
     WriteHeaders(interchanges_, texts.interchangeHeaders);

@@ -10,5 +10,6 @@ int RunFieldRuleTests(int argc, char** argv);
 int RunCatalogueSelectionTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
 int RunJobFileTests(int argc, char** argv);
+int RunBlankSheetTests(int argc, char** argv);
 
 } // namespace korvane::testing

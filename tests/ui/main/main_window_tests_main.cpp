@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const auto run : {korvane::testing::RunProgramStartTests, korvane::testing::RunRecalculationCommandTests,
                            korvane::testing::RunFieldRuleTests, korvane::testing::RunCatalogueSelectionTests,
-                           korvane::testing::RunLanguageTests, korvane::testing::RunJobFileTests})
+                           korvane::testing::RunLanguageTests, korvane::testing::RunJobFileTests,
+                           korvane::testing::RunBlankSheetTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
