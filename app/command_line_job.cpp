@@ -3,11 +3,15 @@
 
 #include "app/command_line_request.h"
 
+#include "app/command_line.h"
+
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
 #include "job/job_error.h"
 #include "job/job_reader.h"
 #include "job/job_valve_set.h"
+
+#include <QDir>
 
 #include <exception>
 #include <ostream>
@@ -43,6 +47,18 @@ std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiL
     }
     HandOffSelection(calculated.valveSet);
     return calculated;
+}
+
+int WriteOutput(const QString& path, const QByteArray& bytes, std::ostream& out, std::ostream& err)
+{
+    if (path == QStringLiteral("-"))
+        return WriteOut(out, bytes.constData(), static_cast<std::size_t>(bytes.size()), err) ? kExitDone : kExitFailed;
+    const SavedReport saved = WriteReportBytes(path, bytes);
+    const std::string written = QDir::toNativeSeparators(saved.path).toStdString() + "\n";
+    if (!saved.earlierPath.isEmpty())
+        err << "korvane: the earlier report of that name is now "
+            << QDir::toNativeSeparators(saved.earlierPath).toStdString() << "\n";
+    return WriteOut(out, written.data(), written.size(), err) ? kExitDone : kExitFailed;
 }
 
 bool WriteOut(std::ostream& out, const char* data, std::size_t size, std::ostream& err)

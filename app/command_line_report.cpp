@@ -14,7 +14,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QDir>
 #include <QLocale>
 
 #include <exception>
@@ -52,20 +51,10 @@ int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream
         const QByteArray bytes = pdf ? PlanSheetPdfOfJob(*calculated, plan, moment, request.jobPath)
                                      : ReportFileBytes(ResultsReportLines(data), request.encoding);
 
-        if (request.output == QStringLiteral("-"))
-            return WriteOut(out, bytes.constData(), static_cast<std::size_t>(bytes.size()), err)
-                       ? kExitDone
-                       : kExitFailed;
-
         const QString dateText = QString::fromStdString(data.dateText);
-        const QString path =
-            request.output.value_or(pdf ? SheetPdfFileName(language, dateText) : ReportFileName(language, dateText));
-        const SavedReport saved = WriteReportBytes(path, bytes);
-        const std::string written = QDir::toNativeSeparators(saved.path).toStdString() + "\n";
-        if (!saved.earlierPath.isEmpty())
-            err << "korvane: the earlier report of that name is now "
-                << QDir::toNativeSeparators(saved.earlierPath).toStdString() << "\n";
-        return WriteOut(out, written.data(), written.size(), err) ? kExitDone : kExitFailed;
+        return WriteOutput(
+            request.output.value_or(pdf ? SheetPdfFileName(language, dateText) : ReportFileName(language, dateText)),
+            bytes, out, err);
     } catch (const std::exception& error) {
         // ReportFileError names the path and the reason.
         err << "korvane: " << error.what() << "\n";

@@ -60,6 +60,12 @@ std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiL
 // Writes all bytes to `out`; false with a message on `err` when it cannot.
 bool WriteOut(std::ostream& out, const char* data, std::size_t size, std::ostream& err);
 
+// Writes a report or sheet to `path` through the report's writer and prints
+// the path written on `out` (and where an earlier file of that name went on
+// `err`), or to `out` itself for "-". Returns the exit status; throws
+// ReportFileError.
+int WriteOutput(const QString& path, const QByteArray& bytes, std::ostream& out, std::ostream& err);
+
 int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& err);
 int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream& err);
 // command_line_sheet.cpp: the report as the plan sheet, and the blank sheet.

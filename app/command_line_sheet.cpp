@@ -10,7 +10,6 @@
 #include "ui/kit/sheet_pdf.h"
 #include "ui/kit/sheet_texts.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -56,15 +55,7 @@ int RunWorksheet(const WorksheetRequest& request, std::ostream& out, std::ostrea
         const QByteArray pdf =
             SheetPdf([&sheet](QPagedPaintDevice& device) { return PaintMeasuringSheet(device, sheet); },
                      SystemSheetPageSize(), QString::fromUtf8(SheetTextsFor(sheet.language).blankTitle));
-        if (request.output == QStringLiteral("-"))
-            return WriteOut(out, pdf.constData(), static_cast<std::size_t>(pdf.size()), err) ? kExitDone
-                                                                                              : kExitFailed;
-        const SavedReport saved = SaveSheetPdf(*request.output, pdf);
-        const std::string written = QDir::toNativeSeparators(saved.path).toStdString() + "\n";
-        if (!saved.earlierPath.isEmpty())
-            err << "korvane: the earlier file of that name is now "
-                << QDir::toNativeSeparators(saved.earlierPath).toStdString() << "\n";
-        return WriteOut(out, written.data(), written.size(), err) ? kExitDone : kExitFailed;
+        return WriteOutput(*request.output, pdf, out, err);
     } catch (const std::exception& error) {
         err << "korvane: " << error.what() << "\n";
         return kExitFailed;

@@ -17,14 +17,12 @@ SheetPlaces PaintMeasuringSheet(QPagedPaintDevice& device, const MeasuringSheet&
     const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
     const double width = canvas.width();
     const QFont normal = SheetCanvas::Font(10);
-    const double half = (width - 16) / 2;
 
     double y = 0;
     canvas.Text(QRectF(0, y, width, 22), Qt::AlignLeft | Qt::AlignVCenter, text(texts.blankTitle),
                 SheetCanvas::Font(15, true));
     y += 44;
-    canvas.WritingLine(QPointF(0, y), half, text(texts.dateLabel), normal);
-    canvas.WritingLine(QPointF(half + 16, y), width, text(texts.odometerLabel), normal);
+    canvas.WritingLines(y, text(texts.dateLabel), text(texts.odometerLabel), normal);
     y += 24;
     canvas.WritingLine(QPointF(0, y), width, text(texts.engineLabel), normal);
     y += 24;
@@ -36,8 +34,7 @@ SheetPlaces PaintMeasuringSheet(QPagedPaintDevice& device, const MeasuringSheet&
         canvas.Text(QRectF(0, y - 14, width, 14), Qt::AlignLeft | Qt::AlignBottom,
                     text(texts.nominalIntake).arg(nominal.intake, nominal.intakeToleranceDigit), normal);
     } else {
-        canvas.WritingLine(QPointF(0, y), half, text(texts.nominalExhaustBlank), normal);
-        canvas.WritingLine(QPointF(half + 16, y), width, text(texts.nominalIntakeBlank), normal);
+        canvas.WritingLines(y, text(texts.nominalExhaustBlank), text(texts.nominalIntakeBlank), normal);
     }
     y += 20;
 
@@ -59,11 +56,8 @@ SheetPlaces PaintMeasuringSheet(QPagedPaintDevice& device, const MeasuringSheet&
         canvas.Line(QPointF(0, y), QPointF(width, y), 0.5);
     }
     y += 40;
-    canvas.WritingLine(QPointF(0, y), half, text(texts.measuredBy), normal);
-    canvas.WritingLine(QPointF(half + 16, y), width, text(texts.checkedBy), normal);
-
-    places.bottom = canvas.pageOffset().y() + y;
-    places.printableBottom = canvas.pageOffset().y() + canvas.height();
+    canvas.WritingLines(y, text(texts.measuredBy), text(texts.checkedBy), normal);
+    canvas.Finish(places, y);
     return places;
 }
 

@@ -197,11 +197,8 @@ SheetPlaces PaintPlanSheet(QPagedPaintDevice& device, const PlanSheet& sheet)
 
     // Who measured and who checked.
     y += kSignatures - 10;
-    canvas.WritingLine(QPointF(0, y), half, Q(texts.measuredBy), normal);
-    canvas.WritingLine(QPointF(half + 12, y), width, Q(texts.checkedBy), normal);
-
-    places.bottom = canvas.pageOffset().y() + y;
-    places.printableBottom = canvas.pageOffset().y() + canvas.height();
+    canvas.WritingLines(y, Q(texts.measuredBy), Q(texts.checkedBy), normal);
+    canvas.Finish(places, y);
     return places;
 }
 

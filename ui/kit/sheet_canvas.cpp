@@ -84,6 +84,20 @@ void SheetCanvas::WritingLine(QPointF baseLeft, double right, const QString& lab
     Line(QPointF(baseLeft.x() + labelWidth + 4, baseLeft.y()), QPointF(right, baseLeft.y()), 0.5);
 }
 
+void SheetCanvas::WritingLines(double baseline, const QString& left, const QString& right, const QFont& font)
+{
+    constexpr double kGap = 16;
+    const double half = (width() - kGap) / 2;
+    WritingLine(QPointF(0, baseline), half, left, font);
+    WritingLine(QPointF(half + kGap, baseline), width(), right, font);
+}
+
+void SheetCanvas::Finish(SheetPlaces& places, double y) const
+{
+    places.bottom = offset_.y() + y;
+    places.printableBottom = offset_.y() + height();
+}
+
 double PaintSheetTable(SheetCanvas& canvas, const SheetTable& table, double left, double top,
                        double width, double rowHeight, double fontPoints)
 {

@@ -45,6 +45,11 @@ public:
 
     // A label followed by a line to write on, ending at `right`.
     void WritingLine(QPointF baseLeft, double right, const QString& label, const QFont& font);
+    // Two writing lines side by side on `baseline`, each half the width.
+    void WritingLines(double baseline, const QString& left, const QString& right, const QFont& font);
+
+    // The painting ends at `y`: where that is on the page, and the margin.
+    void Finish(SheetPlaces& places, double y) const;
 
 private:
     QRectF Device(const QRectF& box) const;
