@@ -25,26 +25,36 @@ constexpr const char* kHelpText =
     "       korvane --plan JOB [--format text|json|csv] [--lang en|ru]\n"
     "                          [--strategy exact|fewer-purchases]\n"
     "       korvane --report JOB [--lang ru|en] [--output FILE|-] [--encoding cp1251|utf-8]\n"
+    "       korvane --report JOB --format pdf [--lang ru|en] [--output FILE|-]\n"
+    "       korvane --worksheet [--cylinders 1|2|4] [--lang ru|en] [--job JOB] --output FILE|-\n"
     "       korvane --help | --version\n"
     "\n"
     "Korvane helps choose valve-adjustment shims. With no option it opens its\n"
     "window, and JOB (a .korvane job file) in it. --plan and --report work on JOB\n"
-    "without a window or a display; the job file is only read.\n"
+    "without a window or a display; the job file is only read. --worksheet writes\n"
+    "the blank measuring sheet as PDF.\n"
     "\n"
     "Options:\n"
     "  --plan               Calculate JOB, plan its shims and print the plan.\n"
     "  --report             Write JOB's results report as the window saves it.\n"
+    "  --worksheet          Write the blank measuring sheet, to fill in at the bike.\n"
     "  --format FORMAT      --plan: text (default), json or csv.\n"
+    "                       --report: text (default) or pdf (the plan sheet with the\n"
+    "                       engine map, one page of the system's paper size).\n"
     "  --lang LANGUAGE      en or ru: the plan's text (default en), the report\n"
     "                       (default ru, the window's start language) and the\n"
     "                       message for a refused job (default en).\n"
     "  --strategy STRATEGY  --plan: exact or fewer-purchases (default: the job's\n"
     "                       plan).\n"
     "  --output FILE        --report: write to FILE, or to standard output for -.\n"
-    "                       Default: \"Korvane <date>_rus.txt\" (or _eng.txt) in the\n"
-    "                       current folder. An earlier report (a regular file)\n"
-    "                       of that name is kept as \"<name> (2).txt\"; a device\n"
-    "                       or FIFO gets the report straight, a link is followed.\n"
+    "                       Default: \"Korvane <date>_rus.txt\" (or _eng.txt, or .pdf)\n"
+    "                       in the current folder. An earlier report (a regular\n"
+    "                       file) of that name is kept as \"<name> (2).txt\"; a\n"
+    "                       device or FIFO gets it straight, a link is followed.\n"
+    "                       --worksheet: the PDF file to write (required).\n"
+    "  --cylinders COUNT    --worksheet: 1, 2 or 4 (default: the job's, else 4).\n"
+    "  --job JOB            --worksheet: print JOB's nominal clearances and\n"
+    "                       tolerances on the sheet.\n"
     "  --encoding ENCODING  --report: cp1251 (default, CR LF line ends, as the\n"
     "                       window writes) or utf-8 (LF line ends, no BOM).\n"
     "  -h, --help           Print this help.\n"
@@ -74,10 +84,14 @@ struct Options {
     QCommandLineOption strategy{"strategy", {}, "strategy"};
     QCommandLineOption output{"output", {}, "file"};
     QCommandLineOption encoding{"encoding", {}, "encoding"};
+    QCommandLineOption worksheet{"worksheet"};
+    QCommandLineOption cylinders{"cylinders", {}, "count"};
+    QCommandLineOption job{"job", {}, "job"};
 
     void AddTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({help, version, plan, report, format, lang, strategy, output, encoding});
+        parser.addOptions({help, version, plan, report, format, lang, strategy, output, encoding, worksheet,
+                           cylinders, job});
     }
 };
 
@@ -109,6 +123,9 @@ constexpr std::array<std::pair<const char*, PlanStrategy>, 2> kStrategies{
     {{"exact", PlanStrategy::Exact}, {"fewer-purchases", PlanStrategy::FewerPurchases}}};
 constexpr std::array<std::pair<const char*, ReportEncoding>, 2> kEncodings{
     {{"cp1251", ReportEncoding::CodePage1251}, {"utf-8", ReportEncoding::Utf8}}};
+constexpr std::array<std::pair<const char*, ReportFormat>, 2> kReportFormats{
+    {{"text", ReportFormat::Text}, {"pdf", ReportFormat::Pdf}}};
+constexpr std::array<std::pair<const char*, int>, 3> kCylinderCounts{{{"1", 1}, {"2", 2}, {"4", 4}}};
 
 // Reads one option's value into `target`; false with the usage message.
 template <class Value, std::size_t N>
@@ -178,6 +195,36 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     if (plan && report)
         return Usage(err, "--plan and --report cannot be given together");
     const QStringList jobs = parser.positionalArguments();
+    if (parser.isSet(options.worksheet) || parser.isSet(options.cylinders) || parser.isSet(options.job)) {
+        if (!parser.isSet(options.worksheet))
+            return Usage(err, "--" + Text((parser.isSet(options.job) ? options.job : options.cylinders).names().constLast()) +
+                                  " needs --worksheet");
+        for (const QCommandLineOption* option :
+             {&options.plan, &options.report, &options.format, &options.strategy, &options.encoding}) {
+            if (parser.isSet(*option))
+                return Usage(err, "--" + Text(option->names().constLast()) + " does not go with --worksheet");
+        }
+        if (!jobs.isEmpty())
+            return Usage(err, "--worksheet takes a job with --job, not '" + Text(jobs.constFirst()) + "'");
+        WorksheetRequest request;
+        std::string message;
+        if (!ReadChoice(parser, options.cylinders, kCylinderCounts, request.cylinders, message) ||
+            !ReadChoice(parser, options.lang, kLanguages, request.language, message))
+            return Usage(err, message);
+        for (auto [option, target] : {std::pair{&options.job, &request.jobPath}, std::pair{&options.output, &request.output}}) {
+            if (!parser.isSet(*option))
+                continue;
+            auto value = SingleValue(parser, *option);
+            if (auto* problem = std::get_if<std::string>(&value))
+                return Usage(err, *problem);
+            if (std::get<QString>(value).isEmpty())
+                return Usage(err, "--" + Text(option->names().constLast()) + " needs a file name");
+            *target = std::get<QString>(value);
+        }
+        if (!request.output)
+            return Usage(err, "--worksheet needs --output FILE.pdf");
+        return RunWorksheet(request, out, err);
+    }
     if (!plan && !report) {
         for (const QCommandLineOption* option : {&options.format, &options.lang, &options.strategy,
                                                   &options.output, &options.encoding}) {
@@ -206,8 +253,6 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         return notFor(options.output);
     if (plan && parser.isSet(options.encoding))
         return notFor(options.encoding);
-    if (report && parser.isSet(options.format))
-        return notFor(options.format);
     if (report && parser.isSet(options.strategy))
         return notFor(options.strategy);
 
@@ -215,13 +260,18 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     request.jobPath = jobs.constFirst();
     std::string message;
     std::optional<PlanFormat> format;
+    std::optional<ReportFormat> reportFormat;
     std::optional<ReportEncoding> encoding;
-    if (!ReadChoice(parser, options.format, kFormats, format, message) ||
+    if (!(report ? ReadChoice(parser, options.format, kReportFormats, reportFormat, message)
+                 : ReadChoice(parser, options.format, kFormats, format, message)) ||
         !ReadChoice(parser, options.lang, kLanguages, request.language, message) ||
         !ReadChoice(parser, options.strategy, kStrategies, request.strategy, message) ||
         !ReadChoice(parser, options.encoding, kEncodings, encoding, message))
         return Usage(err, message);
     request.format = format.value_or(PlanFormat::Text);
+    request.reportFormat = reportFormat.value_or(ReportFormat::Text);
+    if (request.reportFormat == ReportFormat::Pdf && encoding)
+        return Usage(err, "--encoding does not go with --format pdf");
     request.encoding = encoding.value_or(ReportEncoding::CodePage1251);
     if (parser.isSet(options.output)) {
         auto value = SingleValue(parser, options.output);

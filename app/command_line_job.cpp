@@ -3,16 +3,23 @@
 
 #include "app/command_line_request.h"
 
+#include "app/command_line.h"
+
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
 #include "job/job_error.h"
 #include "job/job_reader.h"
 #include "job/job_valve_set.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <exception>
 #include <ostream>
 #include <string>
 #include <variant>
+
+#include <sys/stat.h>
 
 namespace korvane {
 
@@ -43,6 +50,38 @@ std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiL
     }
     HandOffSelection(calculated.valveSet);
     return calculated;
+}
+
+namespace {
+
+// Whether two names lead to one file, through links and hard links alike.
+bool NamesTheSameFile(const QString& first, const QString& second)
+{
+    struct stat one {};
+    struct stat other {};
+    return ::stat(QFile::encodeName(first).constData(), &one) == 0
+        && ::stat(QFile::encodeName(second).constData(), &other) == 0 && one.st_dev == other.st_dev
+        && one.st_ino == other.st_ino;
+}
+
+} // namespace
+
+int WriteOutput(const QString& path, const QByteArray& bytes, std::ostream& out, std::ostream& err,
+                const QString& jobPath)
+{
+    if (path == QStringLiteral("-"))
+        return WriteOut(out, bytes.constData(), static_cast<std::size_t>(bytes.size()), err) ? kExitDone : kExitFailed;
+    if (!jobPath.isEmpty() && NamesTheSameFile(path, jobPath)) {
+        err << "korvane: " << QDir::toNativeSeparators(path).toStdString()
+            << " is the job file, which a report never replaces\n";
+        return kExitFailed;
+    }
+    const SavedReport saved = WriteReportBytes(path, bytes);
+    const std::string written = QDir::toNativeSeparators(saved.path).toStdString() + "\n";
+    if (!saved.earlierPath.isEmpty())
+        err << "korvane: the earlier report of that name is now "
+            << QDir::toNativeSeparators(saved.earlierPath).toStdString() << "\n";
+    return WriteOut(out, written.data(), written.size(), err) ? kExitDone : kExitFailed;
 }
 
 bool WriteOut(std::ostream& out, const char* data, std::size_t size, std::ostream& err)

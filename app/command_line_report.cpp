@@ -10,34 +10,17 @@
 #include "report/report_for_plan.h"
 #include "report/report_moment.h"
 #include "report/report_text.h"
+#include "ui/kit/sheet_pdf.h"
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QLocale>
 
 #include <exception>
 #include <ostream>
 #include <string>
 
-#include <sys/stat.h>
-
 namespace korvane {
-
-namespace {
-
-// Whether two names lead to one file, through links and hard links alike.
-bool NamesTheSameFile(const QString& first, const QString& second)
-{
-    struct stat one {};
-    struct stat other {};
-    return ::stat(QFile::encodeName(first).constData(), &one) == 0
-        && ::stat(QFile::encodeName(second).constData(), &other) == 0 && one.st_dev == other.st_dev
-        && one.st_ino == other.st_ino;
-}
-
-} // namespace
 
 int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream& err)
 {
@@ -64,26 +47,14 @@ int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream
         const ReportData data =
             ReportDataForPlan(valveSet, plan, ReportPlanOf(job.plan, job.spares), job.brand, job.brand,
                               job.shimSize, moment, QLocale::system());
-        const QByteArray bytes = ReportFileBytes(ResultsReportLines(data), request.encoding);
+        const bool pdf = request.reportFormat == ReportFormat::Pdf;
+        const QByteArray bytes = pdf ? PlanSheetPdfOfJob(*calculated, plan, moment, request.jobPath)
+                                     : ReportFileBytes(ResultsReportLines(data), request.encoding);
 
-        if (request.output == QStringLiteral("-"))
-            return WriteOut(out, bytes.constData(), static_cast<std::size_t>(bytes.size()), err)
-                       ? kExitDone
-                       : kExitFailed;
-
-        const QString path = request.output.value_or(
-            ReportFileName(language, QString::fromStdString(data.dateText)));
-        if (NamesTheSameFile(path, request.jobPath)) {
-            err << "korvane: " << QDir::toNativeSeparators(path).toStdString()
-                << " is the job file, which a report never replaces\n";
-            return kExitFailed;
-        }
-        const SavedReport saved = WriteReportBytes(path, bytes);
-        const std::string written = QDir::toNativeSeparators(saved.path).toStdString() + "\n";
-        if (!saved.earlierPath.isEmpty())
-            err << "korvane: the earlier report of that name is now "
-                << QDir::toNativeSeparators(saved.earlierPath).toStdString() << "\n";
-        return WriteOut(out, written.data(), written.size(), err) ? kExitDone : kExitFailed;
+        const QString dateText = QString::fromStdString(data.dateText);
+        return WriteOutput(
+            request.output.value_or(pdf ? SheetPdfFileName(language, dateText) : ReportFileName(language, dateText)),
+            bytes, out, err, request.jobPath);
     } catch (const std::exception& error) {
         // ReportFileError names the path and the reason.
         err << "korvane: " << error.what() << "\n";

@@ -9,6 +9,8 @@
 #include "job/job.h"
 #include "report/report_file.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <iosfwd>
@@ -17,6 +19,7 @@
 namespace korvane {
 
 enum class PlanFormat { Text, Json, Csv };
+enum class ReportFormat { Text, Pdf };
 
 // A checked request for --plan or --report.
 struct CommandLineRequest {
@@ -29,6 +32,15 @@ struct CommandLineRequest {
     // --report; "-" is standard output
     std::optional<QString> output;
     ReportEncoding encoding = ReportEncoding::CodePage1251;
+    ReportFormat reportFormat = ReportFormat::Text;
+};
+
+// A checked request for --worksheet.
+struct WorksheetRequest {
+    std::optional<int> cylinders;
+    std::optional<UiLanguage> language;
+    std::optional<QString> jobPath;
+    std::optional<QString> output; // "-" is standard output
 };
 
 // A job read and calculated as the main window does after opening it:
@@ -48,7 +60,18 @@ std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiL
 // Writes all bytes to `out`; false with a message on `err` when it cannot.
 bool WriteOut(std::ostream& out, const char* data, std::size_t size, std::ostream& err);
 
+// Writes a report or sheet to `path` through the report's writer and prints
+// the path written on `out` (and where an earlier file of that name went on
+// `err`), or to `out` itself for "-". Returns the exit status; throws
+// ReportFileError.
+int WriteOutput(const QString& path, const QByteArray& bytes, std::ostream& out, std::ostream& err,
+                const QString& jobPath = {});
+
 int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& err);
 int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream& err);
+// command_line_sheet.cpp: the report as the plan sheet, and the blank sheet.
+QByteArray PlanSheetPdfOfJob(const CalculatedJob& calculated, const FittingPlan& plan, const QDateTime& moment,
+                             const QString& jobPath);
+int RunWorksheet(const WorksheetRequest& request, std::ostream& out, std::ostream& err);
 
 } // namespace korvane

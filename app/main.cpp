@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/command_line_arguments.h"
+#include "app/command_line_application.h"
 #include "app/program_windows.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
     // Runs without a window must work without a display: the kind of
     // application object is chosen before one exists.
     if (korvane::RunsWithoutWindow(argc, argv)) {
-        QCoreApplication app(argc, argv);
+        const auto app = korvane::MakeCommandLineApplication(argc, argv);
         return korvane::RunCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
     }
 

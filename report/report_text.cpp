@@ -221,6 +221,11 @@ ReportData ReportDataFrom(const ValveSet& valveSet)
     return data;
 }
 
+std::string ReportPlanLine(ReportPlan plan, UiLanguage language)
+{
+    return std::string(PhrasesFor(language).planLines.at(static_cast<std::size_t>(plan)));
+}
+
 std::vector<std::string> ResultsReportLines(const ReportData& data)
 {
     const Phrases& phrases = PhrasesFor(data.language);
@@ -228,7 +233,7 @@ std::vector<std::string> ResultsReportLines(const ReportData& data)
 
     lines.add(phrases.title);
     if (data.plan != ReportPlan::Exact)
-        lines.add(phrases.planLines.at(static_cast<std::size_t>(data.plan)));
+        lines.add(ReportPlanLine(data.plan, data.language));
     lines.addEmpty(1);
     lines.add(std::string(phrases.dateLabel) + data.dateText);
     lines.add(std::string(phrases.timeLabel) + data.timeText);

@@ -71,4 +71,8 @@ ReportData ReportDataFrom(const ValveSet& valveSet);
 // The report's lines in order, UTF-8, without line ends.
 std::vector<std::string> ResultsReportLines(const ReportData& data);
 
+// The line under the report's title that names the plan; empty for the
+// default report (the exact plan without a spare box), which names none.
+std::string ReportPlanLine(ReportPlan plan, UiLanguage language);
+
 } // namespace korvane

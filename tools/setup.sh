@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev cppcheck
-  locales fonts-liberation fonts-dejavu-core qt6-translations-l10n
+  locales fonts-liberation fonts-dejavu-core qt6-translations-l10n poppler-utils
   xvfb xauth imagemagick x11-utils xdotool desktop-file-utils
   dpkg-dev lintian appstream shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin man-db file
 )

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 
 #include <array>
@@ -236,6 +238,16 @@ QString WindowReport(const Job& job, UiLanguage language, const QString& folder,
     if (desktop.urls.size() != 1)
         return {};
     return desktop.urls.front().toLocalFile();
+}
+
+void StartWithoutDisplay(QProcess& process, const QString& folder, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(KORVANE_BINARY), arguments);
 }
 
 } // namespace korvane::testing

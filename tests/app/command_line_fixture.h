@@ -8,6 +8,7 @@
 #include "job/job.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,10 @@ private:
     const char* name_;
     std::optional<QByteArray> old_;
 };
+
+// Starts the real korvane binary in `folder` with DISPLAY, WAYLAND_DISPLAY
+// and QT_QPA_PLATFORM taken out of its environment.
+void StartWithoutDisplay(QProcess& process, const QString& folder, const QStringList& arguments);
 
 // A job of the tables, with the language its report is asked in.
 struct TableJob {

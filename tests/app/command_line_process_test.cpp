@@ -59,13 +59,8 @@ void CommandLineProcessTest::noDisplayNeeded()
     arguments.replaceInStrings(QRegularExpression("^JOB$"), jobPath);
     arguments.replaceInStrings(QRegularExpression("^MISSING$"), jobs.filePath("missing.korvane"));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(name);
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(processFolder.path());
-    process.start(QStringLiteral(KORVANE_BINARY), arguments);
+    StartWithoutDisplay(process, processFolder.path(), arguments);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     const std::string out = process.readAllStandardOutput().toStdString();

@@ -68,6 +68,19 @@ private slots:
     void namesThatAreNotUtf8();
 };
 
+// --report --format pdf and --worksheet: the sheets as PDF files.
+class CommandLineSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reportPdfUnderTheReportsName();
+    void worksheetFromTheJob_data();
+    void worksheetFromTheJob();
+    void unwritableFolder_data();
+    void unwritableFolder();
+    void noDisplayNeeded_data();
+    void noDisplayNeeded();
+};
+
 // The real binary with no display in its environment.
 class CommandLineProcessTest : public QObject {
     Q_OBJECT

@@ -25,6 +25,8 @@ int main(int argc, char** argv)
     {
         korvane::testing::CommandLineOutputTest output;
         failed += QTest::qExec(&output, argc, argv);
+        korvane::testing::CommandLineSheetTest sheet;
+        failed += QTest::qExec(&sheet, argc, argv);
     }
     {
         korvane::testing::CommandLineProcessTest process;

@@ -59,8 +59,22 @@ void CommandLineUsageTest::badUsage_data()
     QTest::newRow("a value twice") << QStringList{"--plan", "job", "--format", "json", "--format", "csv"}
                                    << "--format is given more than once";
     QTest::newRow("no value") << QStringList{"--plan", "job", "--format"} << "Missing value after '--format'.";
-    QTest::newRow("format with --report") << QStringList{"--report", "job", "--format", "json"}
-                                          << "--format does not go with --report";
+    QTest::newRow("plan format with --report") << QStringList{"--report", "job", "--format", "json"}
+                                               << "--format must be one of text, pdf, not 'json'";
+    QTest::newRow("encoding with a PDF") << QStringList{"--report", "job", "--format", "pdf", "--encoding", "utf-8"}
+                                         << "--encoding does not go with --format pdf";
+    QTest::newRow("worksheet without a file") << QStringList{"--worksheet", "--lang", "en"}
+                                              << "--worksheet needs --output FILE.pdf";
+    QTest::newRow("three cylinders") << QStringList{"--worksheet", "--cylinders", "3", "--output", "a.pdf"}
+                                     << "--cylinders must be one of 1, 2, 4, not '3'";
+    QTest::newRow("worksheet and report") << QStringList{"--worksheet", "--report", "job", "--output", "a.pdf"}
+                                          << "--report does not go with --worksheet";
+    QTest::newRow("worksheet with a bare job") << QStringList{"--worksheet", "job", "--output", "a.pdf"}
+                                               << "--worksheet takes a job with --job, not 'job'";
+    QTest::newRow("cylinders without worksheet") << QStringList{"--report", "job", "--cylinders", "2"}
+                                                 << "--cylinders needs --worksheet";
+    QTest::newRow("job without worksheet") << QStringList{"--job", "job", "--output", "a.pdf"}
+                                           << "--job needs --worksheet";
     QTest::newRow("strategy with --report") << QStringList{"--report", "job", "--strategy", "exact"}
                                             << "--strategy does not go with --report";
     QTest::newRow("output with --plan") << QStringList{"--plan", "job", "--output", "-"}

@@ -303,11 +303,11 @@ void SmallScreenTest::tabBringsTheButtonsIntoView()
     QVERIFY(FullyShown(area, first));
     area->verticalScrollBar()->setValue(0);
     QVERIFY(!FullyShown(area, button2));
-    // Backwards from the first control: the last of the order, the job's Save
-    // button in the row of Button2, comes into view with it.
+    // Backwards from the first control: the last of the order, the blank
+    // sheet's button in the row of Button2, comes into view with it.
     QTest::keyClick(first, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), mainControl("SaveJobButton"));
-    QVERIFY(FullyShown(area, mainControl("SaveJobButton")));
+    QCOMPARE(QApplication::focusWidget(), mainControl("BlankSheetButton"));
+    QVERIFY(FullyShown(area, mainControl("BlankSheetButton")));
     QVERIFY(FullyShown(area, button2));
 }
 

@@ -5,6 +5,8 @@
 #include "core/settings.h"
 #include "core/valve_set.h"
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
     virtual std::vector<SpareBoxEntry> spareShims() const = 0;
     virtual void setPlanStrategy(PlanStrategy strategy) = 0;
     virtual void setSpareShims(std::vector<SpareBoxEntry> spares) = 0;
+
+    // The job file the job was last opened from or saved to; empty when none.
+    virtual QString jobFile() const { return QString(); }
 };
 
 } // namespace korvane

@@ -86,6 +86,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     BuildSettingsGroup();
     BuildCylinderGroups();
     BuildButtons();
+    BuildBlankSheetButton();
     ConnectFieldRules();
     ConnectCatalogueSelection();
     connect(recalculateButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button1Click(); }); });

@@ -8,6 +8,7 @@
 #include "calc/spare_box.h"
 #include "job/job.h"
 #include "ui/kit/placement_source.h"
+#include "ui/kit/sheet_commands.h"
 
 #include <QWidget>
 
@@ -22,6 +23,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace korvane {
@@ -55,8 +57,12 @@ public:
     // replaced (tests give their own answers).
     void setJobFileDialogs(std::unique_ptr<JobFileDialogs> dialogs);
 
+    // Where BlankSheetButton asks for a printer and a PDF file's name: Qt's
+    // standard dialogs unless replaced.
+    void setSheetDialogs(SheetDialogs dialogs) { sheetDialogs_ = std::move(dialogs); }
+
     // The job file the window's job was last opened from or saved to.
-    QString jobFile() const { return jobPath_; }
+    QString jobFile() const override { return jobPath_; }
 
     ValveSet& currentValveSet() override;
     std::optional<Brand> shownBrand() const override;
@@ -155,6 +161,13 @@ private:
     bool AllowDiscardingJob();
     bool HandleJobDrag(QEvent* event);
 
+    // The blank measuring sheet (main_window_sheet.cpp).
+    void BuildBlankSheetButton();
+    void ShowBlankSheetTexts();
+    SheetPainter BlankSheetPainter() const;
+    void PrintBlankSheet();
+    void SaveBlankSheetAsPdf();
+
     // Interface language (main_window_language.cpp).
     void ApplyLanguage();
     void Image5Click();
@@ -188,6 +201,9 @@ private:
     QPushButton* selectionButton_ = nullptr;   // Button2
     QPushButton* openJobButton_ = nullptr;
     QPushButton* saveJobButton_ = nullptr;
+    QPushButton* blankSheetButton_ = nullptr;
+    QMenu* blankSheetMenu_ = nullptr;
+    SheetDialogs sheetDialogs_ = StandardSheetDialogs();
 
     CompanionWindows* companions_ = nullptr;
 

@@ -71,6 +71,7 @@ void TForm1::ApplyLanguage()
         if (QWidget* control = hinted.value(QString::fromLatin1(hint.objectName)))
             control->setToolTip(QString::fromUtf8(hint.text(uiLanguage)));
     ShowJobFileHint();
+    ShowBlankSheetTexts();
 
     ApplyTabOrder();
 }

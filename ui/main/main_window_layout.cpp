@@ -362,6 +362,7 @@ void TForm1::ApplyTabOrder()
     order.push_back(selectionButton_);
     order.push_back(openJobButton_);
     order.push_back(saveJobButton_);
+    order.push_back(blankSheetButton_);
 
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -72,6 +72,7 @@ const std::vector<LanguageText>& MainWindowCaptions()
         {{"Button2"}, "Подобрать шайбы", "Make shim selection"},
         {{"OpenJobButton"}, "Открыть…", "Open…"},
         {{"SaveJobButton"}, "Сохранить…", "Save…"},
+        {{"BlankSheetButton"}, "Бланк замера…", "Blank sheet…"},
     });
     return captions;
 }
@@ -132,6 +133,11 @@ const std::vector<LanguageText>& MainWindowHints()
         {{"Image1", "Image2", "Image3", "Image4"}, "О программе (F1)", "About (F1)"},
         {{"Image5"}, "Русский язык интерфейса (Ctrl+L)", "Russian interface (Ctrl+L)"},
         {{"Image6"}, "Английский язык интерфейса (Ctrl+L)", "English interface (Ctrl+L)"},
+        {{"BlankSheetButton"},
+         "Пустой бланк с картой двигателя, чтобы записывать зазоры и номера шайб при замере: "
+         "напечатать или сохранить как PDF",
+         "A blank sheet with the engine map to write the clearances and shim numbers in while measuring: "
+         "print it or save it as PDF"},
     });
     return hints;
 }

@@ -155,6 +155,8 @@ void TForm3::BuildContent()
     setTabOrder(interchanges_, fewerPurchases_);
     setTabOrder(fewerPurchases_, save_);
     setTabOrder(save_, spareShims_);
+
+    BuildPrintButton();
 }
 
 // Escape, wherever the focus is in the window, does what the close box does:
@@ -211,6 +213,8 @@ void TForm3::ApplyTexts()
     fewerPurchases_->setToolTip(QString::fromUtf8(texts.fewerPurchasesHint));
     spareShims_->setText(QString::fromUtf8(texts.spareShimsButton));
     spareShims_->setToolTip(QString::fromUtf8(texts.spareShimsHint));
+    ShowPrintTexts();
+
     WriteHeaders(newShims_, texts.newShimHeaders);
     WriteHeaders(interchanges_, texts.interchangeHeaders);
 }

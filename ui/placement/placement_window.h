@@ -5,8 +5,10 @@
 #include "core/valve_set.h"
 #include "report/report_text.h"
 #include "ui/kit/placement_source.h"
+#include "ui/kit/sheet_commands.h"
 
 #include <QString>
+#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +20,7 @@ class QCheckBox;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QShowEvent;
@@ -55,6 +58,10 @@ public:
     // the dialog themselves and return its result code).
     void setSpareShimsDialogRunner(std::function<int(TForm4&)> run) { runSpareShimsDialog_ = std::move(run); }
 
+    // Where PrintButton asks for a printer and a PDF file's name: Qt's
+    // standard dialogs unless replaced.
+    void setSheetDialogs(SheetDialogs dialogs) { sheetDialogs_ = std::move(dialogs); }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -72,6 +79,13 @@ private:
     void ShowMemo();
     void ApplyTexts();
 
+    // The plan sheet (placement_window_sheet.cpp).
+    void BuildPrintButton();
+    void ShowPrintTexts();
+    SheetPainter PlanSheetPainter(const QDateTime& moment) const;
+    void PrintPlanSheet();
+    void SavePlanSheetAsPdf();
+
     PlacementSource& source_;
     std::unique_ptr<ValveMap> map_;
     QPlainTextEdit* warning_ = nullptr;
@@ -84,6 +98,9 @@ private:
     QCheckBox* fewerPurchases_ = nullptr;
     QPushButton* spareShims_ = nullptr;
     std::function<int(TForm4&)> runSpareShimsDialog_;
+    QPushButton* print_ = nullptr;
+    QMenu* printMenu_ = nullptr;
+    SheetDialogs sheetDialogs_ = StandardSheetDialogs();
 
     // The valve set as this opening found it, its selection as handed off:
     // every plan of the opening is made of it, so none uses up another's

@@ -11,5 +11,6 @@ int RunCatalogueSelectionTests(int argc, char** argv);
 int RunLanguageTests(int argc, char** argv);
 int RunJobFileTests(int argc, char** argv);
 int RunResultsStateTests(int argc, char** argv);
+int RunBlankSheetTests(int argc, char** argv);
 
 } // namespace korvane::testing

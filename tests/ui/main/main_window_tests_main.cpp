@@ -14,7 +14,9 @@ int main(int argc, char** argv)
     for (const auto run : {korvane::testing::RunProgramStartTests, korvane::testing::RunRecalculationCommandTests,
                            korvane::testing::RunFieldRuleTests, korvane::testing::RunCatalogueSelectionTests,
                            korvane::testing::RunLanguageTests, korvane::testing::RunJobFileTests,
-                           korvane::testing::RunResultsStateTests})
+                           korvane::testing::RunResultsStateTests,
+
+                           korvane::testing::RunBlankSheetTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

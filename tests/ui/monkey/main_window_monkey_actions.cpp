@@ -301,9 +301,11 @@ MainWindowMonkey::Outcome MainWindowMonkey::clickLogo()
 MainWindowMonkey::Outcome MainWindowMonkey::pressEnter()
 {
     QWidget* target = focused() ? focused() : &window_;
-    // The job buttons open file dialogs, which this user does not drive (the
-    // job-file tests do): it moves on instead.
-    if (target->objectName() == QLatin1String("OpenJobButton") || target->objectName() == QLatin1String("SaveJobButton"))
+    // The job buttons open file dialogs, and the blank sheet's button a menu
+    // of print and file dialogs, which this user does not drive (the job-file
+    // and blank-sheet tests do): it moves on instead.
+    if (target->objectName() == QLatin1String("OpenJobButton") || target->objectName() == QLatin1String("SaveJobButton")
+        || target->objectName() == QLatin1String("BlankSheetButton"))
         return pressTab();
     Outcome outcome;
     outcome.byEnter = true;

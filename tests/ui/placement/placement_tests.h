@@ -76,6 +76,22 @@ private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;
 };
 
+class PlacementSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void buttonAndMenu_data();
+    void buttonAndMenu();
+    void savesPdf_data();
+    void savesPdf();
+    void pdfIntoMissingFolderShowsThePath();
+    void prints();
+
+private:
+    std::unique_ptr<ModalBoxAnswerer> boxes_;
+};
+
 class SpareShimsDialogTest : public QObject {
     Q_OBJECT
 private slots:

@@ -22,6 +22,10 @@ int main(int argc, char** argv)
         failed += QTest::qExec(&plan, argc, argv);
     }
     {
+        korvane::testing::PlacementSheetTest sheet;
+        failed += QTest::qExec(&sheet, argc, argv);
+    }
+    {
         korvane::testing::SpareShimsDialogTest dialog;
         failed += QTest::qExec(&dialog, argc, argv);
     }

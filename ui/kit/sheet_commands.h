@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/settings.h"
+#include "ui/kit/sheet_pdf.h"
+
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QWidget;
+
+namespace korvane {
+
+// Where a window asks how to print a sheet and where to save it: Qt's
+// standard print and file dialogs unless replaced (tests give their own
+// answers).
+struct SheetDialogs {
+    // True when the user accepted the printer's settings.
+    std::function<bool(QWidget* parent, QPrinter& printer, UiLanguage language)> print;
+    // The file chosen; empty when the user cancelled. `suggested` is a path to offer.
+    std::function<QString(QWidget* parent, const QString& suggested, UiLanguage language)> pdfFile;
+};
+
+SheetDialogs StandardSheetDialogs();
+
+// Gives `button` a menu of two commands, Print… and Save as PDF…
+// (objectNames PrintSheetAction and PdfSheetAction), run through RunCommand.
+QMenu* AddSheetMenu(QPushButton* button, const std::function<void()>& print, const std::function<void()>& savePdf);
+
+// Labels the menu's commands in the language given.
+void SetSheetMenuTexts(QMenu* menu, UiLanguage language);
+
+// Asks for a printer and prints the sheet on it.
+void PrintSheet(QWidget* parent, const SheetPainter& paint, const SheetDialogs& dialogs, UiLanguage language);
+
+// Asks for a file, offering `suggested`, and saves the sheet there as PDF of
+// the system's paper size (".pdf" added to a name without it), then hands it
+// to the desktop. Throws ReportFileError, which names the path.
+void SaveSheetAsPdf(QWidget* parent, const SheetPainter& paint, const QString& suggested, const QString& title,
+                    const SheetDialogs& dialogs, UiLanguage language);
+
+} // namespace korvane
