@@ -84,7 +84,7 @@ PlanListing PlanListingFor(const ValveSet& valveSet, const FittingPlan& plan,
     for (const InterchangeRow& row : plan.rows.interchanges) {
         const long double thickness =
             row.measuredThickness.value_or(ShimNumberToThickness(row.shim, settings.brand));
-        listing.interchange.push_back({row.fromSlot, row.shim, GeneralNumberText(thickness), row.toSlot});
+        listing.interchange.push_back({row.fromSlot, row.shim, ListedThickness(thickness), row.toSlot});
     }
     listing.purchase = PurchaseList(listing.newShims);
     return listing;

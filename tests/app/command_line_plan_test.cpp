@@ -277,7 +277,7 @@ void CommandLinePlanTest::measuredShim()
     QVERIFY2(json.err.empty(), json.err.c_str());
     QCOMPARE(json.status, 0);
     const QJsonObject plan = JsonOf(json.out);
-    const QJsonObject swap{{"from", ValveRef(2)}, {"shim", 250}, {"thickness", "2.5"}, {"installTo", ValveRef(1)}};
+    const QJsonObject swap{{"from", ValveRef(2)}, {"shim", 250}, {"thickness", "2.500"}, {"installTo", ValveRef(1)}};
     const QJsonObject second = plan["valves"].toArray()[1].toObject();
     QCOMPARE(second["shimFitted"].toInt(), 260);
     if (moved) {
@@ -290,7 +290,7 @@ void CommandLinePlanTest::measuredShim()
     } else {
         QCOMPARE(plan["interchange"].toArray(), QJsonArray{swap});
         const QJsonObject bought{
-            {"partNumber", "92180-1018"}, {"shim", 260}, {"thickness", "2.6"}, {"installTo", ValveRef(2)}};
+            {"partNumber", "92180-1018"}, {"shim", 260}, {"thickness", "2.600"}, {"installTo", ValveRef(2)}};
         QCOMPARE(plan["newShims"].toArray(), QJsonArray{bought});
         QCOMPARE(second["source"].toString(), QString("new"));
         QCOMPARE(second["deviationAfterPlan"].toString(), QString("0"));
@@ -333,7 +333,7 @@ void CommandLinePlanTest::keptShim()
     QCOMPARE(text.status, 0);
     QVERIFY(text.out.find("\nInterchange with removed shims\n  none\n") != std::string::npos);
     const CommandRun csv = RunKorvane({"--plan", jobPath, "--format", "csv"});
-    QVERIFY(csv.out.find("\r\n1,exhaust,I,0.24,0.04,true,200,2,205,205,-0.01,200,kept,0.04\r\n") != std::string::npos);
+    QVERIFY(csv.out.find("\r\n1,exhaust,I,0.24,0.04,true,200,2.000,205,205,-0.01,200,kept,0.04\r\n") != std::string::npos);
 }
 
 } // namespace korvane::testing

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace korvane::testing {
@@ -112,7 +114,8 @@ void CommandLineSheetTest::unwritableFolder()
     const CommandRun run = RunKorvane(arguments);
     QCOMPARE(run.status, 1);
     QCOMPARE(run.out, std::string());
-    QCOMPARE(run.err, "korvane: I/O error 2: " + missing.toStdString() + "\n");
+    QCOMPARE(run.err, "korvane: I/O error 2 (" + QString::fromLocal8Bit(std::strerror(ENOENT)).toStdString() + "): "
+                           + missing.toStdString() + "\n");
     QCOMPARE(FilesIn(folder.path()), QStringList());
 }
 

@@ -119,7 +119,7 @@ void TForm3::ShowPlan()
     for (const InterchangeRow& interchange : plan_.rows.interchanges) {
         if (!interchange.measuredThickness)
             continue;
-        const RowTexts texts = InterchangeRowTexts(interchange, settings.brand, settings.uiLanguage);
+        const RowTexts texts = InterchangeRowTexts(interchange, settings.brand, language_);
         hints[interchange.toSlot] = QString::fromStdString(texts[0] + ", " + texts[1] + ",")
                                     + QString::fromStdString(texts[2]);
     }

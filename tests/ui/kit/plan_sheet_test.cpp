@@ -222,8 +222,8 @@ void PlanSheetTest::textHoldsEveryRowAndList()
     }
     // Three new shims of one part number, each to its valve; bought as three.
     for (const int slot : {5, 10, 14})
-        QVERIFY2(text.contains(LineOf({"92180-1020", "265", "2.65", SlotText(slot, language)})), qPrintable(SlotText(slot, language)));
-    QVERIFY(text.contains(LineOf({"92180-1020", "265", "2.65", "3"})));
+        QVERIFY2(text.contains(LineOf({"92180-1020", "265", "2.650", SlotText(slot, language)})), qPrintable(SlotText(slot, language)));
+    QVERIFY(text.contains(LineOf({"92180-1020", "265", "2.650", "3"})));
     QCOMPARE(text.count(QStringLiteral("92180-1020")), 4);
 }
 

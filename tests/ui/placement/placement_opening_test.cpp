@@ -239,6 +239,9 @@ void PlacementOpeningTest::numbersReadOnEveryCircle()
 {
     FakePlacementSource source;
     KeepEveryShim(source.valveSet);
+    // Every valve changes its shim, so that every circle is marked.
+    for (int slot = 1; slot <= kSlots; ++slot)
+        ChangeShim(source.valveSet, slot, 120, 125);
     HandOffSelection(source.valveSet);
     for (int slot = 1; slot <= kSlots; ++slot)
         source.valveSet.selection[slot].slotColour = SlotColour::Of(SlotRgb(slot));

@@ -67,7 +67,7 @@ void CheckSheetText(const QString& text, UiLanguage language)
         russian ? "Цилиндр 1 вып\\. I\\s.*125\\s+130\\s+снята: Цилиндр 1 вп\\.\\s+I\\b"
                 : "Cylinder 1 ex\\. I\\s.*125\\s+130\\s+removed from Cylinder 1 in\\. I\\b",
         russian ? "Цилиндр 1 вп\\.\\s+II\\s.*140\\s+135\\s+новая" : "Cylinder 1 in\\. II\\s.*140\\s+135\\s+new",
-        "14907-KT7-013\\s+135\\s+1\\.35\\s+1\\s*$",
+        "14907-KT7-013\\s+135\\s+1\\.350\\s+1\\s*$",
     };
     for (const QString& line : lines)
         QVERIFY2(text.contains(QRegularExpression(line, QRegularExpression::MultilineOption)), qPrintable(line + "\n" + text));
