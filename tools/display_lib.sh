@@ -23,8 +23,9 @@ KD_NAME=${KD_NAME:-display}
 KD_SCREEN=${KD_SCREEN:-1280x1024x24}
 KD_SCALE_PERCENT=${KD_SCALE_PERCENT:-100}
 
-# Window titles, as regular expressions for `xdotool search --name`.
-KD_MAIN_TITLE='^Korvane v1\.4 {45}--=By Orlund=--$'
+# Window titles, as regular expressions for `xdotool search --name`; the
+# main window's title starts with its job file's name when it has one.
+KD_MAIN_TITLE='^([^ ].* - )?Korvane v1\.4 {45}--=By Orlund=--$'
 KD_PLACEMENT_TITLE_RUS='^Расположение и замена шайб$'
 KD_PLACEMENT_TITLE_ENG='^Shim interchange and placement$'
 KD_ABOUT_TITLE_RUS='^О программе :\)$'
@@ -325,7 +326,7 @@ kd_build_and_out_dirs() { # default-out-folder "$@"
 
 # The titles (glob patterns) of the program's own windows; a script that
 # opens another window of the program adds its titles.
-KD_OWN_WINDOWS=("Korvane v*--=By Orlund=--" "Расположение и замена шайб" "Shim interchange and placement"
+KD_OWN_WINDOWS=("Korvane v*--=By Orlund=--" "* - Korvane v*--=By Orlund=--" "Расположение и замена шайб" "Shim interchange and placement"
     "О программе :)" "About program :)")
 
 kd_own_window() { # title

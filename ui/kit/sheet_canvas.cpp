@@ -78,8 +78,8 @@ void SheetCanvas::Circle(QPointF centre, double radius, const QColor& fill)
 void SheetCanvas::WritingLine(QPointF baseLeft, double right, const QString& label, const QFont& font)
 {
     const double labelWidth = TextWidth(font, label);
-    const double height = font.pointSizeF() * 1.5;
-    Text(QRectF(baseLeft.x(), baseLeft.y() - height, labelWidth + 1, height), Qt::AlignLeft | Qt::AlignBottom,
+    const double labelHeight = font.pointSizeF() * 1.5;
+    Text(QRectF(baseLeft.x(), baseLeft.y() - labelHeight, labelWidth + 1, labelHeight), Qt::AlignLeft | Qt::AlignBottom,
          label, font);
     Line(QPointF(baseLeft.x() + labelWidth + 4, baseLeft.y()), QPointF(right, baseLeft.y()), 0.5);
 }

@@ -83,8 +83,8 @@ QStringList LanguageTest::valuesShown() const
             value = edit->fieldText();
         else if (auto* selector = qobject_cast<DropDown*>(shown))
             value = selector->shownText() + " items=" + QString::number(selector->count());
-        else if (auto* group = qobject_cast<RadioGroup*>(shown); group && name == QLatin1String("RadioGroup1"))
-            value = "#" + QString::number(group->itemIndex());
+        else if (auto* mode = qobject_cast<RadioGroup*>(shown); mode && name == QLatin1String("RadioGroup1"))
+            value = "#" + QString::number(mode->itemIndex());
         else if (auto* group = qobject_cast<RadioGroup*>(shown))
             value = group->items().join('|') + " #" + QString::number(group->itemIndex());
         else if (auto* box = qobject_cast<QCheckBox*>(shown))
