@@ -178,7 +178,7 @@ SavedReport WriteReportBytes(const QString& path, const QByteArray& bytes)
         if (S_ISDIR(entry.st_mode))
             folder.FailFolder();
         if (!S_ISREG(entry.st_mode))
-            return WriteIntoSpecialFile(folder, bytes);
+            return WriteIntoStreamFile(folder, bytes);
     } else if (errno != ENOENT) {
         folder.Fail(errno);
     }

@@ -68,7 +68,7 @@ private:
 // kept numbered.
 SavedReport SaveRegularFile(const ReportFolder& folder, const QByteArray& bytes);
 // A character device, FIFO or socket: the bytes go straight into it.
-SavedReport WriteIntoSpecialFile(const ReportFolder& folder, const QByteArray& bytes);
+SavedReport WriteIntoStreamFile(const ReportFolder& folder, const QByteArray& bytes);
 // A symbolic link: the rules apply to what it finally names.
 SavedReport WriteThroughLink(const ReportFolder& folder, const QByteArray& bytes);
 

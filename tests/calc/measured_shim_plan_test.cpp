@@ -6,6 +6,7 @@
 #include "calc/shim_plan.h"
 
 #include "calc/interchange_plan.h"
+#include "calc/map_selection.h"
 #include "core/valve_set.h"
 #include "tests/calc/plan_jobs.h"
 
@@ -140,6 +141,23 @@ TEST(MeasuredShimPlanTest, AValveGivenBackItsOwnShimKeepsIt)
     const FittingPlan exact = PlanShims(valveSet, {}, PlanStrategy::Exact);
     EXPECT_EQ(exact.fitted[1].source, ShimSource::New);
     EXPECT_EQ(exact.fitted[1].shim, 205);
+}
+
+// The map (window and printed sheet alike) shows the kept valve with its own
+// shim and unmarked; in the exact plan it carries its new shim and its mark.
+TEST(MeasuredShimPlanTest, TheMapShowsAKeptValveUnmarked)
+{
+    const ValveSet valveSet = HandedOff(OwnShimInputs());
+    const SlotArray<ShimSelection> fewer =
+        MapSelection(valveSet.selection, PlanShims(valveSet, {}, PlanStrategy::FewerPurchases));
+    EXPECT_EQ(fewer[1].targetShim, 200);
+    EXPECT_EQ(fewer[1].slotColour, SlotColour::ButtonFace());
+
+    const SlotArray<ShimSelection> exact =
+        MapSelection(valveSet.selection, PlanShims(valveSet, {}, PlanStrategy::Exact));
+    EXPECT_EQ(exact[1].targetShim, 205);
+    EXPECT_EQ(exact[1].slotColour, valveSet.selection[1].slotColour);
+    EXPECT_NE(exact[1].slotColour, SlotColour::ButtonFace());
 }
 
 } // namespace

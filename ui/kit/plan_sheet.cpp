@@ -1,6 +1,7 @@
 #include "ui/kit/plan_sheet.h"
 
 #include "calc/interchange_plan.h"
+#include "calc/map_selection.h"
 #include "core/shim_catalogue.h"
 #include "report/plan_listing_words.h"
 #include "report/report_for_plan.h"
@@ -103,15 +104,11 @@ PlanSheet PlanSheetFor(const ValveSet& valveSet, const FittingPlan& plan, PlanSt
                                      settings.brand, settings.shimSize, moment, locale);
     sheet.listing = PlanListingFor(valveSet, plan, strategy);
     sheet.jobFileName = jobFileName;
-    // The map as the placement window shows it: a changing valve numbered
-    // with the shim the plan fits.
+    // The map as the placement window shows it.
+    const SlotArray<ShimSelection> shown = MapSelection(valveSet.selection, plan);
     for (int slot = 1; slot <= kSlots; ++slot) {
-        const ShimSelection& selection = valveSet.selection[slot];
-        sheet.fills[slot] = SlotQColor(selection.slotColour, SheetButtonFace());
-        ShimNumber shown = selection.targetShim;
-        if (slot <= plan.slotCount && plan.fitted[slot].source != ShimSource::Kept)
-            shown = plan.fitted[slot].shim;
-        sheet.mapNumbers[slot] = QString::number(shown);
+        sheet.fills[slot] = SlotQColor(shown[slot].slotColour, SheetButtonFace());
+        sheet.mapNumbers[slot] = QString::number(shown[slot].targetShim);
     }
     return sheet;
 }

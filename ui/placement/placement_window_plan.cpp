@@ -5,6 +5,7 @@
 #include "ui/placement/placement_window.h"
 
 #include "calc/interchange_plan.h"
+#include "calc/map_selection.h"
 #include "calc/spare_box.h"
 #include "core/colour.h"
 #include "core/slots.h"
@@ -106,13 +107,7 @@ void TForm3::ShowPlan()
 
     // The map numbers each valve with the shim the plan fits; a changing
     // valve the plan gives back its own shim is marked as keeping it.
-    SlotArray<ShimSelection> shown = opened_.selection;
-    for (int slot = 1; slot <= plan_.slotCount; ++slot) {
-        shown[slot].targetShim = plan_.fitted[slot].shim;
-        if (plan_.fitted[slot].source == ShimSource::Kept)
-            shown[slot].slotColour = SlotColour::ButtonFace();
-    }
-    map_->showSelection(shown, palette().color(QPalette::Button));
+    map_->showSelection(MapSelection(opened_.selection, plan_), palette().color(QPalette::Button));
     // A valve receiving a shim whose thickness was measured names it, its
     // number and the thickness on its number's hover hint.
     SlotArray<QString> hints;

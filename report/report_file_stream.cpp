@@ -31,7 +31,7 @@ QString LinkTarget(const ReportFolder& folder)
 
 } // namespace
 
-SavedReport WriteIntoSpecialFile(const ReportFolder& folder, const QByteArray& bytes)
+SavedReport WriteIntoStreamFile(const ReportFolder& folder, const QByteArray& bytes)
 {
     // Opened without creating anything; O_NOFOLLOW, since a link put there
     // meanwhile would lead somewhere else.
