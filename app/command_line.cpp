@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/command_line_logbook.h"
 #include "app/command_line_request.h"
 
 #include <QCommandLineOption>
@@ -22,6 +23,10 @@ constexpr const char* kHelpText =
     "       korvane --plan JOB [--format text|json|csv] [--lang en|ru]\n"
     "                          [--strategy exact|fewer-purchases]\n"
     "       korvane --report JOB [--lang ru|en] [--output FILE|-] [--encoding cp1251|utf-8]\n"
+    "       korvane --log JOB --engine NAME --odometer N [--date YYYY-MM-DD]\n"
+    "                         [--unit km|mi|h] [--interval N] [--database LOCATION]\n"
+    "       korvane --engines [--format text|json] [--database LOCATION]\n"
+    "       korvane --history NAME [--format text|json|csv] [--database LOCATION]\n"
     "       korvane --help | --version\n"
     "\n"
     "Korvane helps choose valve-adjustment shims. With no option it opens its\n"
@@ -43,11 +48,22 @@ constexpr const char* kHelpText =
     "                       as \"<name> (2).txt\".\n"
     "  --encoding ENCODING  --report: cp1251 (default, CR LF line ends, as the\n"
     "                       window writes) or utf-8 (LF line ends, no BOM).\n"
+    "  --log                Record JOB in the engine logbook as a check of the\n"
+    "                       engine --engine NAME (created when new) at --odometer N\n"
+    "                       on --date (default today); prints the check's number.\n"
+    "  --unit UNIT          --log, a new engine: km (default), mi or h (hours).\n"
+    "  --interval N         --log, a new engine: the service interval in its unit.\n"
+    "  --engines            List the logbook's engines (--format text or json).\n"
+    "  --history NAME       Print the engine's checks and the drift of its valves\n"
+    "                       (--format text, json or csv).\n"
+    "  --database LOCATION  The logbook file. Default: $KORVANE_DATABASE, else\n"
+    "                       logbook.sqlite in ~/.local/share/Korvane/.\n"
     "  -h, --help           Print this help.\n"
     "  -v, --version        Print the version.\n"
     "\n"
     "SOURCE_DATE_EPOCH, when set, dates the report (seconds since 1970, UTC).\n"
-    "Exit status: 0 done, 1 job refused or report not written, 2 wrong usage.\n";
+    "Exit status: 0 done, 1 job or logbook refused or report not written,\n"
+    "2 wrong usage.\n";
 
 constexpr const char* kHint = "Try 'korvane --help'.\n";
 
@@ -177,6 +193,8 @@ bool RunsWithoutWindow(int argc, const char* const* argv)
 
 int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err)
 {
+    if (IsLogbookCommand(arguments))
+        return RunLogbookCommandLine(arguments, out, err);
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const Options options;
