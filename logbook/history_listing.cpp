@@ -2,6 +2,7 @@
 
 #include "logbook/history_listing.h"
 
+#include "calc/cell_texts.h"
 #include "calc/interchange_plan.h"
 #include "job/job_file_words.h"
 #include "logbook/history_listing_parts.h"
@@ -26,10 +27,7 @@ std::string Optional(const std::optional<std::int64_t>& micrometres)
 std::string Table(const std::vector<std::vector<std::string>>& rows)
 {
     std::vector<std::size_t> widths;
-    const auto width = [](const std::string& cell) {
-        return static_cast<std::size_t>(std::count_if(cell.begin(), cell.end(),
-                                                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-    };
+    const auto width = [](const std::string& cell) { return CharacterCount(cell); };
     for (const auto& row : rows) {
         widths.resize(std::max(widths.size(), row.size()));
         for (std::size_t i = 0; i < row.size(); ++i)

@@ -155,6 +155,14 @@ void RefuseContradiction(const Statements& statements, const Engine& engine, con
     }
 }
 
+[[noreturn]] void RefuseUnknownCheck(std::int64_t checkId)
+{
+    LogbookError error;
+    error.kind = LogbookErrorKind::UnknownCheck;
+    error.checkId = checkId;
+    Refuse(std::move(error));
+}
+
 Check CheckAt(const QSqlQuery& row)
 {
     Check check;
@@ -321,12 +329,8 @@ LogbookResult<QByteArray> Logbook::CheckJob(std::int64_t checkId) const
     const Statements statements(QSqlDatabase::database(connection_, false), location_);
     return Statements::Read<QByteArray>([&] {
         QSqlQuery job = statements.Run(sql::kCheckJob, {Bound(":id", qlonglong(checkId))});
-        if (!job.next()) {
-            LogbookError error;
-            error.kind = LogbookErrorKind::UnknownCheck;
-            error.checkId = checkId;
-            Refuse(std::move(error));
-        }
+        if (!job.next())
+            RefuseUnknownCheck(checkId);
         return job.value(0).toByteArray();
     });
 }
@@ -336,12 +340,8 @@ LogbookResult<Done> Logbook::DeleteCheck(std::int64_t checkId)
     const Statements statements(QSqlDatabase::database(connection_, false), location_);
     return statements.Write<Done>(dialect_, [&] {
         QSqlQuery found = statements.Run(sql::kCheckById, {Bound(":id", qlonglong(checkId))});
-        if (!found.next()) {
-            LogbookError error;
-            error.kind = LogbookErrorKind::UnknownCheck;
-            error.checkId = checkId;
-            Refuse(std::move(error));
-        }
+        if (!found.next())
+            RefuseUnknownCheck(checkId);
         found.finish();
         statements.Run(sql::kDeleteCheck, {Bound(":id", qlonglong(checkId))});
         return Done{};
