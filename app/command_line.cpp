@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/command_line_arguments.h"
+#include "app/command_line_logbook.h"
 #include "app/command_line_request.h"
 
 #include <QCommandLineOption>
@@ -27,6 +28,10 @@ constexpr const char* kHelpText =
     "       korvane --report JOB [--lang ru|en] [--output FILE|-] [--encoding cp1251|utf-8]\n"
     "       korvane --report JOB --format pdf [--lang ru|en] [--output FILE|-]\n"
     "       korvane --worksheet [--cylinders 1|2|4] [--lang ru|en] [--job JOB] --output FILE|-\n"
+    "       korvane --log JOB --engine NAME --odometer N [--date YYYY-MM-DD]\n"
+    "                         [--unit km|mi|h] [--interval N] [--database LOCATION]\n"
+    "       korvane --engines [--format text|json] [--database LOCATION]\n"
+    "       korvane --history NAME [--format text|json|csv] [--database LOCATION]\n"
     "       korvane --help | --version\n"
     "\n"
     "Korvane helps choose valve-adjustment shims. With no option it opens its\n"
@@ -57,11 +62,22 @@ constexpr const char* kHelpText =
     "                       tolerances on the sheet.\n"
     "  --encoding ENCODING  --report: cp1251 (default, CR LF line ends, as the\n"
     "                       window writes) or utf-8 (LF line ends, no BOM).\n"
+    "  --log                Record JOB in the engine logbook as a check of the\n"
+    "                       engine --engine NAME (created when new) at --odometer N\n"
+    "                       on --date (default today); prints the check's number.\n"
+    "  --unit UNIT          --log, a new engine: km (default), mi or h (hours).\n"
+    "  --interval N         --log, a new engine: the service interval in its unit.\n"
+    "  --engines            List the logbook's engines (--format text or json).\n"
+    "  --history NAME       Print the engine's checks and the drift of its valves\n"
+    "                       (--format text, json or csv).\n"
+    "  --database LOCATION  The logbook file. Default: $KORVANE_DATABASE, else\n"
+    "                       logbook.sqlite in ~/.local/share/Korvane/.\n"
     "  -h, --help           Print this help.\n"
     "  -v, --version        Print the version.\n"
     "\n"
     "SOURCE_DATE_EPOCH, when set, dates the report (seconds since 1970, UTC).\n"
-    "Exit status: 0 done, 1 job refused or report not written, 2 wrong usage.\n";
+    "Exit status: 0 done, 1 job or logbook refused or report not written,\n"
+    "2 wrong usage.\n";
 
 constexpr const char* kHint = "Try 'korvane --help'.\n";
 
@@ -172,6 +188,8 @@ std::optional<std::string> WindowOptionMessage(const QCommandLineParser& parser,
 
 int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err)
 {
+    if (IsLogbookCommand(arguments))
+        return RunLogbookCommandLine(arguments, out, err);
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     const Options options;

@@ -42,9 +42,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps on the binary (dpkg-dev); the fonts
 # are those the windows are laid out for, and Qt's own translations give its
-# standard buttons and file dialogs the Russian of the Russian interface.
+# standard buttons and file dialogs the Russian of the Russian interface; the
+# logbook's SQLite driver is a plugin Qt SQL loads at run time, which
+# dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # No maintainer scripts: the menu, media-type and icon caches are rebuilt by
 # the dpkg triggers of desktop-file-utils, shared-mime-info and the icon theme.

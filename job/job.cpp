@@ -28,7 +28,7 @@ bool operator==(const Job& a, const Job& b)
         if (!SameValve(a.valves[slot], b.valves[slot]))
             return false;
     }
-    return a.plan == b.plan && a.spares == b.spares;
+    return a.plan == b.plan && a.spares == b.spares && a.clearanceAfterTexts == b.clearanceAfterTexts;
 }
 
 Job StartingJob() { return JobFromValveSet(ValveSet()); }

@@ -34,6 +34,10 @@ struct Job {
     SlotArray<SlotInputs> valves;
     PlanStrategy plan = PlanStrategy::Exact;
     std::vector<SpareBoxEntry> spares; // in the order of the file, each number once
+    // Per valve, the clearance measured after the new shim went in, d.dd as
+    // the measured field would hold it; empty when not measured (the file
+    // leaves the key out).
+    SlotArray<std::string> clearanceAfterTexts;
 
     // Equal when their files are: every member, but for a valve chosen by
     // number only its number, not the text its locked thickness field shows

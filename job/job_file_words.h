@@ -35,6 +35,7 @@ inline constexpr std::string_view kValve = "valve";
 inline constexpr std::string_view kMeasured = "measured";
 inline constexpr std::string_view kShim = "shim";
 inline constexpr std::string_view kThickness = "thickness";
+inline constexpr std::string_view kClearanceAfter = "clearanceAfter"; // optional
 
 // Keys of a spare-shims object.
 inline constexpr std::string_view kCount = "count";

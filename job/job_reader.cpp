@@ -313,7 +313,8 @@ SlotInputs ReadValveInputs(const ObjectReader& valve, const JobCatalogue& catalo
 
 // Valves the file leaves out keep what a freshly started window shows,
 // brought in line with the job's catalogue.
-void ReadValves(const ObjectReader& root, const JobCatalogue& catalogue, SlotArray<SlotInputs>& valves)
+void ReadValves(const ObjectReader& root, const JobCatalogue& catalogue, SlotArray<SlotInputs>& valves,
+                SlotArray<std::string>& clearanceAfter)
 {
     SlotArray<std::string> firstKey;
     const QJsonValue list = root.value(words::kValves);
@@ -336,6 +337,8 @@ void ReadValves(const ObjectReader& root, const JobCatalogue& catalogue, SlotArr
         }
         firstKey[slot] = valve.path();
         valves[slot] = ReadValveInputs(valve, catalogue);
+        if (const auto after = valve.text(words::kClearanceAfter, JobExpected::Measured))
+            clearanceAfter[slot] = RuledText(valve, words::kClearanceAfter, JobExpected::Measured, 2, *after, MeasuredRule);
     }
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (firstKey[slot].empty())
@@ -448,7 +451,7 @@ Job ReadCheckedJob(const QByteArray& bytes)
         job.shimSize = *size;
 
     const JobCatalogue catalogue{job.brand, job.shimSize, CatalogueFor(job.brand, job.shimSize)};
-    ReadValves(root, catalogue, job.valves);
+    ReadValves(root, catalogue, job.valves, job.clearanceAfterTexts);
     if (const auto plan = root.choice(words::kPlan, JobExpected::Plan, words::kPlanNames))
         job.plan = static_cast<PlanStrategy>(*plan);
     job.spares = ReadSpares(root, catalogue);
@@ -466,7 +469,7 @@ JobReading ReadJob(const QByteArray& bytes)
     }
 }
 
-JobReading ReadJobFile(const QString& path)
+std::variant<QByteArray, JobError> ReadJobFileBytes(const QString& path)
 {
     JobError error;
     error.kind = JobErrorKind::Unreadable;
@@ -494,7 +497,15 @@ JobReading ReadJobFile(const QString& path)
     }
     if (bytes.size() > kMaxJobFileBytes)
         return error;
-    return ReadJob(bytes);
+    return bytes;
+}
+
+JobReading ReadJobFile(const QString& path)
+{
+    std::variant<QByteArray, JobError> bytes = ReadJobFileBytes(path);
+    if (const auto* error = std::get_if<JobError>(&bytes))
+        return *error;
+    return ReadJob(std::get<QByteArray>(bytes));
 }
 
 } // namespace korvane

@@ -32,4 +32,8 @@ JobReading ReadJob(const QByteArray& bytes);
 // reason.
 JobReading ReadJobFile(const QString& path);
 
+// The bytes of the file at `path`, refused as ReadJobFile refuses them, but
+// not yet read as a job.
+std::variant<QByteArray, JobError> ReadJobFileBytes(const QString& path);
+
 } // namespace korvane

@@ -35,7 +35,7 @@ std::string Name(const Names& names, Value value)
 
 std::string ClearanceText(const std::string& text) { return Literal(BlankRepair(text, 4)); }
 
-std::string ValveLine(int slot, const SlotInputs& inputs)
+std::string ValveLine(int slot, const SlotInputs& inputs, const std::string& clearanceAfterText)
 {
     std::string line = "{";
     line += Member(words::kCylinder, std::to_string(CylinderOf(slot))) + ", ";
@@ -46,6 +46,8 @@ std::string ValveLine(int slot, const SlotInputs& inputs)
         line += Member(words::kThickness, Literal(BlankRepair(inputs.thicknessText, 5)));
     else
         line += Member(words::kShim, Literal(inputs.shimNumberText));
+    if (!clearanceAfterText.empty())
+        line += ", " + Member(words::kClearanceAfter, ClearanceText(clearanceAfterText));
     return line + "}";
 }
 
@@ -83,7 +85,7 @@ QByteArray WriteJob(const Job& job)
     };
     std::vector<std::string> valves;
     for (int slot = 1; slot <= kSlots; ++slot)
-        valves.push_back(ValveLine(slot, job.valves[slot]));
+        valves.push_back(ValveLine(slot, job.valves[slot], job.clearanceAfterTexts[slot]));
     members.push_back(Member(words::kValves, ListText(valves)));
     if (job.plan != PlanStrategy::Exact)
         members.push_back(Member(words::kPlan, Name(words::kPlanNames, job.plan)));

@@ -13,8 +13,9 @@ namespace korvane {
 // The job file's text: UTF-8 JSON indented by two spaces, the keys in the
 // format's order, all sixteen valves in slot order one to a line, ending with
 // a newline. "plan" and "spares" are written only when they differ from the
-// exact plan and an empty box. A valve shows its shim number, or its
-// thickness when the number is the blank item. Number texts are written with
+// exact plan and an empty box, a valve's "clearanceAfter" only when it is
+// set. A valve shows its shim number, or its thickness when the number is the
+// blank item. Number texts are written with
 // the blanks of their pattern as zeros ("2.5  " as "2.500"), which is the
 // value the field's rule reads; every other text as the job holds it, so a
 // job whose texts the fields' rules have passed reads back as it was (a

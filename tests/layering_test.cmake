@@ -1,19 +1,20 @@
 # Fails on any include line that points up the stack of folders, or sideways
 # between two windows:
-#   core -> calc -> report -> job -> ui/kit -> ui/main | ui/placement | ui/about -> app
+#   core -> calc -> report -> job -> logbook -> ui/kit -> ui/main | ui/placement | ui/about -> app
 # A header-only upward include still links, so only this check notices it.
 # Logic tests are held to their layer as well. Run with -DSOURCE_DIR=<repo>.
 
-set(layers core calc report job ui/kit ui/main ui/placement ui/about app)
+set(layers core calc report job logbook ui/kit ui/main ui/placement ui/about app)
 set(rank_core 0)
 set(rank_calc 1)
 set(rank_report 2)
 set(rank_job 3)
-set(rank_ui/kit 4)
-set(rank_ui/main 5)
-set(rank_ui/placement 5)
-set(rank_ui/about 5)
-set(rank_app 6)
+set(rank_logbook 4)
+set(rank_ui/kit 5)
+set(rank_ui/main 6)
+set(rank_ui/placement 6)
+set(rank_ui/about 6)
+set(rank_app 7)
 
 # The folder a path belongs to, or "" for one outside the stack.
 function(layer_of path out)
@@ -33,7 +34,7 @@ foreach(layer IN LISTS layers)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   list(APPEND checked ${files})
 endforeach()
-foreach(layer core calc report job)
+foreach(layer core calc report job logbook)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tests/${layer}/*.h ${SOURCE_DIR}/tests/${layer}/*.cpp)
   list(APPEND checked ${files})
 endforeach()

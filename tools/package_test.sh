@@ -8,7 +8,8 @@
 #                   the desktop entry and the metainfo inside the package
 #   4. install      apt-get install of the .deb, system-wide
 #   5. command line korvane --version, and korvane --plan EXAMPLE --format json
-#                   for every example job, with no display
+#                   for every example job, with no display; a check recorded
+#                   with --log into a logbook of its own and read with --history
 #   6. desktop      the dpkg triggers have rebuilt the caches; xdg-mime finds
 #                   the job type (by name and by content) and korvane.desktop
 #                   as the program that opens it
@@ -165,6 +166,29 @@ if $install_ok; then
     fi
   done
 
+  # The logbook: a check recorded into a logbook of its own and read back.
+  if [ "${#examples[@]}" -gt 0 ]; then
+    logbook="$work/logbook.sqlite"
+    number=$("${xdg_env[@]}" /usr/bin/korvane --log "${examples[0]}" --engine "Package test" --odometer 1200 \
+      --date 2026-01-01 --database "$logbook" 2>"$work/log.err")
+    status=$?
+    if [ "$status" -eq 0 ] && [ -n "$number" ]; then
+      ok "korvane --log $(basename "${examples[0]}"): check $number"
+      "${xdg_env[@]}" /usr/bin/korvane --history "Package test" --format json --database "$logbook" \
+        >"$work/history.json" 2>"$work/history.err"
+      status=$?
+      if [ "$status" -eq 0 ] && perl -MJSON::PP -e 'local $/; my $h = JSON::PP->new->decode(<STDIN>);
+          exit(($h->{checks}[0]{id} == $ARGV[0] && $h->{checks}[0]{odometer} == 1200) ? 0 : 1)' "$number" \
+          <"$work/history.json"; then
+        ok "korvane --history: check $number at 1200 km read back"
+      else
+        fail "korvane --history (exit status $status) does not show check $number: $(cat "$work/history.err" "$work/history.json")"
+      fi
+    else
+      fail "korvane --log exited with $status: $(cat "$work/log.err")"
+    fi
+  fi
+
   # -------------------------------------------------------------------------
   step "6. desktop integration"
   # dpkg has run the triggers of shared-mime-info (update-mime-database),
@@ -223,6 +247,7 @@ if $install_ok; then
   head -n 12 "$work/man.txt" | sed 's/^/    /'
   missing=()
   for word in --help --version --plan --format --strategy --report --output --encoding --lang \
+      --log --engine --odometer --engines --history --database KORVANE_DATABASE \
       "EXIT STATUS" SOURCE_DATE_EPOCH /usr/share/korvane/examples/; do
     grep -qF -- "$word" "$work/man.txt" || missing+=("$word")
   done

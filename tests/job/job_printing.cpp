@@ -12,7 +12,8 @@ void PrintTo(const Job& job, std::ostream* os)
     for (int slot = 1; slot <= kSlots; ++slot) {
         const SlotInputs& inputs = job.valves[slot];
         *os << " " << slot << "[" << inputs.measuredText << "|" << inputs.shimNumberText << "|"
-            << inputs.thicknessText << "]";
+            << inputs.thicknessText << (job.clearanceAfterTexts[slot].empty() ? "" : "|after ")
+            << job.clearanceAfterTexts[slot] << "]";
     }
 }
 

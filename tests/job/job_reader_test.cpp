@@ -382,6 +382,36 @@ TEST(ReadJob, RefusesValvesTheFieldsCannotHoldOrWouldChange)
         ExpectRefused(file);
 }
 
+TEST(ReadJob, TheClearanceAfterFittingIsOptionalAndCheckedLikeTheMeasuredOne)
+{
+    const Job job = Accepted(File(Valves(Valve(R"("measured": "0.12", "shim": "120", "clearanceAfter": "0.2")") + ","
+                                         + Valve(R"("measured": "0.15", "shim": "120", "clearanceAfter": "0")", 2,
+                                                 "intake", "II"))));
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(job.clearanceAfterTexts[slot], slot == 1 ? "0.20" : slot == 8 ? "0.00" : "");
+    }
+    EXPECT_EQ(Accepted(File(Valves(Valve(R"("measured": "0.12", "shim": "120")")))).clearanceAfterTexts,
+              SlotArray<std::string>{})
+        << "left out";
+
+    const std::string valve = R"("measured": "0.20", "shim": "120", "clearanceAfter": )";
+    const BadFile files[] = {
+        {"three decimals", File(Valves(Valve(valve + R"("0.205")"))), "valves[0].clearanceAfter", K::Unexpected,
+         E::Measured, "\"0.205\""},
+        {"above 0.90", File(Valves(Valve(valve + R"("0.91")", 3, "intake", "I"))), "valves[0].clearanceAfter",
+         K::Unexpected, E::Measured, "\"0.91\""},
+        {"negative", File(Valves(Valve(valve + R"("-0.05")"))), "valves[0].clearanceAfter", K::Unexpected,
+         E::Measured, "\"-0.05\""},
+        {"a number", File(Valves(Valve(valve + "0.2"))), "valves[0].clearanceAfter", K::Unexpected, E::Measured,
+         "0.2"},
+        {"null", File(Valves(Valve(valve + "null"))), "valves[0].clearanceAfter", K::Unexpected, E::Measured,
+         "null"},
+    };
+    for (const BadFile& file : files)
+        ExpectRefused(file);
+}
+
 TEST(ReadJob, AValveGivenTwiceNamesItsFirstPlace)
 {
     const JobError error = Refused(File(Valves(Valve(R"("measured": "0.20", "shim": "120")", 2, "intake", "II") + ","

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <string>
 
 namespace korvane {
@@ -77,6 +78,30 @@ TEST(WriteJob, TheHandWrittenFileReadsAsTheWindowWouldShowIt)
     }
     EXPECT_EQ(std::get<Job>(reading), expected);
     EXPECT_EQ(std::get<Job>(reading).valves, expected.valves);
+}
+
+TEST(WriteJob, AClearanceAfterFittingFollowsItsValvesShimAndReadsBack)
+{
+    Job job = StartingJob();
+    job.valves[2] = {"0.2 ", kBlankItem, "1.95 "};
+    job.clearanceAfterTexts[1] = "0.18";
+    job.clearanceAfterTexts[2] = "0.2 ";
+    const std::string text = WriteJob(job).toStdString();
+    EXPECT_NE(text.find(R"("valve": "I", "measured": "0.20", "shim": "120", "clearanceAfter": "0.18"})"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(R"("measured": "0.20", "thickness": "1.950", "clearanceAfter": "0.20"})"),
+              std::string::npos) << text;
+    // The other fourteen valves are written as before.
+    const std::string before = Golden("starting_job.korvane").toStdString();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::count(before.begin(), before.end(), '\n'));
+    EXPECT_EQ(text.substr(text.find(R"({"cylinder": 1, "side": "intake")")),
+              before.substr(before.find(R"({"cylinder": 1, "side": "intake")")));
+
+    const JobReading reading = ReadJob(QByteArray::fromStdString(text));
+    ASSERT_TRUE(std::holds_alternative<Job>(reading)) << ::testing::PrintToString(reading);
+    EXPECT_EQ(std::get<Job>(reading).clearanceAfterTexts[1], "0.18");
+    EXPECT_EQ(std::get<Job>(reading).clearanceAfterTexts[2], "0.20");
+    EXPECT_EQ(WriteJob(std::get<Job>(reading)).toStdString(), text);
 }
 
 TEST(WriteJob, EscapesEveryTextAsJsonDemands)

@@ -224,6 +224,9 @@ private:
     // The planning choices a job file carries for the placement window.
     PlanStrategy planStrategy_ = PlanStrategy::Exact;
     std::vector<SpareBoxEntry> spareShims_;
+    // The clearances measured after fitting that the opened job holds: the
+    // window has no field for them, so they are kept and saved again.
+    SlotArray<std::string> clearanceAfterTexts_;
 };
 
 } // namespace korvane

@@ -113,6 +113,7 @@ Job TForm1::JobShown() const
         job.valves[slot] = FitToCatalogue(inputs, catalogue);
     }
     job.plan = planStrategy_;
+    job.clearanceAfterTexts = clearanceAfterTexts_;
     // A job file's box holds numbers of its own catalogue only, in the box's
     // order; the others stay in the window's box, unused, and are not saved.
     std::copy_if(spareShims_.begin(), spareShims_.end(), std::back_inserter(job.spares),
@@ -159,6 +160,7 @@ void TForm1::ShowJob(const Job& job)
     }
     planStrategy_ = job.plan;
     spareShims_ = job.spares;
+    clearanceAfterTexts_ = job.clearanceAfterTexts;
 }
 
 bool TForm1::OpenJobFile(const QString& path)

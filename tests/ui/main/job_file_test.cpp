@@ -118,6 +118,7 @@ private slots:
     void languageSwitchLeavesTheJobAsItWas();
     void titleNamesTheJobAndMarksChanges();
     void jobKeysWorkFromThePlacementWindow();
+    void clearancesAfterFittingAreSavedAgain();
 
 private:
     // Every value, state and text the window shows for a job and its results.
@@ -445,6 +446,24 @@ void JobFileTest::planAndSparesTravelWithTheJob()
     click(button("SaveJobButton"));
     job.plan = PlanStrategy::Exact;
     job.spares.push_back({135, 1});
+    QCOMPARE(FileBytes(original), WriteJob(job));
+}
+
+// The window has no field for the clearance measured after fitting: a job
+// that holds some saves back byte for byte.
+void JobFileTest::clearancesAfterFittingAreSavedAgain()
+{
+    QVERIFY(folder_.isValid());
+    Job job = StartingJob();
+    job.valves[1].measuredText = "0.25";
+    job.valves[1].shimNumberText = "125";
+    job.clearanceAfterTexts[1] = "0.21";
+    job.clearanceAfterTexts[16] = "0.15";
+    const QString original = folder_.filePath(QStringLiteral("measured-after.korvane"));
+    QVERIFY(WriteFile(original, WriteJob(job)));
+    QVERIFY(window().OpenJobFile(original));
+    QVERIFY(QFile::remove(original));
+    click(button("SaveJobButton"));
     QCOMPARE(FileBytes(original), WriteJob(job));
 }
 

@@ -1,0 +1,118 @@
+// korvane --log, --engines and --history: the logbook without a window.
+
+#include "app/command_line.h"
+#include "app/command_line_logbook_request.h"
+#include "app/command_line_request.h"
+
+#include "job/job_error.h"
+#include "job/job_reader.h"
+#include "logbook/check_of_job.h"
+#include "logbook/engine_drift.h"
+#include "logbook/history_listing.h"
+#include "logbook/logbook.h"
+#include "logbook/logbook_location.h"
+
+#include <exception>
+#include <ostream>
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+int Refused(const LogbookError& error, std::ostream& err)
+{
+    err << "korvane: " << LogbookErrorText(error, UiLanguage::English) << "\n";
+    return kExitFailed;
+}
+
+int Print(const std::string& text, std::ostream& out, std::ostream& err)
+{
+    return WriteOut(out, text.data(), text.size(), err) ? kExitDone : kExitFailed;
+}
+
+} // namespace
+
+int RunLog(const LogbookRequest& request, std::ostream& out, std::ostream& err)
+{
+    const std::string path = request.jobPath.toStdString();
+    std::variant<QByteArray, JobError> bytes = ReadJobFileBytes(request.jobPath);
+    if (const auto* error = std::get_if<JobError>(&bytes)) {
+        err << path << ": " << JobErrorText(*error, UiLanguage::English) << "\n";
+        return kExitFailed;
+    }
+    const JobReading reading = ReadJob(std::get<QByteArray>(bytes));
+    if (const auto* error = std::get_if<JobError>(&reading)) {
+        err << path << ": " << JobErrorText(*error, UiLanguage::English) << "\n";
+        return kExitFailed;
+    }
+    CheckToRecord check;
+    check.engineName = request.engineName;
+    check.unit = request.unit;
+    check.serviceInterval = request.serviceInterval;
+    check.date = request.date;
+    check.odometer = request.odometer;
+    // The job as its file holds it, so that the check reopens as that file.
+    check.jobText = std::get<QByteArray>(bytes);
+    try {
+        check.valves = CheckValvesOfJob(std::get<Job>(reading));
+    } catch (const std::exception& error) {
+        err << path << ": " << error.what() << "\n";
+        return kExitFailed;
+    }
+
+    const QString location = LogbookLocation(request.database);
+    if (IsDefaultLogbookLocation(location))
+        MakeDefaultLogbookFolder();
+    auto opened = Logbook::Open(location, LogbookAccess::Write);
+    if (const auto* error = std::get_if<LogbookError>(&opened))
+        return Refused(*error, err);
+    const LogbookResult<std::int64_t> recorded = std::get<std::unique_ptr<Logbook>>(opened)->RecordCheck(check);
+    if (const auto* error = std::get_if<LogbookError>(&recorded))
+        return Refused(*error, err);
+    return Print(std::to_string(std::get<std::int64_t>(recorded)) + "\n", out, err);
+}
+
+int RunEngines(const LogbookRequest& request, std::ostream& out, std::ostream& err)
+{
+    std::vector<EngineSummary> engines;
+    auto opened = Logbook::Open(LogbookLocation(request.database), LogbookAccess::Read);
+    if (const auto* error = std::get_if<LogbookError>(&opened)) {
+        // Nothing recorded yet: no engines.
+        if (error->kind != LogbookErrorKind::Missing)
+            return Refused(*error, err);
+    } else {
+        auto listed = std::get<std::unique_ptr<Logbook>>(opened)->Engines();
+        if (const auto* error = std::get_if<LogbookError>(&listed))
+            return Refused(*error, err);
+        engines = std::get<std::vector<EngineSummary>>(std::move(listed));
+    }
+    return Print(request.format == LogbookFormat::Json ? EnginesJson(engines) : EnginesText(engines), out, err);
+}
+
+int RunHistory(const LogbookRequest& request, std::ostream& out, std::ostream& err)
+{
+    auto opened = Logbook::Open(LogbookLocation(request.database), LogbookAccess::Read);
+    if (const auto* error = std::get_if<LogbookError>(&opened))
+        return Refused(*error, err);
+    const Logbook& logbook = *std::get<std::unique_ptr<Logbook>>(opened);
+    const LogbookResult<Engine> engine = logbook.FindEngine(request.historyName);
+    if (const auto* error = std::get_if<LogbookError>(&engine))
+        return Refused(*error, err);
+    const LogbookResult<std::vector<Check>> checks = logbook.Checks(std::get<Engine>(engine).id);
+    if (const auto* error = std::get_if<LogbookError>(&checks))
+        return Refused(*error, err);
+    const Engine& found = std::get<Engine>(engine);
+    const std::vector<Check>& history = std::get<std::vector<Check>>(checks);
+    switch (request.format) {
+    case LogbookFormat::Json:
+        return Print(HistoryJson(found, history, EngineDrift(found, history)), out, err);
+    case LogbookFormat::Csv:
+        return Print(HistoryCsv(history), out, err);
+    case LogbookFormat::Text:
+        break;
+    }
+    return Print(HistoryText(found, history, EngineDrift(found, history)), out, err);
+}
+
+} // namespace korvane

@@ -1,0 +1,55 @@
+#include "logbook/engine_drift.h"
+
+#include "core/number_text.h"
+#include "job/job_reader.h"
+#include "logbook/check_of_job.h"
+
+#include <exception>
+#include <variant>
+
+namespace korvane {
+
+namespace {
+
+std::int64_t LowerLimitOf(const QByteArray& jobText, int slot)
+{
+    const JobReading reading = ReadJob(jobText);
+    const Job* job = std::get_if<Job>(&reading);
+    if (!job)
+        return 0;
+    const bool exhaust = IsExhaustSlot(slot);
+    try {
+        const long double nominal = ParseDecimal(exhaust ? job->nominalExhaustText : job->nominalIntakeText);
+        const int digit = ParseInteger(exhaust ? job->toleranceDigitExhaustText : job->toleranceDigitIntakeText);
+        return LowerLimit(Micrometres(nominal), digit);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+std::vector<ValveDriftRow> EngineDrift(const Engine& engine, const std::vector<Check>& checks)
+{
+    std::vector<ValveDriftRow> rows;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        std::vector<DriftReading> readings;
+        const Check* last = nullptr;
+        for (const Check& check : checks) {
+            for (const CheckValve& valve : check.valves) {
+                if (valve.slot != slot)
+                    continue;
+                readings.push_back({check.odometer, valve.measured, valve.installedThickness, valve.fittedThickness,
+                                    valve.clearanceAfter});
+                last = &check;
+            }
+        }
+        if (readings.empty())
+            continue;
+        rows.push_back({slot, ComputeValveDrift(readings, LowerLimitOf(last->jobText, slot),
+                                                engine.fields.serviceInterval)});
+    }
+    return rows;
+}
+
+} // namespace korvane

@@ -1,0 +1,86 @@
+#pragma once
+
+// The engine logbook: every check of every engine, in an SQLite database
+// through Qt SQL.
+//
+// The database is opened in WAL mode with synchronous=FULL, foreign keys on
+// and a busy timeout, so that several Korvane processes on one file wait for
+// each other. Every change is one transaction: after a crash a check is
+// there whole or not at all. A file that is not a Korvane logbook, or one of
+// a newer schema, is refused and left byte for byte as it was; a logbook of an
+// older schema is brought forward, one transaction per version.
+//
+// Every operation returns its result or a LogbookError; none throws but
+// bad_alloc. A Logbook belongs to the thread that opened it.
+
+#include "logbook/logbook_error.h"
+#include "logbook/logbook_sql.h"
+#include "logbook/logbook_types.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace korvane {
+
+enum class LogbookAccess {
+    Read,  // nothing is created or written; a missing file is a Missing error
+    Write, // a missing file is created as a new logbook
+};
+
+class Logbook {
+public:
+    // Opens the logbook at `location` (a file path). Read access opens the
+    // file read-only (as an unchanging file when even that needs a write,
+    // as WAL does in a folder the reader may not write); a logbook of an
+    // older schema is then brought forward first, when the file can be
+    // written.
+    static LogbookResult<std::unique_ptr<Logbook>> Open(const QString& location, LogbookAccess access);
+
+    ~Logbook();
+    Logbook(const Logbook&) = delete;
+    Logbook& operator=(const Logbook&) = delete;
+
+    const QString& location() const { return location_; }
+
+    // Engines with their number of checks and last odometer, by name.
+    LogbookResult<std::vector<EngineSummary>> Engines() const;
+    // The engine of that name (compared as EngineNameKey does), or UnknownEngine.
+    LogbookResult<Engine> FindEngine(const QString& name) const;
+    // Adds an engine; EngineExists when the name is taken. Returns its id.
+    LogbookResult<std::int64_t> AddEngine(const EngineFields& fields);
+    // Changes an engine's fields; EngineExists when the new name is another's.
+    LogbookResult<Done> UpdateEngine(std::int64_t engineId, const EngineFields& fields);
+    // How many checks deleting the engine takes with it.
+    LogbookResult<int> CheckCount(std::int64_t engineId) const;
+    // Deletes the engine and all its checks.
+    LogbookResult<Done> DeleteEngine(std::int64_t engineId);
+
+    // Records a check in one transaction, creating its engine when new (see
+    // CheckToRecord). Refused, changing nothing: a bad name, date or
+    // odometer, no valves, a unit or interval other than the engine's, and a
+    // date and odometer that contradict another check of the engine (a later
+    // date with a lower odometer, or the reverse; the error names it).
+    // Returns the check's number.
+    LogbookResult<std::int64_t> RecordCheck(const CheckToRecord& check);
+    // The engine's checks, oldest first (by date, odometer, number), each
+    // with its valves and job.
+    LogbookResult<std::vector<Check>> Checks(std::int64_t engineId) const;
+    // The job of a check, the job file's bytes as recorded.
+    LogbookResult<QByteArray> CheckJob(std::int64_t checkId) const;
+    LogbookResult<Done> DeleteCheck(std::int64_t checkId);
+
+private:
+    Logbook(QString location, QString connection, const SqlDialect& dialect);
+    static LogbookResult<std::unique_ptr<Logbook>> OpenConnection(const QString& location, LogbookAccess access,
+                                                                  bool immutable);
+
+    QString location_;
+    QString connection_; // the Qt SQL connection's name, this object's own
+    const SqlDialect& dialect_;
+};
+
+} // namespace korvane

@@ -1,0 +1,60 @@
+#pragma once
+
+// Why the logbook refused something, as facts; the words for the user come
+// from LogbookErrorText in either interface language.
+
+#include "core/settings.h"
+
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace korvane {
+
+enum class LogbookErrorKind {
+    NoDriver,        // Qt's SQLite driver is not installed
+    Missing,         // reading: no logbook at `location` yet
+    NotALogbook,     // the file is not a Korvane logbook; left as it was
+    NewerSchema,     // made by a newer Korvane (`version` its schema); left as it was
+    CannotOpen,      // `detail` the system's or database's reason
+    ReadOnly,        // the logbook cannot be written; `detail` the reason
+    Failed,          // a statement failed (disk full, I/O error): `detail`
+    UnknownEngine,   // no engine named `engineName`
+    EngineExists,    // another engine is already named `engineName`
+    BadEngineName,   // empty, or longer than kMaxEngineNameLength characters
+    BadDate,         // `detail` is not a real date YYYY-MM-DD
+    BadOdometer,     // `detail` is not a whole number 0..kMaxOdometer
+    BadInterval,     // `detail` is not a whole number 1..kMaxOdometer
+    NoValves,        // a check without a valve
+    Contradiction,   // the date and odometer contradict check `checkId` (`checkDate`, `checkOdometer`)
+    UnitDiffers,     // the engine counts in `detail`, another unit was given
+    IntervalDiffers, // the engine's interval is `detail`, another was given
+    UnknownCheck,    // no check numbered `checkId`
+};
+
+struct LogbookError {
+    LogbookErrorKind kind = LogbookErrorKind::Failed;
+    QString location; // the database, for errors about it
+    QString detail;
+    QString engineName;
+    std::int64_t checkId = 0;
+    QDate checkDate;
+    std::int64_t checkOdometer = 0;
+    int version = 0;
+};
+
+// A value, or why there is none.
+template <class T>
+using LogbookResult = std::variant<T, LogbookError>;
+
+// A result with nothing in it but success.
+struct Done {};
+
+// "the logbook /x/logbook.sqlite was made by a newer Korvane (schema 3);
+// this one reads schema 1": one line, without the program's name.
+std::string LogbookErrorText(const LogbookError& error, UiLanguage language);
+
+} // namespace korvane

@@ -1,0 +1,134 @@
+// The words of the logbook's refusals in both interface languages.
+
+#include "logbook/logbook_error.h"
+
+#include "logbook/logbook_schema.h"
+#include "logbook/logbook_types.h"
+
+#include <QDir>
+
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+std::string Text(const QString& text) { return text.toStdString(); }
+
+std::string Quoted(const QString& text) { return "'" + Text(text) + "'"; }
+
+std::string Place(const LogbookError& error) { return Text(QDir::toNativeSeparators(error.location)); }
+
+std::string English(const LogbookError& error)
+{
+    using K = LogbookErrorKind;
+    switch (error.kind) {
+    case K::NoDriver:
+        return "the SQLite driver of Qt SQL is not installed (Debian package libqt6sql6-sqlite)";
+    case K::Missing:
+        return Place(error) + ": no logbook here yet (nothing has been recorded)";
+    case K::NotALogbook:
+        return Place(error) + ": not a Korvane logbook; it was left as it is";
+    case K::NewerSchema:
+        return Place(error) + ": made by a newer Korvane (logbook schema " + std::to_string(error.version)
+               + ", this one knows " + std::to_string(kSchemaVersion) + "); it was left as it is";
+    case K::CannotOpen:
+        return Place(error) + ": cannot be opened: " + Text(error.detail);
+    case K::ReadOnly:
+        return Place(error) + ": cannot be written (read-only): " + Text(error.detail);
+    case K::Failed:
+        return Place(error) + ": " + Text(error.detail) + "; nothing was changed";
+    case K::UnknownEngine:
+        return "no engine named " + Quoted(error.engineName) + " in the logbook";
+    case K::EngineExists:
+        return "the logbook already has an engine named " + Quoted(error.engineName);
+    case K::BadEngineName:
+        return "an engine's name must have 1 to " + std::to_string(kMaxEngineNameLength)
+               + " characters besides surrounding blanks, not " + Quoted(error.engineName);
+    case K::BadDate:
+        return "the date must be a real date YYYY-MM-DD, not " + Quoted(error.detail);
+    case K::BadOdometer:
+        return "the odometer must be a whole number from 0 to " + std::to_string(kMaxOdometer) + ", not "
+               + Quoted(error.detail);
+    case K::BadInterval:
+        return "the service interval must be a whole number from 1 to " + std::to_string(kMaxOdometer)
+               + ", not " + Quoted(error.detail);
+    case K::NoValves:
+        return "a check needs at least one valve";
+    case K::Contradiction:
+        return "the date and odometer contradict check " + std::to_string(error.checkId) + " of "
+               + Text(error.engineName) + " (" + Text(error.checkDate.toString(Qt::ISODate)) + ", "
+               + std::to_string(error.checkOdometer) + "): a later check cannot have a lower odometer, nor an earlier one a higher";
+    case K::UnitDiffers:
+        return "the engine " + Quoted(error.engineName) + " counts in " + Text(error.detail)
+               + "; its unit cannot change";
+    case K::IntervalDiffers:
+        return "the engine " + Quoted(error.engineName) + " has the service interval " + Text(error.detail)
+               + "; it cannot change here";
+    case K::UnknownCheck:
+        return "no check numbered " + std::to_string(error.checkId) + " in the logbook";
+    }
+    return {};
+}
+
+std::string Russian(const LogbookError& error)
+{
+    using K = LogbookErrorKind;
+    switch (error.kind) {
+    case K::NoDriver:
+        return "не установлен драйвер SQLite для Qt SQL (пакет Debian libqt6sql6-sqlite)";
+    case K::Missing:
+        return Place(error) + ": журнала здесь ещё нет (ничего не записано)";
+    case K::NotALogbook:
+        return Place(error) + ": это не журнал Korvane; файл оставлен как есть";
+    case K::NewerSchema:
+        return Place(error) + ": создан более новой версией Korvane (схема журнала "
+               + std::to_string(error.version) + ", эта версия знает " + std::to_string(kSchemaVersion)
+               + "); файл оставлен как есть";
+    case K::CannotOpen:
+        return Place(error) + ": не удаётся открыть: " + Text(error.detail);
+    case K::ReadOnly:
+        return Place(error) + ": запись невозможна (только чтение): " + Text(error.detail);
+    case K::Failed:
+        return Place(error) + ": " + Text(error.detail) + "; ничего не изменено";
+    case K::UnknownEngine:
+        return "в журнале нет двигателя " + Quoted(error.engineName);
+    case K::EngineExists:
+        return "в журнале уже есть двигатель " + Quoted(error.engineName);
+    case K::BadEngineName:
+        return "название двигателя должно содержать от 1 до " + std::to_string(kMaxEngineNameLength)
+               + " символов без пробелов по краям, а не " + Quoted(error.engineName);
+    case K::BadDate:
+        return "дата должна быть настоящей датой ГГГГ-ММ-ДД, а не " + Quoted(error.detail);
+    case K::BadOdometer:
+        return "пробег должен быть целым числом от 0 до " + std::to_string(kMaxOdometer) + ", а не "
+               + Quoted(error.detail);
+    case K::BadInterval:
+        return "интервал обслуживания должен быть целым числом от 1 до " + std::to_string(kMaxOdometer)
+               + ", а не " + Quoted(error.detail);
+    case K::NoValves:
+        return "в проверке должен быть хотя бы один клапан";
+    case K::Contradiction:
+        return "дата и пробег противоречат проверке " + std::to_string(error.checkId) + " двигателя "
+               + Text(error.engineName) + " (" + Text(error.checkDate.toString(Qt::ISODate)) + ", "
+               + std::to_string(error.checkOdometer) + "): у более поздней проверки пробег не может быть меньше, у более ранней — больше";
+    case K::UnitDiffers:
+        return "двигатель " + Quoted(error.engineName) + " считается в " + Text(error.detail)
+               + "; единицу изменить нельзя";
+    case K::IntervalDiffers:
+        return "у двигателя " + Quoted(error.engineName) + " интервал обслуживания " + Text(error.detail)
+               + "; здесь его изменить нельзя";
+    case K::UnknownCheck:
+        return "в журнале нет проверки номер " + std::to_string(error.checkId);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string LogbookErrorText(const LogbookError& error, UiLanguage language)
+{
+    return language == UiLanguage::English ? English(error) : Russian(error);
+}
+
+} // namespace korvane

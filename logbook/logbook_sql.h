@@ -1,0 +1,81 @@
+#pragma once
+
+// Every SQL statement of the logbook, in one place. They are portable SQL;
+// what the database engines spell differently is the dialect's.
+
+#include <QString>
+
+namespace korvane {
+
+struct SqlDialect {
+    QString driver;         // the Qt SQL driver
+    QString identityColumn; // an integer key the database numbers, never reusing a number
+    QString bytesType;      // a column of bytes
+    QString beginWrite;     // starts a transaction that writes, waiting for other writers
+    // Lists the tables of the database, one name per row.
+    QString tableNames;
+};
+
+// SQLite through Qt's QSQLITE driver.
+const SqlDialect& SqliteDialect();
+
+namespace logbook_sql {
+
+// The identifying table.
+inline constexpr const char* kReadFormat = "SELECT format, schema_version FROM korvane_logbook";
+inline constexpr const char* kSetVersion = "UPDATE korvane_logbook SET schema_version = :version";
+inline constexpr const char* kIdentifyingTable = "korvane_logbook";
+
+inline constexpr const char* kCommit = "COMMIT";
+inline constexpr const char* kRollback = "ROLLBACK";
+
+// Engines.
+inline constexpr const char* kEngineSummaries =
+    "SELECT engine.id, engine.name, engine.maker, engine.model, engine.vin, engine.unit, "
+    "engine.service_interval, engine.note, COUNT(engine_check.id), MAX(engine_check.odometer) "
+    "FROM engine LEFT JOIN engine_check ON engine_check.engine_id = engine.id "
+    "GROUP BY engine.id, engine.name, engine.maker, engine.model, engine.vin, engine.unit, "
+    "engine.service_interval, engine.note ORDER BY engine.name_key, engine.id";
+inline constexpr const char* kEngineByKey =
+    "SELECT id, name, maker, model, vin, unit, service_interval, note FROM engine WHERE name_key = :key";
+inline constexpr const char* kEngineById =
+    "SELECT id, name, maker, model, vin, unit, service_interval, note FROM engine WHERE id = :id";
+inline constexpr const char* kInsertEngine =
+    "INSERT INTO engine (name, name_key, maker, model, vin, unit, service_interval, note) "
+    "VALUES (:name, :key, :maker, :model, :vin, :unit, :interval, :note)";
+inline constexpr const char* kUpdateEngine =
+    "UPDATE engine SET name = :name, name_key = :key, maker = :maker, model = :model, vin = :vin, "
+    "unit = :unit, service_interval = :interval, note = :note WHERE id = :id";
+inline constexpr const char* kEngineCheckCount = "SELECT COUNT(*) FROM engine_check WHERE engine_id = :id";
+inline constexpr const char* kDeleteEngine = "DELETE FROM engine WHERE id = :id";
+
+// Checks, oldest first: by date, then odometer, then number.
+inline constexpr const char* kChecksOfEngine =
+    "SELECT id, engine_id, check_date, odometer, note, job FROM engine_check WHERE engine_id = :engine "
+    "ORDER BY check_date, odometer, id";
+inline constexpr const char* kValvesOfEngine =
+    "SELECT check_valve.check_id, check_valve.slot, check_valve.measured, check_valve.installed_shim, "
+    "check_valve.installed_thickness, check_valve.fitted_shim, check_valve.fitted_thickness, "
+    "check_valve.clearance_after, check_valve.note FROM check_valve "
+    "JOIN engine_check ON engine_check.id = check_valve.check_id WHERE engine_check.engine_id = :engine "
+    "ORDER BY check_valve.check_id, check_valve.slot";
+inline constexpr const char* kCheckById =
+    "SELECT id, engine_id, check_date, odometer, note FROM engine_check WHERE id = :id";
+inline constexpr const char* kCheckJob = "SELECT job FROM engine_check WHERE id = :id";
+// The first check of the engine whose date and odometer run the other way.
+inline constexpr const char* kContradictingCheck =
+    "SELECT id, check_date, odometer FROM engine_check WHERE engine_id = :engine AND "
+    "((check_date < :date AND odometer > :odometer) OR (check_date > :date2 AND odometer < :odometer2)) "
+    "ORDER BY check_date, odometer, id";
+inline constexpr const char* kInsertCheck =
+    "INSERT INTO engine_check (engine_id, check_date, odometer, job, note) "
+    "VALUES (:engine, :date, :odometer, :job, :note)";
+inline constexpr const char* kInsertValve =
+    "INSERT INTO check_valve (check_id, slot, measured, installed_shim, installed_thickness, fitted_shim, "
+    "fitted_thickness, clearance_after, note) VALUES (:check, :slot, :measured, :installedShim, "
+    ":installedThickness, :fittedShim, :fittedThickness, :clearanceAfter, :note)";
+inline constexpr const char* kDeleteCheck = "DELETE FROM engine_check WHERE id = :id";
+
+} // namespace logbook_sql
+
+} // namespace korvane

@@ -1,0 +1,170 @@
+// korvane --log, --engines and --history in this process: the usage checked
+// before any file is touched, the listings, the refusals with exit 1.
+
+#include "logbook_command_fixture.h"
+
+#include "logbook/logbook.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+
+namespace korvane::logbook_command_test {
+namespace {
+
+const char* const kHint = "Try 'korvane --help'.\n";
+
+TEST_F(LogbookCommandTest, WrongUsageIsRefusedBeforeAnyFileIsTouched)
+{
+    const QString db = database();
+    const QString j = job();
+    const QString longName(101, QLatin1Char('x'));
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--log", j, "--odometer", "1", "--database", db}, "--log needs --engine NAME"},
+        {{"--log", j, "--engine", "A", "--database", db}, "--log needs --odometer N"},
+        {{"--log", "--engine", "A", "--odometer", "1", "--database", db}, "--log needs a job file"},
+        {{"--log", j, j, "--engine", "A", "--odometer", "1"}, nullptr},
+        {{"--log", j, "--engine", "A", "--odometer", "12.5", "--database", db},
+         "--odometer must be a whole number from 0 to 99999999, not '12.5'"},
+        {{"--log", j, "--engine", "A", "--odometer", "-3", "--database", db}, nullptr},
+        {{"--log", j, "--engine", "A", "--odometer", "1", "--date", "2026-02-29", "--database", db},
+         "--date must be a real date YYYY-MM-DD, not '2026-02-29'"},
+        {{"--log", j, "--engine", "A", "--odometer", "1", "--date", "1.3.2026", "--database", db}, nullptr},
+        {{"--log", j, "--engine", "A", "--odometer", "1", "--unit", "yd", "--database", db},
+         "--unit must be one of km, mi, h, not 'yd'"},
+        {{"--log", j, "--engine", "A", "--odometer", "1", "--interval", "0", "--database", db},
+         "--interval must be a whole number from 1 to 99999999, not '0'"},
+        {{"--log", j, "--engine", "  ", "--odometer", "1", "--database", db},
+         "--engine must be a name of 1 to 100 characters, not '  '"},
+        {{"--log", j, "--engine", longName, "--odometer", "1", "--database", db}, nullptr},
+        {{"--log", j, "--engine", "A", "--odometer", "1", "--format", "json"}, "--format does not go with --log"},
+        {{"--engines", "--format", "csv", "--database", db}, "--format must be one of text, json, not 'csv'"},
+        {{"--history", "A", "--odometer", "1"}, "--odometer does not go with --history"},
+        {{"--history", "A", "--engines"}, "give one of --log, --engines and --history"},
+        {{"--engines", j}, nullptr},
+        {{"--database", db}, "--database needs --log, --engines or --history"},
+        {{"--engines", "--database", ""}, "--database needs a location"},
+        {{"--engines", "--database", db, "--database", db}, "--database is given more than once"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = InProcess(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        if (c.message)
+            EXPECT_EQ(run.err, std::string("korvane: ") + c.message + "\n" + kHint);
+        else
+            EXPECT_TRUE(run.err.ends_with(kHint)) << run.err;
+        EXPECT_FALSE(QFile::exists(db));
+    }
+}
+
+TEST_F(LogbookCommandTest, RecordsListsAndPrintsTheHistory)
+{
+    Outcome run = InProcess(Log("R1 ", "12000", "2026-03-01") + QStringList{"--unit", "mi", "--interval", "6000"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "1\n");
+    EXPECT_EQ(run.err, "");
+    run = InProcess(Log("r1", "18000", "2026-09-01"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "2\n");
+
+    run = InProcess({"--engines", "--database", database()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Engine  Checks  Last odometer\nR1           2       18000 mi\n");
+    run = InProcess({"--engines", "--format", "json", "--database", database()});
+    EXPECT_EQ(run.out, "[\n  {\"name\": \"R1\", \"maker\": \"\", \"model\": \"\", \"vin\": null, \"unit\": \"mi\", "
+                       "\"interval\": 6000, \"checks\": 2, \"lastOdometer\": 18000}\n]\n");
+
+    // Exhaust I: 0.31 over 182 (1.825): stack 2.135 both times, so no
+    // drift; the clearance after fitting is the job's 0.21.
+    run = InProcess({"--history", "R1", "--format", "json", "--database", database()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"checks\": [\n    {\"id\": 1, \"date\": \"2026-03-01\", \"odometer\": 12000, \"valves\": [\n"
+                           "      {\"cylinder\": 1, \"side\": \"exhaust\", \"valve\": \"I\", \"measured\": \"0.310\", "
+                           "\"installedShim\": 182, \"installedThickness\": \"1.825\", \"stack\": \"2.135\""),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("{\"cylinder\": 1, \"side\": \"exhaust\", \"valve\": \"I\", \"checks\": 2, \"stackDrop\": "
+                           "\"0.000\", \"slopePer10000\": \"0.000\", \"clearanceNow\": \"0.210\""),
+              std::string::npos)
+        << run.out;
+    run = InProcess({"--history", "R1", "--format", "csv", "--database", database()});
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1 + 2 * 4) << run.out;
+    run = InProcess({"--history", "r1", "--database", database()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("Engine: R1\nOdometer in mi; service interval: 6000 mi\n\nCheck 1, 2026-03-01, 12000 mi\n"))
+        << run.out;
+
+    // The check's job is the job file, byte for byte.
+    auto opened = Logbook::Open(database(), LogbookAccess::Read);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Logbook>>(opened));
+    const auto job = std::get<std::unique_ptr<Logbook>>(opened)->CheckJob(2);
+    ASSERT_TRUE(std::holds_alternative<QByteArray>(job));
+    EXPECT_EQ(std::get<QByteArray>(job), JobBytes());
+}
+
+TEST_F(LogbookCommandTest, RefusalsExitWithOneAndChangeNothing)
+{
+    ASSERT_EQ(InProcess(Log("R1", "12000", "2026-03-01")).status, 0);
+    const auto refused = [](const Outcome& run, const std::string& message) {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message) << run.err;
+    };
+    refused(InProcess({"--history", "R2", "--database", database()}),
+            "korvane: no engine named 'R2' in the logbook\n");
+    refused(InProcess(Log("R1", "11000", "2026-04-01")),
+            "korvane: the date and odometer contradict check 1 of R1 (2026-03-01, 12000): a later check cannot have "
+            "a lower odometer, nor an earlier one a higher\n");
+    refused(InProcess(Log("R1", "13000", "2026-05-01") + QStringList{"--unit", "h"}),
+            "korvane: the engine 'R1' counts in km; its unit cannot change\n");
+    const QString missingJob = Path("missing.korvane");
+    const Outcome noJob = InProcess({"--log", missingJob, "--engine", "R1", "--odometer", "1", "--database", database()});
+    EXPECT_EQ(noJob.status, 1);
+    EXPECT_TRUE(noJob.err.starts_with(missingJob.toStdString() + ": ")) << noJob.err;
+    const Outcome engines = InProcess({"--engines", "--database", database()});
+    EXPECT_NE(engines.out.find("R1           1"), std::string::npos) << engines.out;
+
+    // A vanished logbook: nothing to list, no history, and nothing made.
+    const QString gone = Path("gone.sqlite");
+    const Outcome none = InProcess({"--engines", "--database", gone});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "Engine  Checks  Last odometer\n");
+    refused(InProcess({"--history", "R1", "--database", gone}),
+            "korvane: " + gone.toStdString() + ": no logbook here yet (nothing has been recorded)\n");
+    EXPECT_FALSE(QFile::exists(gone));
+
+    // Another program's file is left as it was.
+    const QString text = Path("notes.txt");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a logbook\n");
+    file.close();
+    refused(InProcess({"--log", job(), "--engine", "R1", "--odometer", "1", "--database", text}),
+            "korvane: " + text.toStdString() + ": not a Korvane logbook; it was left as it is\n");
+    QFile reread(text);
+    ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reread.readAll(), QByteArray("not a logbook\n"));
+}
+
+TEST_F(LogbookCommandTest, TheEnvironmentNamesTheLogbookWhenTheOptionDoesNot)
+{
+    const QString fromEnvironment = Path("env.sqlite");
+    ASSERT_EQ(setenv("KORVANE_DATABASE", fromEnvironment.toLocal8Bit().constData(), 1), 0);
+    const Outcome run = InProcess({"--log", job(), "--engine", "E", "--odometer", "5"});
+    const Outcome option = InProcess(Log("O", "5", "2026-01-01"));
+    unsetenv("KORVANE_DATABASE");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(option.status, 0) << option.err;
+    EXPECT_TRUE(QFile::exists(fromEnvironment));
+    EXPECT_TRUE(QFile::exists(database())) << "--database wins over the environment";
+}
+
+} // namespace
+} // namespace korvane::logbook_command_test

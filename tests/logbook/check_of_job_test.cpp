@@ -1,0 +1,58 @@
+// What a check records of a job, worked out by hand for a one-cylinder
+// Honda 7.48 job (nominal 0.20 / 0.15, tolerance digits 3).
+
+#include "logbook_fixture.h"
+
+#include "logbook/check_of_job.h"
+
+namespace korvane::logbook_test {
+namespace {
+
+TEST(CheckValvesOfJob, RecordsTheValvesInUseWithThePlansFittedShims)
+{
+    Job job = OneCylinderJob();
+    // Exhaust I: 0.25 over 125, 0.05 over the nominal: 130 is its shim.
+    // Intake II: 0.25 over a shim measured 1.303 (read as 130), 0.10 over:
+    // it needs 140, and its own shim goes to exhaust I, keeping its 1.303.
+    job.valves[4] = {"0.25", kBlankItem, "1.303"};
+    job.clearanceAfterTexts[1] = "0.2 ";
+    job.clearanceAfterTexts[5] = "0.30"; // cylinder 2, not in use
+    const std::vector<CheckValve> valves = CheckValvesOfJob(job);
+    ASSERT_EQ(valves.size(), 4u);
+    const std::optional<std::int64_t> none;
+    const CheckValve expected[] = {
+        {1, 250, 125, 1250, 130, 1303, 200, {}},
+        {2, 200, 120, 1200, 120, 1200, none, {}},
+        {3, 150, 120, 1200, 120, 1200, none, {}},
+        {4, 250, 130, 1303, 140, 1400, none, {}},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(valves[i].slot, expected[i].slot);
+        EXPECT_EQ(valves[i].measured, expected[i].measured);
+        EXPECT_EQ(valves[i].installedShim, expected[i].installedShim);
+        EXPECT_EQ(valves[i].installedThickness, expected[i].installedThickness);
+        EXPECT_EQ(valves[i].fittedShim, expected[i].fittedShim);
+        EXPECT_EQ(valves[i].fittedThickness, expected[i].fittedThickness);
+        EXPECT_EQ(valves[i].clearanceAfter, expected[i].clearanceAfter);
+    }
+}
+
+TEST(CheckValvesOfJob, FollowsTheJobsPlanAndSpareBox)
+{
+    // With a 130 in the box the exact plan takes it instead of buying one.
+    Job job = OneCylinderJob();
+    job.spares = {{130, 1}};
+    EXPECT_EQ(CheckValvesOfJob(job)[0].fittedShim, 130);
+    EXPECT_EQ(CheckValvesOfJob(job)[0].fittedThickness, 1300);
+    // The fewer-purchases plan fits the box's 128, which is 1.275 mm
+    // (deviation 0.025 < 0.03), rather than buy the 130.
+    job.spares = {{128, 1}};
+    EXPECT_EQ(CheckValvesOfJob(job)[0].fittedShim, 130);
+    job.plan = PlanStrategy::FewerPurchases;
+    EXPECT_EQ(CheckValvesOfJob(job)[0].fittedShim, 128);
+    EXPECT_EQ(CheckValvesOfJob(job)[0].fittedThickness, 1275);
+}
+
+} // namespace
+} // namespace korvane::logbook_test

@@ -1,0 +1,230 @@
+// Recording and reading checks: engines by name, the refusals that change
+// nothing, and deleting.
+
+#include "logbook_fixture.h"
+
+#include "logbook/logbook_values.h"
+
+#include <string>
+
+namespace korvane::logbook_test {
+namespace {
+
+int CheckCountOf(Logbook& logbook, const QString& name)
+{
+    const auto engines = Expect(logbook.Engines());
+    for (const EngineSummary& summary : engines)
+        if (EngineNameKey(summary.engine.fields.name) == EngineNameKey(name))
+            return summary.checkCount;
+    return 0;
+}
+
+TEST_F(LogbookTest, ChecksComeBackOldestFirstWithTheirValvesAndJob)
+{
+    ASSERT_TRUE(folder_.isValid());
+    auto logbook = OpenForWriting(Path());
+    ASSERT_TRUE(logbook);
+    CheckToRecord later = CheckOf(QStringLiteral("CB 500"), "2026-06-01", 12000);
+    later.unit = OdometerUnit::Miles;
+    later.serviceInterval = 8000;
+    later.valves[0].clearanceAfter = 210;
+    later.note = QStringLiteral("  after the trip  ");
+    const std::int64_t first = Expect(logbook->RecordCheck(later));
+    const CheckToRecord earlier = CheckOf(QStringLiteral(" cb 500 "), "2026-01-15", 4000);
+    const std::int64_t second = Expect(logbook->RecordCheck(earlier));
+    EXPECT_GT(second, first);
+
+    const Engine engine = Expect(logbook->FindEngine(QStringLiteral("CB 500")));
+    EXPECT_EQ(engine.fields.name, QStringLiteral("CB 500"));
+    EXPECT_EQ(engine.fields.unit, OdometerUnit::Miles);
+    EXPECT_EQ(engine.fields.serviceInterval, 8000);
+    const std::vector<Check> checks = Expect(logbook->Checks(engine.id));
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0].id, second);
+    EXPECT_EQ(checks[0].date, QDate(2026, 1, 15));
+    EXPECT_EQ(checks[0].odometer, 4000);
+    EXPECT_EQ(checks[0].valves, earlier.valves);
+    EXPECT_EQ(checks[1].id, first);
+    EXPECT_EQ(checks[1].valves, later.valves);
+    EXPECT_EQ(checks[1].note, QStringLiteral("after the trip"));
+    EXPECT_EQ(checks[1].jobText, later.jobText);
+    EXPECT_EQ(Expect(logbook->CheckJob(first)), later.jobText);
+
+    const auto engines = Expect(logbook->Engines());
+    ASSERT_EQ(engines.size(), 1u);
+    EXPECT_EQ(engines[0].checkCount, 2);
+    EXPECT_EQ(engines[0].lastOdometer, 12000);
+}
+
+TEST_F(LogbookTest, EngineNamesAreOneWhateverTheirCaseAndSurroundingBlanks)
+{
+    ASSERT_TRUE(folder_.isValid());
+    auto logbook = OpenForWriting(Path());
+    ASSERT_TRUE(logbook);
+    const QString hundred(100, QChar(u'Ж'));
+    struct Case {
+        const char* why;
+        QString name;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a name", QStringLiteral("Honda CB 500"), true},
+        {"the same in other case and blanks", QStringLiteral("  honda cb 500\t"), true},
+        {"a hundred characters", hundred, true},
+        {"a hundred characters and blanks", QStringLiteral("  ") + hundred + QStringLiteral(" "), true},
+        {"a hundred and one characters", hundred + QStringLiteral("ж"), false},
+        {"empty", QString(), false},
+        {"blanks only", QStringLiteral("   "), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const LogbookResult<std::int64_t> recorded =
+            logbook->RecordCheck(CheckOf(c.name, "2026-01-01", 100));
+        if (c.accepted) {
+            Expect(recorded);
+        } else {
+            EXPECT_EQ(Refused(recorded).kind, LogbookErrorKind::BadEngineName);
+        }
+    }
+    const auto engines = Expect(logbook->Engines());
+    ASSERT_EQ(engines.size(), 2u);
+    EXPECT_EQ(CheckCountOf(*logbook, QStringLiteral("HONDA CB 500")), 2);
+    EXPECT_EQ(CheckCountOf(*logbook, hundred.toLower()), 2);
+    // A second engine may not take an existing name.
+    EngineFields taken;
+    taken.name = QStringLiteral("Honda cb 500 ");
+    EXPECT_EQ(Refused(logbook->AddEngine(taken)).kind, LogbookErrorKind::EngineExists);
+}
+
+// Checks of 10 January at 10,000 and 10 March at 15,000.
+TEST_F(LogbookTest, ADateAndOdometerThatContradictAnotherCheckAreRefusedNamingIt)
+{
+    ASSERT_TRUE(folder_.isValid());
+    auto logbook = OpenForWriting(Path());
+    ASSERT_TRUE(logbook);
+    const QString name = QStringLiteral("XJ 600");
+    const std::int64_t january = Expect(logbook->RecordCheck(CheckOf(name, "2026-01-10", 10000)));
+    const std::int64_t march = Expect(logbook->RecordCheck(CheckOf(name, "2026-03-10", 15000)));
+    struct Case {
+        const char* date;
+        std::int64_t odometer;
+        std::int64_t contradicts; // 0: accepted
+    };
+    const Case cases[] = {
+        {"2026-02-01", 16000, march},  // earlier than March, yet further
+        {"2026-04-01", 9000, january}, // later than both, yet behind both: the first by date
+        {"2026-04-01", 14999, march},
+        {"2025-12-31", 10001, january},
+        {"2026-03-10", 15000, 0},      // the same day and odometer again
+        {"2026-01-10", 12000, 0},      // the same day as January, between the two
+        {"2026-06-01", 15000, 0},      // not ridden since March
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.odometer));
+        const int before = CheckCountOf(*logbook, name);
+        const LogbookResult<std::int64_t> recorded = logbook->RecordCheck(CheckOf(name, c.date, c.odometer));
+        if (c.contradicts == 0) {
+            Expect(recorded);
+            continue;
+        }
+        const LogbookError error = Refused(recorded);
+        EXPECT_EQ(error.kind, LogbookErrorKind::Contradiction);
+        EXPECT_EQ(error.checkId, c.contradicts);
+        EXPECT_NE(LogbookErrorText(error, UiLanguage::English).find("check " + std::to_string(c.contradicts)),
+                  std::string::npos);
+        EXPECT_EQ(CheckCountOf(*logbook, name), before);
+    }
+}
+
+TEST_F(LogbookTest, AnExistingEnginesUnitAndIntervalCannotChangeWithACheck)
+{
+    ASSERT_TRUE(folder_.isValid());
+    auto logbook = OpenForWriting(Path());
+    ASSERT_TRUE(logbook);
+    CheckToRecord check = CheckOf(QStringLiteral("KLR"), "2026-01-01", 100);
+    check.unit = OdometerUnit::Hours;
+    check.serviceInterval = 50;
+    Expect(logbook->RecordCheck(check));
+    check.odometer = 150;
+    Expect(logbook->RecordCheck(check)); // the same again
+    check.unit = OdometerUnit::Kilometres;
+    EXPECT_EQ(Refused(logbook->RecordCheck(check)).kind, LogbookErrorKind::UnitDiffers);
+    check.unit.reset();
+    check.serviceInterval = 60;
+    EXPECT_EQ(Refused(logbook->RecordCheck(check)).kind, LogbookErrorKind::IntervalDiffers);
+    check.serviceInterval.reset();
+    Expect(logbook->RecordCheck(check)); // left out: the engine's own
+    EXPECT_EQ(CheckCountOf(*logbook, QStringLiteral("KLR")), 3);
+}
+
+TEST_F(LogbookTest, DeletingAnEngineTakesItsChecksAndNumbersAreNeverGivenAgain)
+{
+    ASSERT_TRUE(folder_.isValid());
+    auto logbook = OpenForWriting(Path());
+    ASSERT_TRUE(logbook);
+    Expect(logbook->RecordCheck(CheckOf(QStringLiteral("A"), "2026-01-01", 100)));
+    const std::int64_t last = Expect(logbook->RecordCheck(CheckOf(QStringLiteral("A"), "2026-02-01", 200)));
+    Expect(logbook->RecordCheck(CheckOf(QStringLiteral("B"), "2026-01-01", 100)));
+    const Engine a = Expect(logbook->FindEngine(QStringLiteral("a")));
+    EXPECT_EQ(Expect(logbook->CheckCount(a.id)), 2);
+
+    Expect(logbook->DeleteCheck(last));
+    EXPECT_EQ(Refused(logbook->CheckJob(last)).kind, LogbookErrorKind::UnknownCheck);
+    EXPECT_EQ(Refused(logbook->DeleteCheck(last)).kind, LogbookErrorKind::UnknownCheck);
+    EXPECT_GT(Expect(logbook->RecordCheck(CheckOf(QStringLiteral("A"), "2026-02-01", 200))), last);
+
+    Expect(logbook->DeleteEngine(a.id));
+    EXPECT_EQ(Refused(logbook->FindEngine(QStringLiteral("A"))).kind, LogbookErrorKind::UnknownEngine);
+    EXPECT_TRUE(Expect(logbook->Checks(a.id)).empty());
+    EXPECT_EQ(Expect(logbook->Engines()).size(), 1u);
+}
+
+TEST_F(LogbookTest, AnEngineIsEditedUnderTheSameRules)
+{
+    ASSERT_TRUE(folder_.isValid());
+    auto logbook = OpenForWriting(Path());
+    ASSERT_TRUE(logbook);
+    EngineFields fields;
+    fields.name = QStringLiteral(" Transalp ");
+    fields.maker = QStringLiteral("Honda");
+    fields.vin = QStringLiteral("  ");
+    const std::int64_t id = Expect(logbook->AddEngine(fields));
+    EngineFields other;
+    other.name = QStringLiteral("Africa Twin");
+    Expect(logbook->AddEngine(other));
+
+    Engine engine = Expect(logbook->FindEngine(QStringLiteral("transalp")));
+    EXPECT_EQ(engine.fields.name, QStringLiteral("Transalp"));
+    EXPECT_FALSE(engine.fields.vin) << "a blank VIN is none";
+    fields.name = QStringLiteral("AFRICA TWIN");
+    EXPECT_EQ(Refused(logbook->UpdateEngine(id, fields)).kind, LogbookErrorKind::EngineExists);
+    fields.name = QStringLiteral("TRANSALP 650");
+    fields.serviceInterval = 0;
+    EXPECT_EQ(Refused(logbook->UpdateEngine(id, fields)).kind, LogbookErrorKind::BadInterval);
+    fields.serviceInterval = 12000;
+    fields.vin = QStringLiteral("JH2RD06");
+    Expect(logbook->UpdateEngine(id, fields));
+    engine = Expect(logbook->FindEngine(QStringLiteral("transalp 650")));
+    EXPECT_EQ(engine.fields.serviceInterval, 12000);
+    EXPECT_EQ(engine.fields.vin, QStringLiteral("JH2RD06"));
+}
+
+TEST(CheckValues, DatesAndOdometersAreCheckedWhole)
+{
+    EXPECT_EQ(CheckDate(QStringLiteral("2024-02-29")), QDate(2024, 2, 29));
+    for (const char* text : {"2026-02-29", "2026-13-01", "2026-1-01", "26-01-01", "2026-01-01 ", "2026/01/01", "",
+                             "２０２６-01-01"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(CheckDate(QString::fromUtf8(text)));
+    }
+    EXPECT_EQ(CheckedUnits(QStringLiteral("0"), 0), 0);
+    EXPECT_EQ(CheckedUnits(QStringLiteral("99999999"), 0), 99999999);
+    for (const char* text : {"-1", "1.5", "1e3", " 12", "100000000", ""}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(CheckedUnits(QString::fromLatin1(text), 0));
+    }
+    EXPECT_FALSE(CheckedUnits(QStringLiteral("0"), 1));
+}
+
+} // namespace
+} // namespace korvane::logbook_test
