@@ -15,6 +15,12 @@ public:
     virtual void showPlacement() = 0;
     virtual void hidePlacement() = 0;
 
+    // The logbook window, shown, raised and made active.
+    virtual void showLogbook() {}
+
+    // The interface language changed; windows that are open relabel.
+    virtual void languageChanged() {}
+
     // Both windows closed, as the program ends with the main window.
     virtual void closeAll() = 0;
 };

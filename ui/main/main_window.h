@@ -7,6 +7,7 @@
 #include "calc/shim_plan.h"
 #include "calc/spare_box.h"
 #include "job/job.h"
+#include "ui/kit/logbook_job_source.h"
 #include "ui/kit/placement_source.h"
 
 #include <QWidget>
@@ -35,7 +36,7 @@ class RadioGroup;
 
 // The main window: settings, the inputs of the sixteen valves and their
 // results. It owns the one valve set of the program for its whole life.
-class TForm1 : public QWidget, public PlacementSource {
+class TForm1 : public QWidget, public PlacementSource, public LogbookJobSource {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -65,6 +66,9 @@ public:
     std::vector<SpareBoxEntry> spareShims() const override { return spareShims_; }
     void setPlanStrategy(PlanStrategy strategy) override { planStrategy_ = strategy; }
     void setSpareShims(std::vector<SpareBoxEntry> spares) override { spareShims_ = std::move(spares); }
+
+    Job currentJob() const override { return JobShown(); }
+    bool openRecordedJob(const QByteArray& jobText, const QString& title) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,6 +134,9 @@ private:
     bool AllowDiscardingJob();
     bool HandleJobDrag(QEvent* event);
 
+    // The logbook (main_window_logbook.cpp).
+    void ConnectLogbookCommand();
+
     // Interface language (main_window_language.cpp).
     void ApplyLanguage();
     void Image5Click();
@@ -161,6 +168,7 @@ private:
     QPushButton* selectionButton_ = nullptr;   // Button2
     QPushButton* openJobButton_ = nullptr;
     QPushButton* saveJobButton_ = nullptr;
+    QPushButton* logbookButton_ = nullptr;
 
     CompanionWindows* companions_ = nullptr;
 

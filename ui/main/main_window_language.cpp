@@ -7,6 +7,7 @@
 #include "ui/kit/label_fit.h"
 #include "ui/main/main_window_texts.h"
 #include "ui/kit/radio_group.h"
+#include "ui/main/companion_windows.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -68,6 +69,8 @@ void TForm1::ApplyLanguage()
     ShowJobFileHint();
 
     ApplyTabOrder();
+    if (companions_)
+        companions_->languageChanged();
 }
 
 void TForm1::Image5Click()

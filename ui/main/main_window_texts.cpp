@@ -72,6 +72,7 @@ const std::vector<LanguageText>& MainWindowCaptions()
         {{"Button2"}, "Подобрать шайбы", "Make shim selection"},
         {{"OpenJobButton"}, "Открыть…", "Open…"},
         {{"SaveJobButton"}, "Сохранить…", "Save…"},
+        {{"LogbookButton"}, "Журнал…", "Logbook…"},
     });
     return captions;
 }
@@ -129,6 +130,8 @@ const std::vector<LanguageText>& MainWindowHints()
          "Open a saved job: the settings and the measurements of every valve (Ctrl+O)"},
         {{"SaveJobButton"}, "Сохранить задание в файл, чтобы открыть его позже (Ctrl+S)",
          "Save the job to a file to open it later (Ctrl+S)"},
+        {{"LogbookButton"}, "Журнал двигателей: все проверки, дрейф зазоров, запись этого задания (Ctrl+L)",
+         "Engine logbook: every check, the drift of the clearances, recording this job (Ctrl+L)"},
     });
     return hints;
 }
