@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 namespace korvane {
@@ -51,6 +52,30 @@ QPushButton* Button(const char* name, QWidget* parent)
     return button;
 }
 
+// A read-only table of whole rows, Tab leaving it.
+QTableWidget* Table(const char* name, int columns, QWidget* parent)
+{
+    auto* table = new QTableWidget(0, columns, parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+// A group holding one list or table with a row of buttons under it.
+void FillGroup(QGroupBox* group, QWidget* content, std::initializer_list<QPushButton*> buttons)
+{
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(content);
+    if (buttons.size() == 0)
+        return;
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    layout->addLayout(row);
+}
+
 } // namespace
 
 LogbookWindow::LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage, QString location,
@@ -76,39 +101,24 @@ void LogbookWindow::BuildControls()
     addEngineButton_ = Button("AddEngineButton", engineGroup_);
     editEngineButton_ = Button("EditEngineButton", engineGroup_);
     deleteEngineButton_ = Button("DeleteEngineButton", engineGroup_);
-    auto* engineLayout = new QVBoxLayout(engineGroup_);
-    engineLayout->addWidget(engineList_);
-    auto* engineButtons = new QHBoxLayout;
-    for (QPushButton* button : {addEngineButton_, editEngineButton_, deleteEngineButton_})
-        engineButtons->addWidget(button);
-    engineLayout->addLayout(engineButtons);
+    FillGroup(engineGroup_, engineList_, {addEngineButton_, editEngineButton_, deleteEngineButton_});
 
     valveGroup_ = new QGroupBox(this);
     valveList_ = new QListWidget(valveGroup_);
     valveList_->setObjectName("ValveList");
-    auto* valveLayout = new QVBoxLayout(valveGroup_);
-    valveLayout->addWidget(valveList_);
+    FillGroup(valveGroup_, valveList_, {});
 
     checkGroup_ = new QGroupBox(this);
-    checkTable_ = new QTableWidget(0, 6, checkGroup_);
-    checkTable_->setObjectName("CheckTable");
+    checkTable_ = Table("CheckTable", 6, checkGroup_);
     checkTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     checkTable_->setSelectionMode(QAbstractItemView::SingleSelection);
-    checkTable_->setTabKeyNavigation(false);
-    checkTable_->verticalHeader()->hide();
-    checkTable_->horizontalHeader()->setStretchLastSection(true);
     recordButton_ = Button("RecordButton", checkGroup_);
     openCheckButton_ = Button("OpenCheckButton", checkGroup_);
     deleteCheckButton_ = Button("DeleteCheckButton", checkGroup_);
     exportCsvButton_ = Button("ExportCsvButton", checkGroup_);
     exportJsonButton_ = Button("ExportJsonButton", checkGroup_);
-    auto* checkLayout = new QVBoxLayout(checkGroup_);
-    checkLayout->addWidget(checkTable_);
-    auto* checkButtons = new QHBoxLayout;
-    for (QPushButton* button :
-         {recordButton_, openCheckButton_, deleteCheckButton_, exportCsvButton_, exportJsonButton_})
-        checkButtons->addWidget(button);
-    checkLayout->addLayout(checkButtons);
+    FillGroup(checkGroup_, checkTable_,
+              {recordButton_, openCheckButton_, deleteCheckButton_, exportCsvButton_, exportJsonButton_});
 
     chartView_ = new QChartView(new QChart, this);
     chartView_->setObjectName("TrendChart");
@@ -117,13 +127,8 @@ void LogbookWindow::BuildControls()
     chartView_->chart()->legend()->setAlignment(Qt::AlignRight);
 
     driftGroup_ = new QGroupBox(this);
-    driftTable_ = new QTableWidget(0, 8, driftGroup_);
-    driftTable_->setObjectName("DriftTable");
-    driftTable_->setTabKeyNavigation(false);
-    driftTable_->verticalHeader()->hide();
-    driftTable_->horizontalHeader()->setStretchLastSection(true);
-    auto* driftLayout = new QVBoxLayout(driftGroup_);
-    driftLayout->addWidget(driftTable_);
+    driftTable_ = Table("DriftTable", 8, driftGroup_);
+    FillGroup(driftGroup_, driftTable_, {});
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(engineGroup_, 0, 0);
@@ -287,7 +292,6 @@ void LogbookWindow::ShowEngine()
 
 void LogbookWindow::ShowChecks()
 {
-    const LogbookTexts& texts = LogbookTextsFor(language());
     const std::optional<Engine> engine = SelectedEngine();
     const std::vector<ValveDriftRow> drift = engine ? EngineDrift(*engine, checks_) : std::vector<ValveDriftRow>{};
     checkTable_->setRowCount(static_cast<int>(checks_.size()));
@@ -318,7 +322,6 @@ void LogbookWindow::ShowChecks()
     deleteCheckButton_->setEnabled(any);
     if (any)
         checkTable_->selectRow(0);
-    (void)texts;
 }
 
 void LogbookWindow::ShowDrift()

@@ -125,8 +125,8 @@ void LanguageTest::onlyTheListedControlsHaveHints()
     QSet<QString> hinted;
     for (const LanguageText& hint : MainWindowHints())
         hinted.insert(QString::fromLatin1(hint.objectName));
-    // The 79 hints of the designed controls and the two job buttons.
-    QCOMPARE(hinted.size(), 81);
+    // The 79 hints of the designed controls, the two job buttons and the logbook button.
+    QCOMPARE(hinted.size(), 82);
     for (QWidget* shown : window().findChildren<QWidget*>()) {
         if (shown->window() == &window() && !hinted.contains(shown->objectName()))
             QVERIFY2(shown->toolTip().isEmpty(), qPrintable(shown->objectName() + " has a hint"));
