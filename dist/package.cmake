@@ -46,7 +46,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # logbook's SQLite driver is a plugin Qt SQL loads at run time, which
 # dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, libqt6sql6-sqlite, libqt6charts6")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # No maintainer scripts: the menu, media-type and icon caches are rebuilt by
 # the dpkg triggers of desktop-file-utils, shared-mime-info and the icon theme.

@@ -1,10 +1,10 @@
 # Fails on any include line that points up the stack of folders, or sideways
 # between two windows:
-#   core -> calc -> report -> job -> logbook -> ui/kit -> ui/main | ui/placement | ui/about -> app
+#   core -> calc -> report -> job -> logbook -> ui/kit -> ui/main | ui/placement | ui/about | ui/logbook -> app
 # A header-only upward include still links, so only this check notices it.
 # Logic tests are held to their layer as well. Run with -DSOURCE_DIR=<repo>.
 
-set(layers core calc report job logbook ui/kit ui/main ui/placement ui/about app)
+set(layers core calc report job logbook ui/kit ui/main ui/placement ui/about ui/logbook app)
 set(rank_core 0)
 set(rank_calc 1)
 set(rank_report 2)
@@ -14,6 +14,7 @@ set(rank_ui/kit 5)
 set(rank_ui/main 6)
 set(rank_ui/placement 6)
 set(rank_ui/about 6)
+set(rank_ui/logbook 6)
 set(rank_app 7)
 
 # The folder a path belongs to, or "" for one outside the stack.

@@ -25,6 +25,9 @@ public:
     // results, and so the open placement window, were made of.
     virtual void inputsChanged(bool outOfDate) = 0;
 
+    // The logbook window, shown, raised and made active.
+    virtual void showLogbook() {}
+
     // Both windows closed, as the program ends with the main window.
     virtual void closeAll() = 0;
 };

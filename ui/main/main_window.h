@@ -7,6 +7,7 @@
 #include "calc/shim_plan.h"
 #include "calc/spare_box.h"
 #include "job/job.h"
+#include "ui/kit/logbook_job_source.h"
 #include "ui/kit/placement_source.h"
 #include "ui/kit/sheet_commands.h"
 
@@ -37,7 +38,7 @@ class RadioGroup;
 
 // The main window: settings, the inputs of the sixteen valves and their
 // results. It owns the one valve set of the program for its whole life.
-class TForm1 : public QWidget, public PlacementSource {
+class TForm1 : public QWidget, public PlacementSource, public LogbookJobSource {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -79,6 +80,9 @@ public:
     // Ctrl+O, Ctrl+S and Ctrl+Shift+S on another window of the program act
     // on this window's job.
     void AddJobShortcutsTo(QWidget* window);
+
+    Job currentJob() const override { return JobShown(); }
+    bool openRecordedJob(const QByteArray& jobText, const QString& title) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -167,6 +171,8 @@ private:
     SheetPainter BlankSheetPainter() const;
     void PrintBlankSheet();
     void SaveBlankSheetAsPdf();
+    // The logbook (main_window_logbook.cpp).
+    void ConnectLogbookCommand();
 
     // Interface language (main_window_language.cpp).
     void ApplyLanguage();
@@ -204,6 +210,7 @@ private:
     QPushButton* blankSheetButton_ = nullptr;
     QMenu* blankSheetMenu_ = nullptr;
     SheetDialogs sheetDialogs_ = StandardSheetDialogs();
+    QPushButton* logbookButton_ = nullptr;
 
     CompanionWindows* companions_ = nullptr;
 

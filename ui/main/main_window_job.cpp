@@ -83,6 +83,7 @@ void TForm1::AddJobShortcutsTo(QWidget* window)
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenJobCommand(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveJob(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveJobAs(); });
+    ConnectLogbookCommand();
 }
 
 void TForm1::setJobFileDialogs(std::unique_ptr<JobFileDialogs> dialogs) { jobFileDialogs_ = std::move(dialogs); }

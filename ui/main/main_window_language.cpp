@@ -9,6 +9,7 @@
 #include "ui/kit/label_fit.h"
 #include "ui/main/main_window_texts.h"
 #include "ui/kit/radio_group.h"
+#include "ui/main/companion_windows.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

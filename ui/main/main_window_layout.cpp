@@ -331,6 +331,9 @@ void TForm1::BuildButtons()
     saveJobButton_ = new QPushButton(this);
     saveJobButton_->setObjectName("SaveJobButton");
     saveJobButton_->setGeometry(101, 680, 89, 21);
+    logbookButton_ = new QPushButton(this);
+    logbookButton_->setObjectName("LogbookButton");
+    logbookButton_->setGeometry(790, 680, 89, 21);
 }
 
 // Settings, then the cylinder groups 1 to 4, then the two buttons. The
@@ -362,6 +365,7 @@ void TForm1::ApplyTabOrder()
     order.push_back(selectionButton_);
     order.push_back(openJobButton_);
     order.push_back(saveJobButton_);
+    order.push_back(logbookButton_);
     order.push_back(blankSheetButton_);
 
     for (std::size_t i = 1; i < order.size(); ++i)

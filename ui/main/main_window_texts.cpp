@@ -73,6 +73,7 @@ const std::vector<LanguageText>& MainWindowCaptions()
         {{"OpenJobButton"}, "Открыть…", "Open…"},
         {{"SaveJobButton"}, "Сохранить…", "Save…"},
         {{"BlankSheetButton"}, "Бланк замера…", "Blank sheet…"},
+        {{"LogbookButton"}, "Журнал…", "Logbook…"},
     });
     return captions;
 }
@@ -138,6 +139,8 @@ const std::vector<LanguageText>& MainWindowHints()
          "напечатать или сохранить как PDF",
          "A blank sheet with the engine map to write the clearances and shim numbers in while measuring: "
          "print it or save it as PDF"},
+        {{"LogbookButton"}, "Журнал двигателей: все проверки, дрейф зазоров, запись этого задания",
+         "Engine logbook: every check, the drift of the clearances, recording this job"},
     });
     return hints;
 }

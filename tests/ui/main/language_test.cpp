@@ -136,9 +136,9 @@ void LanguageTest::onlyTheListedControlsHaveHints()
     QSet<QString> hinted;
     for (const LanguageText& hint : MainWindowHints())
         hinted.insert(QString::fromLatin1(hint.objectName));
-    // The 79 hints of the designed controls, the two job buttons, the blank
-    // measuring sheet's, the four logos and the two flags.
-    QCOMPARE(hinted.size(), 88);
+    // The 79 hints of the designed controls, the two job buttons, the logbook
+    // button, the blank measuring sheet's, the four logos and the two flags.
+    QCOMPARE(hinted.size(), 89);
     for (QWidget* shown : window().findChildren<QWidget*>()) {
         if (shown->window() == &window() && !hinted.contains(shown->objectName()))
             QVERIFY2(shown->toolTip().isEmpty(), qPrintable(shown->objectName() + " has a hint"));

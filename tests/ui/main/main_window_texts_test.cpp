@@ -87,6 +87,8 @@ void MainWindowTextsTest::exactTexts_data()
     QTest::newRow("Label178 ru intake after") << false << "Label178" << ru << QString("Отклон. после замены вп.:");
     QTest::newRow("Label87 en exhaust after") << false << "Label87" << en << QString("Deviation after installing new:");
     QTest::newRow("Button2 en") << false << "Button2" << en << QString("Make shim selection");
+    QTest::newRow("LogbookButton ru") << false << "LogbookButton" << ru << QString("Журнал…");
+    QTest::newRow("LogbookButton en") << false << "LogbookButton" << en << QString("Logbook…");
     // Hints.
     QTest::newRow("hint MaskEdit1 ru typo")
         << true << "MaskEdit1" << ru

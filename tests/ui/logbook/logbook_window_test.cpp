@@ -1,0 +1,349 @@
+// The logbook window over a logbook in a temporary folder: recording the
+// main window's job through the dialog, reopening and deleting a check,
+// deleting an engine, the chart of a known history, both languages, and a
+// file that is not a logbook.
+
+#include "ui/logbook/logbook_window.h"
+
+#include "job/job_writer.h"
+#include "logbook/check_of_job.h"
+#include "logbook/logbook.h"
+#include "ui/kit/logbook_job_source.h"
+#include "window_test_support.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <variant>
+
+using namespace korvane;
+using korvane::testing::FileBytes;
+using korvane::testing::ModalBoxAnswerer;
+
+namespace {
+
+// A one-cylinder job, exhaust 0.20 ± 0.03 and intake 0.15 ± 0.03, with
+// the first exhaust valve measured `measured` over shim 125 (1.250 mm).
+Job OneCylinderJob(const char* measured = "0.25")
+{
+    Job job = StartingJob();
+    job.cylinderCount = 1;
+    job.nominalExhaustText = "0.20";
+    job.nominalIntakeText = "0.15";
+    job.toleranceDigitExhaustText = "3";
+    job.toleranceDigitIntakeText = "3";
+    job.valves[1] = {measured, "125", "1.250"};
+    return job;
+}
+
+// The main window as the logbook window sees it.
+class FakeMainWindow : public LogbookJobSource {
+public:
+    Job currentJob() const override { return job; }
+    bool openRecordedJob(const QByteArray& jobText, const QString&) override
+    {
+        opened = jobText;
+        return true;
+    }
+    Job job = OneCylinderJob();
+    QByteArray opened;
+};
+
+// Runs `fill` on the first modal dialog that opens (other than a message box).
+void OnNextDialog(const std::function<void(QDialog&)>& fill)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, fill] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || qobject_cast<QMessageBox*>(dialog))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        fill(*dialog);
+    });
+    timer->start();
+}
+
+std::unique_ptr<Logbook> Open(const QString& path)
+{
+    auto opened = Logbook::Open(path, LogbookAccess::Write);
+    if (!std::holds_alternative<std::unique_ptr<Logbook>>(opened))
+        return nullptr;
+    return std::move(std::get<std::unique_ptr<Logbook>>(opened));
+}
+
+std::int64_t Record(Logbook& logbook, const char* date, std::int64_t odometer, const Job& job,
+                    const QString& engine = QStringLiteral("CBR600"))
+{
+    CheckToRecord check;
+    check.engineName = engine;
+    check.serviceInterval = 12000;
+    check.date = QDate::fromString(QString::fromLatin1(date), Qt::ISODate);
+    check.odometer = odometer;
+    check.jobText = WriteJob(job);
+    check.valves = CheckValvesOfJob(job);
+    const auto recorded = logbook.RecordCheck(check);
+    return std::holds_alternative<std::int64_t>(recorded) ? std::get<std::int64_t>(recorded) : -1;
+}
+
+std::vector<QPointF> Vector(const QList<QPointF>& points) { return {points.begin(), points.end()}; }
+
+std::vector<QPointF> Points(const QChart* chart, const QString& name)
+{
+    for (QAbstractSeries* series : chart->series())
+        if (series->objectName() == name)
+            if (auto* line = qobject_cast<QLineSeries*>(series))
+                return Vector(line->points());
+    return {};
+}
+
+} // namespace
+
+class LogbookWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(folder_.isValid());
+        path_ = folder_.filePath(QStringLiteral("logbook-%1.sqlite").arg(++run_));
+        language_ = UiLanguage::English;
+        window_ = std::make_unique<LogbookWindow>(source_, [this] { return language_; }, path_);
+    }
+    void cleanup() { window_.reset(); }
+
+    void recordsTheJobThroughTheDialog();
+    void refusesAClearanceAfterFittingThatIsNoClearance();
+    void reopensACheckAsTheJob();
+    void deletesACheckOnlyWhenAnsweredYes();
+    void deletingAnEngineSaysHowManyChecksGo();
+    void chartsAKnownHistoryWithItsBand();
+    void marksTheWarnedValveInBothLanguages();
+    void refusesAFileThatIsNoLogbook();
+
+private:
+    QTemporaryDir folder_;
+    QString path_;
+    int run_ = 0;
+    UiLanguage language_ = UiLanguage::English;
+    FakeMainWindow source_;
+    std::unique_ptr<LogbookWindow> window_;
+};
+
+void LogbookWindowTest::recordsTheJobThroughTheDialog()
+{
+    window_->show();
+    OnNextDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("NewEngineField")->setText(QStringLiteral("  CBR600 "));
+        dialog.findChild<QDateEdit*>("DateField")->setDate(QDate(2024, 5, 1));
+        dialog.findChild<QSpinBox*>("OdometerField")->setValue(12000);
+        auto* table = dialog.findChild<QTableWidget*>("FittedShimTable");
+        QCOMPARE(table->rowCount(), 4);
+        table->item(0, 3)->setText(QStringLiteral("0.21"));
+        dialog.accept();
+    });
+    window_->recordJob();
+
+    const auto logbook = Open(path_);
+    QVERIFY(logbook);
+    const auto engines = std::get<std::vector<EngineSummary>>(logbook->Engines());
+    QCOMPARE(engines.size(), std::size_t{1});
+    QCOMPARE(engines[0].engine.fields.name, QStringLiteral("CBR600"));
+    const auto checks = std::get<std::vector<Check>>(logbook->Checks(engines[0].engine.id));
+    QCOMPARE(checks.size(), std::size_t{1});
+    QCOMPARE(checks[0].odometer, std::int64_t{12000});
+    QCOMPARE(checks[0].date, QDate(2024, 5, 1));
+    QCOMPARE(checks[0].valves[0].measured, std::int64_t{250});
+    QCOMPARE(checks[0].valves[0].clearanceAfter, std::optional<std::int64_t>(210));
+    QVERIFY(!checks[0].valves[1].clearanceAfter);
+    // The stored job holds the clearance after fitting, so it reopens with it.
+    QVERIFY(checks[0].jobText.contains("\"clearanceAfter\": \"0.21\""));
+    QCOMPARE(window_->findChild<QTableWidget*>("CheckTable")->rowCount(), 1);
+}
+
+void LogbookWindowTest::refusesAClearanceAfterFittingThatIsNoClearance()
+{
+    ModalBoxAnswerer boxes;
+    OnNextDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("NewEngineField")->setText(QStringLiteral("CBR600"));
+        dialog.findChild<QTableWidget*>("FittedShimTable")->item(0, 3)->setText(QStringLiteral("0.95"));
+        dialog.accept(); // refused with a box: the dialog stays
+        QVERIFY(dialog.isVisible());
+        dialog.reject();
+    });
+    window_->recordJob();
+    QCOMPARE(boxes.boxes().size(), std::size_t{1});
+    QVERIFY(boxes.boxes()[0].text.contains(QStringLiteral("0.90")));
+    QVERIFY(!QFile::exists(path_));
+}
+
+void LogbookWindowTest::reopensACheckAsTheJob()
+{
+    QByteArray second;
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        Record(*logbook, "2024-01-10", 1000, OneCylinderJob("0.25"));
+        const std::int64_t id = Record(*logbook, "2024-06-10", 7000, OneCylinderJob("0.22"));
+        second = std::get<QByteArray>(logbook->CheckJob(id));
+        window_->reload();
+        window_->selectCheck(id);
+    }
+    window_->openSelectedCheck();
+    QCOMPARE(source_.opened, second);
+}
+
+void LogbookWindowTest::deletesACheckOnlyWhenAnsweredYes()
+{
+    std::int64_t id = 0;
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        Record(*logbook, "2024-01-10", 1000, OneCylinderJob());
+        id = Record(*logbook, "2024-06-10", 7000, OneCylinderJob());
+    }
+    window_->reload();
+    ModalBoxAnswerer boxes;
+    window_->selectCheck(id);
+    window_->deleteSelectedCheck(); // the default answer is No
+    QCOMPARE(window_->shownChecks().size(), std::size_t{2});
+    boxes.answerNextWith(QMessageBox::Yes);
+    window_->selectCheck(id);
+    window_->deleteSelectedCheck();
+    QCOMPARE(window_->shownChecks().size(), std::size_t{1});
+    QVERIFY(window_->shownChecks()[0].id != id);
+    QCOMPARE(boxes.boxes().size(), std::size_t{2});
+}
+
+void LogbookWindowTest::deletingAnEngineSaysHowManyChecksGo()
+{
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        Record(*logbook, "2024-01-10", 1000, OneCylinderJob());
+        Record(*logbook, "2024-02-10", 2000, OneCylinderJob());
+        Record(*logbook, "2024-03-10", 3000, OneCylinderJob());
+        Record(*logbook, "2024-03-10", 10, OneCylinderJob(), QStringLiteral("XR250"));
+    }
+    window_->reload();
+    window_->selectEngine(QStringLiteral("CBR600"));
+    ModalBoxAnswerer boxes;
+    boxes.answerNextWith(QMessageBox::Yes);
+    window_->deleteSelectedEngine();
+    QCOMPARE(boxes.boxes().size(), std::size_t{1});
+    QVERIFY(boxes.boxes()[0].text.contains(QStringLiteral("CBR600")));
+    QVERIFY(boxes.boxes()[0].text.contains(QStringLiteral("(3)")));
+    const auto engines = std::get<std::vector<EngineSummary>>(Open(path_)->Engines());
+    QCOMPARE(engines.size(), std::size_t{1});
+    QCOMPARE(engines[0].engine.fields.name, QStringLiteral("XR250"));
+}
+
+void LogbookWindowTest::chartsAKnownHistoryWithItsBand()
+{
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        Record(*logbook, "2024-01-10", 1000, OneCylinderJob("0.25"));
+        Record(*logbook, "2024-06-10", 7000, OneCylinderJob("0.19"));
+        Record(*logbook, "2024-12-10", 13000, OneCylinderJob("0.12"));
+    }
+    window_->reload();
+    const QChart* chart = window_->chart();
+    // Exhaust I over 1.250: measured, h = 1.250 + measured; the plan's shim
+    // after fitting leaves the clearance the "after" series shows.
+    const std::vector<QPointF> measured{{1000, 0.25}, {7000, 0.19}, {13000, 0.12}};
+    const std::vector<QPointF> stack{{1000, 1.5}, {7000, 1.44}, {13000, 1.37}};
+    const auto near = [](const std::vector<QPointF>& got, const std::vector<QPointF>& want) {
+        if (got.size() != want.size())
+            return false;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            if (!qFuzzyCompare(got[i].x(), want[i].x()) || std::abs(got[i].y() - want[i].y()) > 1e-9)
+                return false;
+        return true;
+    };
+    QVERIFY(near(Points(chart, "Measured1"), measured));
+    QVERIFY(near(Points(chart, "Stack1"), stack));
+    const std::vector<Check>& checks = window_->shownChecks();
+    std::vector<QPointF> after;
+    for (const Check& check : checks)
+        after.emplace_back(check.odometer, (check.valves[0].installedThickness + check.valves[0].measured
+                                            - check.valves[0].fittedThickness) / 1000.0);
+    QVERIFY(near(Points(chart, "After1"), after));
+    // Every after-fitting clearance of this plan lies in the band.
+    for (const QPointF& point : after)
+        QVERIFY(point.y() > 0.17 - 1e-9 && point.y() < 0.23 + 1e-9);
+
+    QAreaSeries* band = nullptr;
+    for (QAbstractSeries* series : chart->series())
+        if (series->objectName() == "Band1")
+            band = qobject_cast<QAreaSeries*>(series);
+    QVERIFY(band);
+    QVERIFY(near(Vector(band->upperSeries()->points()), {{1000, 0.23}, {7000, 0.23}, {13000, 0.23}}));
+    QVERIFY(near(Vector(band->lowerSeries()->points()), {{1000, 0.17}, {7000, 0.17}, {13000, 0.17}}));
+}
+
+void LogbookWindowTest::marksTheWarnedValveInBothLanguages()
+{
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        const char* measured[] = {"0.25", "0.22", "0.19", "0.16", "0.12"};
+        for (int i = 0; i < 5; ++i)
+            Record(*logbook, QStringLiteral("2024-0%1-01").arg(i + 1).toLatin1().constData(), 1000 + 3000 * i,
+                   OneCylinderJob(measured[i]));
+    }
+    window_->show();
+    const auto* drift = window_->findChild<QTableWidget*>("DriftTable");
+    const auto* record = window_->findChild<QPushButton*>("RecordButton");
+    const struct {
+        UiLanguage language;
+        const char* record;
+        const char* seat;
+        const char* valve;
+    } cases[]{
+        {UiLanguage::English, "Record this job…", "seat", "Cylinder 1, exhaust 1"},
+        {UiLanguage::Russian, "Записать задание…", "седло", "Цилиндр 1, выпуск 1"},
+        {UiLanguage::English, "Record this job…", "seat", "Cylinder 1, exhaust 1"},
+    };
+    for (const auto& entry : cases) {
+        language_ = entry.language;
+        window_->applyLanguage();
+        QCOMPARE(record->text(), QString::fromUtf8(entry.record));
+        QCOMPARE(drift->item(0, 0)->text(), QString::fromUtf8(entry.valve));
+        QVERIFY(drift->item(0, 7)->text().contains(QString::fromUtf8(entry.seat)));
+        QCOMPARE(drift->item(1, 7)->text(), QString()); // exhaust II did not move
+        QVERIFY(drift->item(0, 0)->background() != drift->item(1, 0)->background());
+        const auto* checks = window_->findChild<QTableWidget*>("CheckTable");
+        QCOMPARE(checks->item(0, 5)->text(), QString::fromUtf8(entry.valve)); // newest first
+    }
+}
+
+void LogbookWindowTest::refusesAFileThatIsNoLogbook()
+{
+    QFile file(path_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a logbook at all\n");
+    file.close();
+    const QByteArray before = FileBytes(path_);
+    ModalBoxAnswerer boxes;
+    window_->reload();
+    QCOMPARE(boxes.boxes().size(), std::size_t{1});
+    QCOMPARE(boxes.boxes()[0].icon, QMessageBox::Warning);
+    QVERIFY(boxes.boxes()[0].text.contains(path_) || boxes.boxes()[0].text.contains(QDir::toNativeSeparators(path_)));
+    QCOMPARE(FileBytes(path_), before);
+}
+
+QTEST_MAIN(LogbookWindowTest)
+#include "logbook_window_test.moc"

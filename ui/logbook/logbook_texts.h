@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/settings.h"
+
+#include <QString>
+
+namespace korvane {
+
+// The logbook window's and its dialogs' texts in one language.
+struct LogbookTexts {
+    const char* title;
+    const char* engines;
+    const char* addEngine;
+    const char* editEngine;
+    const char* deleteEngine;
+    const char* checks;
+    const char* record;
+    const char* openCheck;
+    const char* deleteCheck;
+    const char* exportCsv;
+    const char* exportJson;
+    const char* valves;
+    const char* drift;
+    // Hints.
+    const char* addEngineHint;
+    const char* editEngineHint;
+    const char* deleteEngineHint;
+    const char* recordHint;
+    const char* openCheckHint;
+    const char* deleteCheckHint;
+    const char* exportCsvHint;
+    const char* exportJsonHint;
+    const char* valvesHint;
+    // Table headers, '|' between columns.
+    const char* checkColumns;
+    const char* driftColumns;
+    // Chart.
+    const char* odometerAxis;
+    const char* clearanceAxis;
+    const char* stackAxis;
+    const char* measuredSeries;  // %1 the valve
+    const char* afterSeries;     // %1 the valve
+    const char* stackSeries;     // %1 the valve
+    const char* bandSeries;      // %1 the valve
+    const char* valveName;       // %1 cylinder, %2 exhaust/intake word, %3 valve 1/2
+    const char* exhaust;
+    const char* intake;
+    const char* seatWarning;
+    const char* intervalWarning;
+    // Questions and errors.
+    const char* deleteEngineQuestion; // %1 the engine, %2 checks
+    const char* deleteCheckQuestion;  // %1 the check's number
+    const char* logbookError;         // %1 the location, %2 the error
+    const char* exportError;          // %1 the file
+    const char* noJob;                // the main window's job has no valve to record
+    // Engine dialog.
+    const char* engineDialogTitle;
+    const char* name;
+    const char* maker;
+    const char* model;
+    const char* vin;
+    const char* unit;
+    const char* interval;
+    const char* note;
+    const char* unitNames; // km|mi|h, '|' between
+    // Record dialog.
+    const char* recordTitle;
+    const char* engine;
+    const char* newEngine;
+    const char* date;
+    const char* odometer;
+    const char* fittedColumns; // '|' between
+    const char* afterHint;
+    const char* badClearance; // %1 the valve
+};
+
+const LogbookTexts& LogbookTextsFor(UiLanguage language);
+
+// "Cylinder 2, exhaust 1": the valve of a slot.
+QString ValveName(int slot, UiLanguage language);
+
+} // namespace korvane

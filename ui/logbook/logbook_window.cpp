@@ -1,0 +1,405 @@
+// The logbook window: its controls, its languages and what it shows.
+
+#include "ui/logbook/logbook_window.h"
+
+#include "core/slots.h"
+#include "logbook/engine_drift.h"
+#include "logbook/history_listing.h"
+#include "ui/logbook/check_facts.h"
+#include "ui/logbook/logbook_texts.h"
+#include "ui/logbook/trend_chart.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+#include <set>
+
+namespace korvane {
+
+namespace {
+
+constexpr QSize kDesignSize(1000, 700);
+
+QTableWidgetItem* CellOf(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+QString Mm(std::optional<std::int64_t> micrometres)
+{
+    return micrometres ? QString::fromStdString(MillimetreText(*micrometres)) : QString();
+}
+
+QPushButton* Button(const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+// A read-only table of whole rows, Tab leaving it.
+QTableWidget* Table(const char* name, int columns, QWidget* parent)
+{
+    auto* table = new QTableWidget(0, columns, parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setTabKeyNavigation(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+// A group holding one list or table with a row of buttons under it.
+void FillGroup(QGroupBox* group, QWidget* content, std::initializer_list<QPushButton*> buttons)
+{
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(content);
+    if (buttons.size() == 0)
+        return;
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    layout->addLayout(row);
+}
+
+} // namespace
+
+LogbookWindow::LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage, QString location,
+                             QWidget* parent)
+    : QWidget(parent), jobs_(jobs), currentLanguage_(std::move(currentLanguage)), location_(std::move(location))
+{
+    setObjectName("LogbookWindow");
+    BuildControls();
+    applyLanguage();
+}
+
+LogbookWindow::~LogbookWindow() = default;
+
+UiLanguage LogbookWindow::language() const { return currentLanguage_(); }
+
+QChart* LogbookWindow::chart() const { return chartView_->chart(); }
+
+void LogbookWindow::BuildControls()
+{
+    engineGroup_ = new QGroupBox(this);
+    engineList_ = new QListWidget(engineGroup_);
+    engineList_->setObjectName("EngineList");
+    addEngineButton_ = Button("AddEngineButton", engineGroup_);
+    editEngineButton_ = Button("EditEngineButton", engineGroup_);
+    deleteEngineButton_ = Button("DeleteEngineButton", engineGroup_);
+    FillGroup(engineGroup_, engineList_, {addEngineButton_, editEngineButton_, deleteEngineButton_});
+
+    valveGroup_ = new QGroupBox(this);
+    valveList_ = new QListWidget(valveGroup_);
+    valveList_->setObjectName("ValveList");
+    FillGroup(valveGroup_, valveList_, {});
+
+    checkGroup_ = new QGroupBox(this);
+    checkTable_ = Table("CheckTable", 6, checkGroup_);
+    checkTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    checkTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+    recordButton_ = Button("RecordButton", checkGroup_);
+    openCheckButton_ = Button("OpenCheckButton", checkGroup_);
+    deleteCheckButton_ = Button("DeleteCheckButton", checkGroup_);
+    exportCsvButton_ = Button("ExportCsvButton", checkGroup_);
+    exportJsonButton_ = Button("ExportJsonButton", checkGroup_);
+    FillGroup(checkGroup_, checkTable_,
+              {recordButton_, openCheckButton_, deleteCheckButton_, exportCsvButton_, exportJsonButton_});
+
+    chartView_ = new QChartView(new QChart, this);
+    chartView_->setObjectName("TrendChart");
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumHeight(220);
+    chartView_->chart()->legend()->setAlignment(Qt::AlignRight);
+
+    driftGroup_ = new QGroupBox(this);
+    driftTable_ = Table("DriftTable", 8, driftGroup_);
+    FillGroup(driftGroup_, driftTable_, {});
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(engineGroup_, 0, 0);
+    layout->addWidget(checkGroup_, 0, 1);
+    layout->addWidget(valveGroup_, 1, 0);
+    layout->addWidget(chartView_, 1, 1);
+    layout->addWidget(driftGroup_, 2, 0, 1, 2);
+    layout->setColumnStretch(1, 3);
+    layout->setRowStretch(1, 3);
+    layout->setRowStretch(0, 2);
+    layout->setRowStretch(2, 2);
+
+    connect(engineList_, &QListWidget::currentRowChanged, this, [this] { ShowEngine(); });
+    connect(valveList_, &QListWidget::itemChanged, this, [this] { ShowChart(); });
+    connect(checkTable_, &QTableWidget::cellDoubleClicked, this, [this] { openSelectedCheck(); });
+    connect(addEngineButton_, &QPushButton::clicked, this, [this] { AddEngine(); });
+    connect(editEngineButton_, &QPushButton::clicked, this, [this] { EditEngine(); });
+    connect(deleteEngineButton_, &QPushButton::clicked, this, [this] { deleteSelectedEngine(); });
+    connect(recordButton_, &QPushButton::clicked, this, [this] { recordJob(); });
+    connect(openCheckButton_, &QPushButton::clicked, this, [this] { openSelectedCheck(); });
+    connect(deleteCheckButton_, &QPushButton::clicked, this, [this] { deleteSelectedCheck(); });
+    connect(exportCsvButton_, &QPushButton::clicked, this, [this] { ExportCommand(false); });
+    connect(exportJsonButton_, &QPushButton::clicked, this, [this] { ExportCommand(true); });
+
+    setTabOrder(engineList_, addEngineButton_);
+    setTabOrder(addEngineButton_, editEngineButton_);
+    setTabOrder(editEngineButton_, deleteEngineButton_);
+    setTabOrder(deleteEngineButton_, checkTable_);
+    setTabOrder(checkTable_, recordButton_);
+    setTabOrder(recordButton_, openCheckButton_);
+    setTabOrder(openCheckButton_, deleteCheckButton_);
+    setTabOrder(deleteCheckButton_, exportCsvButton_);
+    setTabOrder(exportCsvButton_, exportJsonButton_);
+    setTabOrder(exportJsonButton_, valveList_);
+    setTabOrder(valveList_, driftTable_);
+
+    // Smaller screens get the window as large as their free area.
+    QSize size = kDesignSize;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(size);
+}
+
+void LogbookWindow::applyLanguage()
+{
+    const UiLanguage uiLanguage = language();
+    const LogbookTexts& texts = LogbookTextsFor(uiLanguage);
+    const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    setWindowTitle(text(texts.title));
+    engineGroup_->setTitle(text(texts.engines));
+    checkGroup_->setTitle(text(texts.checks));
+    valveGroup_->setTitle(text(texts.valves));
+    driftGroup_->setTitle(text(texts.drift));
+    const struct {
+        QPushButton* button;
+        const char* caption;
+        const char* hint;
+    } buttons[]{
+        {addEngineButton_, texts.addEngine, texts.addEngineHint},
+        {editEngineButton_, texts.editEngine, texts.editEngineHint},
+        {deleteEngineButton_, texts.deleteEngine, texts.deleteEngineHint},
+        {recordButton_, texts.record, texts.recordHint},
+        {openCheckButton_, texts.openCheck, texts.openCheckHint},
+        {deleteCheckButton_, texts.deleteCheck, texts.deleteCheckHint},
+        {exportCsvButton_, texts.exportCsv, texts.exportCsvHint},
+        {exportJsonButton_, texts.exportJson, texts.exportJsonHint},
+    };
+    for (const auto& entry : buttons) {
+        entry.button->setText(text(entry.caption));
+        entry.button->setToolTip(text(entry.hint));
+    }
+    valveList_->setToolTip(text(texts.valvesHint));
+    checkTable_->setHorizontalHeaderLabels(text(texts.checkColumns).split(u'|'));
+    driftTable_->setHorizontalHeaderLabels(text(texts.driftColumns).split(u'|'));
+    // What is shown carries words too: the valve names, the warnings, the chart.
+    if (!engines_.empty())
+        ShowEngine();
+}
+
+void LogbookWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    applyLanguage();
+    reload();
+}
+
+void LogbookWindow::reload()
+{
+    const QString selected = engineList_->currentItem() ? engineList_->currentItem()->text() : QString();
+    engines_.clear();
+    checks_.clear();
+    if (std::unique_ptr<Logbook> logbook = OpenLogbook(false)) {
+        auto engines = logbook->Engines();
+        if (auto* error = std::get_if<LogbookError>(&engines))
+            ShowError(*error);
+        else
+            engines_ = std::move(std::get<std::vector<EngineSummary>>(engines));
+    }
+    const QSignalBlocker blocker(engineList_);
+    engineList_->clear();
+    for (const EngineSummary& summary : engines_)
+        engineList_->addItem(summary.engine.fields.name);
+    int row = 0;
+    for (int i = 0; i < engineList_->count(); ++i)
+        if (engineList_->item(i)->text() == selected)
+            row = i;
+    if (engineList_->count() > 0)
+        engineList_->setCurrentRow(row);
+    ShowEngine();
+}
+
+void LogbookWindow::selectEngine(const QString& name)
+{
+    const auto found = engineList_->findItems(name, Qt::MatchExactly);
+    if (!found.isEmpty())
+        engineList_->setCurrentItem(found.constFirst());
+}
+
+void LogbookWindow::selectCheck(std::int64_t checkId)
+{
+    for (int row = 0; row < checkTable_->rowCount(); ++row)
+        if (checkTable_->item(row, 0)->data(Qt::UserRole).toLongLong() == checkId)
+            checkTable_->selectRow(row);
+}
+
+std::optional<Engine> LogbookWindow::SelectedEngine() const
+{
+    const int row = engineList_->currentRow();
+    if (row < 0 || row >= static_cast<int>(engines_.size()))
+        return std::nullopt;
+    return engines_[static_cast<std::size_t>(row)].engine;
+}
+
+std::optional<std::int64_t> LogbookWindow::SelectedCheck() const
+{
+    const int row = checkTable_->currentRow();
+    if (row < 0 || !checkTable_->item(row, 0) || checkTable_->selectedItems().isEmpty())
+        return std::nullopt;
+    return checkTable_->item(row, 0)->data(Qt::UserRole).toLongLong();
+}
+
+void LogbookWindow::ShowEngine()
+{
+    checks_.clear();
+    const std::optional<Engine> engine = SelectedEngine();
+    if (engine) {
+        if (std::unique_ptr<Logbook> logbook = OpenLogbook(false)) {
+            auto checks = logbook->Checks(engine->id);
+            if (auto* error = std::get_if<LogbookError>(&checks))
+                ShowError(*error);
+            else
+                checks_ = std::move(std::get<std::vector<Check>>(checks));
+        }
+    }
+    for (QPushButton* button : {editEngineButton_, deleteEngineButton_, exportCsvButton_, exportJsonButton_})
+        button->setEnabled(engine.has_value());
+    ShowChecks();
+    ShowDrift();
+    ChooseValves();
+}
+
+void LogbookWindow::ShowChecks()
+{
+    const std::optional<Engine> engine = SelectedEngine();
+    const std::vector<ValveDriftRow> drift = engine ? EngineDrift(*engine, checks_) : std::vector<ValveDriftRow>{};
+    checkTable_->setRowCount(static_cast<int>(checks_.size()));
+    // Newest first, as a mechanic reads a logbook.
+    for (std::size_t i = 0; i < checks_.size(); ++i) {
+        const Check& check = checks_[i];
+        const int row = static_cast<int>(checks_.size() - 1 - i);
+        const CheckFacts facts = FactsOfCheck(check);
+        auto* number = CellOf(QString::number(check.id));
+        number->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(check.id));
+        checkTable_->setItem(row, 0, number);
+        checkTable_->setItem(row, 1, CellOf(check.date.toString(Qt::ISODate)));
+        checkTable_->setItem(row, 2, CellOf(QString::number(check.odometer)));
+        checkTable_->setItem(row, 3, CellOf(QString::number(facts.outOfTolerance)));
+        checkTable_->setItem(row, 4, CellOf(QString::number(facts.shimsBought)));
+        // The warnings stand at the last check: they are the history's.
+        QStringList warnings;
+        if (i + 1 == checks_.size())
+            for (const ValveDriftRow& valve : drift)
+                if (valve.drift.seatWarning || valve.drift.intervalWarning)
+                    warnings << ValveName(valve.slot, language());
+        checkTable_->setItem(row, 5, CellOf(warnings.join(QStringLiteral("; "))));
+    }
+    checkTable_->resizeColumnsToContents();
+    checkTable_->horizontalHeader()->setStretchLastSection(true);
+    const bool any = !checks_.empty();
+    openCheckButton_->setEnabled(any);
+    deleteCheckButton_->setEnabled(any);
+    if (any)
+        checkTable_->selectRow(0);
+}
+
+void LogbookWindow::ShowDrift()
+{
+    const LogbookTexts& texts = LogbookTextsFor(language());
+    const std::optional<Engine> engine = SelectedEngine();
+    const std::vector<ValveDriftRow> drift = engine ? EngineDrift(*engine, checks_) : std::vector<ValveDriftRow>{};
+    driftTable_->setRowCount(static_cast<int>(drift.size()));
+    for (int row = 0; row < static_cast<int>(drift.size()); ++row) {
+        const ValveDriftRow& valve = drift[static_cast<std::size_t>(row)];
+        QStringList warnings;
+        if (valve.drift.seatWarning)
+            warnings << QString::fromUtf8(texts.seatWarning);
+        if (valve.drift.intervalWarning)
+            warnings << QString::fromUtf8(texts.intervalWarning);
+        const QStringList cells{ValveName(valve.slot, language()),
+                                QString::number(valve.drift.checks),
+                                Mm(valve.drift.stackDrop),
+                                Mm(valve.drift.slopePer10000),
+                                Mm(valve.drift.clearanceNow),
+                                Mm(valve.drift.limit),
+                                valve.drift.limitAt ? QString::number(*valve.drift.limitAt) : QString(),
+                                warnings.join(QStringLiteral(", "))};
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* cell = CellOf(cells[column]);
+            if (!warnings.isEmpty()) {
+                cell->setBackground(QColor(255, 210, 200));
+                cell->setForeground(QColor(140, 0, 0));
+            }
+            driftTable_->setItem(row, column, cell);
+        }
+    }
+    driftTable_->resizeColumnsToContents();
+    driftTable_->horizontalHeader()->setStretchLastSection(true);
+}
+
+// Every valve the history holds, in slot order; the warned ones are chosen,
+// or the first one when none is warned, and choices already made are kept.
+void LogbookWindow::ChooseValves()
+{
+    std::set<int> chosen;
+    for (int i = 0; i < valveList_->count(); ++i)
+        if (valveList_->item(i)->checkState() == Qt::Checked)
+            chosen.insert(valveList_->item(i)->data(Qt::UserRole).toInt());
+    std::set<int> present;
+    for (const Check& check : checks_)
+        for (const CheckValve& valve : check.valves)
+            present.insert(valve.slot);
+    std::set<int> kept;
+    std::set_intersection(chosen.begin(), chosen.end(), present.begin(), present.end(),
+                          std::inserter(kept, kept.begin()));
+    if (kept.empty() && SelectedEngine()) {
+        for (const ValveDriftRow& valve : EngineDrift(*SelectedEngine(), checks_))
+            if (valve.drift.seatWarning || valve.drift.intervalWarning)
+                kept.insert(valve.slot);
+        if (kept.empty() && !present.empty())
+            kept.insert(*present.begin());
+    }
+    {
+        const QSignalBlocker blocker(valveList_);
+        valveList_->clear();
+        for (const int slot : present) {
+            auto* item = new QListWidgetItem(ValveName(slot, language()), valveList_);
+            item->setData(Qt::UserRole, slot);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(kept.count(slot) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    ShowChart();
+}
+
+void LogbookWindow::ShowChart()
+{
+    std::vector<int> chosenSlots;
+    for (int i = 0; i < valveList_->count(); ++i)
+        if (valveList_->item(i)->checkState() == Qt::Checked)
+            chosenSlots.push_back(valveList_->item(i)->data(Qt::UserRole).toInt());
+    FillTrendChart(*chartView_->chart(), checks_, chosenSlots, language());
+}
+
+} // namespace korvane

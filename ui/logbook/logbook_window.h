@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/settings.h"
+#include "logbook/logbook.h"
+#include "logbook/logbook_types.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace korvane {
+
+class LogbookJobSource;
+
+// The engine logbook: the engines, the chosen engine's checks, a chart of
+// the chosen valves against the odometer, the drift of every valve, and the
+// commands that record the main window's job, open a check as that job,
+// delete, and export an engine's history. The logbook is opened for each
+// command and closed after it, so that other Korvane processes may use it.
+class LogbookWindow : public QWidget {
+    Q_OBJECT
+public:
+    LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage, QString location,
+                  QWidget* parent = nullptr);
+    ~LogbookWindow() override;
+
+    // Relabels in the main window's language now.
+    void applyLanguage();
+    // Reads the engines and the selected engine's checks again.
+    void reload();
+
+    // The commands of the buttons (tests call them; the buttons ask first
+    // where the user chooses).
+    void recordJob();
+    void openSelectedCheck();
+    void deleteSelectedCheck();
+    void deleteSelectedEngine();
+    // The selected engine's history as CSV or JSON into `path`; false after
+    // an error box.
+    bool exportHistory(const QString& path, bool json);
+
+    void selectEngine(const QString& name);
+    void selectCheck(std::int64_t checkId);
+    const std::vector<Check>& shownChecks() const { return checks_; }
+    QChart* chart() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void ShowEngine();
+    void ShowChecks();
+    void ShowDrift();
+    void ShowChart();
+    void ChooseValves();
+    void AddEngine();
+    void EditEngine();
+    void ExportCommand(bool json);
+    std::optional<Engine> SelectedEngine() const;
+    std::optional<std::int64_t> SelectedCheck() const;
+    // The logbook, or none after an error box; `write` creates it when missing.
+    std::unique_ptr<Logbook> OpenLogbook(bool write);
+    void ShowError(const LogbookError& error);
+    UiLanguage language() const;
+
+    LogbookJobSource& jobs_;
+    std::function<UiLanguage()> currentLanguage_;
+    QString location_;
+    std::vector<EngineSummary> engines_;
+    std::vector<Check> checks_;
+
+    QGroupBox* engineGroup_ = nullptr;
+    QListWidget* engineList_ = nullptr;
+    QPushButton* addEngineButton_ = nullptr;
+    QPushButton* editEngineButton_ = nullptr;
+    QPushButton* deleteEngineButton_ = nullptr;
+    QGroupBox* checkGroup_ = nullptr;
+    QTableWidget* checkTable_ = nullptr;
+    QPushButton* recordButton_ = nullptr;
+    QPushButton* openCheckButton_ = nullptr;
+    QPushButton* deleteCheckButton_ = nullptr;
+    QPushButton* exportCsvButton_ = nullptr;
+    QPushButton* exportJsonButton_ = nullptr;
+    QGroupBox* valveGroup_ = nullptr;
+    QListWidget* valveList_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    QGroupBox* driftGroup_ = nullptr;
+    QTableWidget* driftTable_ = nullptr;
+};
+
+} // namespace korvane

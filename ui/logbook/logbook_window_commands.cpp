@@ -1,0 +1,201 @@
+// The logbook window's commands: engines added, changed and deleted, the
+// main window's job recorded, a check opened or deleted, a history exported.
+
+#include "ui/logbook/logbook_window.h"
+
+#include "logbook/engine_drift.h"
+#include "logbook/history_listing.h"
+#include "logbook/logbook_location.h"
+#include "ui/kit/logbook_job_source.h"
+#include "ui/logbook/engine_dialog.h"
+#include "ui/logbook/logbook_texts.h"
+#include "ui/logbook/record_check_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <variant>
+
+namespace korvane {
+
+std::unique_ptr<Logbook> LogbookWindow::OpenLogbook(bool write)
+{
+    if (write && IsDefaultLogbookLocation(location_))
+        MakeDefaultLogbookFolder();
+    auto opened = Logbook::Open(location_, write ? LogbookAccess::Write : LogbookAccess::Read);
+    if (auto* error = std::get_if<LogbookError>(&opened)) {
+        // Nothing recorded yet is no error to a reader: the list is empty.
+        if (!(error->kind == LogbookErrorKind::Missing && !write))
+            ShowError(*error);
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<Logbook>>(opened));
+}
+
+void LogbookWindow::ShowError(const LogbookError& error)
+{
+    QMessageBox::warning(this, windowTitle(), QString::fromStdString(LogbookErrorText(error, language())));
+}
+
+void LogbookWindow::AddEngine()
+{
+    const std::optional<EngineFields> fields = AskEngineFields(this, EngineFields{}, language());
+    if (!fields)
+        return;
+    if (std::unique_ptr<Logbook> logbook = OpenLogbook(true)) {
+        const auto added = logbook->AddEngine(*fields);
+        if (const auto* error = std::get_if<LogbookError>(&added))
+            return ShowError(*error);
+    }
+    reload();
+    selectEngine(fields->name);
+}
+
+void LogbookWindow::EditEngine()
+{
+    const std::optional<Engine> engine = SelectedEngine();
+    if (!engine)
+        return;
+    const std::optional<EngineFields> fields = AskEngineFields(this, engine->fields, language());
+    if (!fields)
+        return;
+    if (std::unique_ptr<Logbook> logbook = OpenLogbook(true)) {
+        const auto changed = logbook->UpdateEngine(engine->id, *fields);
+        if (const auto* error = std::get_if<LogbookError>(&changed))
+            return ShowError(*error);
+    }
+    reload();
+    selectEngine(fields->name);
+}
+
+void LogbookWindow::deleteSelectedEngine()
+{
+    const std::optional<Engine> engine = SelectedEngine();
+    if (!engine)
+        return;
+    std::unique_ptr<Logbook> logbook = OpenLogbook(true);
+    if (!logbook)
+        return;
+    const auto count = logbook->CheckCount(engine->id);
+    if (const auto* error = std::get_if<LogbookError>(&count))
+        return ShowError(*error);
+    const int checks = std::get<int>(count);
+    if (checks > 0) {
+        const QString question = QString::fromUtf8(LogbookTextsFor(language()).deleteEngineQuestion)
+                                     .arg(engine->fields.name)
+                                     .arg(checks);
+        if (QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
+    const auto deleted = logbook->DeleteEngine(engine->id);
+    if (const auto* error = std::get_if<LogbookError>(&deleted))
+        ShowError(*error);
+    logbook.reset();
+    reload();
+}
+
+void LogbookWindow::recordJob()
+{
+    const Job job = jobs_.currentJob();
+    QStringList names;
+    for (const EngineSummary& summary : engines_)
+        names << summary.engine.fields.name;
+    const std::optional<Engine> selected = SelectedEngine();
+    RecordCheckDialog dialog(job, names, selected ? selected->fields.name : QString(), language(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::optional<CheckToRecord> check = dialog.check();
+    if (!check)
+        return;
+    if (check->valves.empty()) {
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(LogbookTextsFor(language()).noJob));
+        return;
+    }
+    std::int64_t number = 0;
+    if (std::unique_ptr<Logbook> logbook = OpenLogbook(true)) {
+        const auto recorded = logbook->RecordCheck(*check);
+        if (const auto* error = std::get_if<LogbookError>(&recorded))
+            return ShowError(*error);
+        number = std::get<std::int64_t>(recorded);
+    } else {
+        return;
+    }
+    reload();
+    selectEngine(check->engineName.trimmed());
+    selectCheck(number);
+}
+
+void LogbookWindow::openSelectedCheck()
+{
+    const std::optional<std::int64_t> checkId = SelectedCheck();
+    if (!checkId)
+        return;
+    std::unique_ptr<Logbook> logbook = OpenLogbook(false);
+    if (!logbook)
+        return;
+    const auto job = logbook->CheckJob(*checkId);
+    if (const auto* error = std::get_if<LogbookError>(&job))
+        return ShowError(*error);
+    const QString title = SelectedEngine() ? QStringLiteral("%1 #%2").arg(SelectedEngine()->fields.name).arg(*checkId)
+                                           : QStringLiteral("#%1").arg(*checkId);
+    jobs_.openRecordedJob(std::get<QByteArray>(job), title);
+}
+
+void LogbookWindow::deleteSelectedCheck()
+{
+    const std::optional<std::int64_t> checkId = SelectedCheck();
+    if (!checkId)
+        return;
+    const QString question = QString::fromUtf8(LogbookTextsFor(language()).deleteCheckQuestion).arg(*checkId);
+    if (QMessageBox::question(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    if (std::unique_ptr<Logbook> logbook = OpenLogbook(true)) {
+        const auto deleted = logbook->DeleteCheck(*checkId);
+        if (const auto* error = std::get_if<LogbookError>(&deleted))
+            ShowError(*error);
+    }
+    reload();
+}
+
+bool LogbookWindow::exportHistory(const QString& path, bool json)
+{
+    const std::optional<Engine> engine = SelectedEngine();
+    if (!engine)
+        return false;
+    const std::string text = json ? HistoryJson(*engine, checks_, EngineDrift(*engine, checks_)) : HistoryCsv(checks_);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size()))
+                                                 != static_cast<qint64>(text.size())
+        || !file.commit()) {
+        QMessageBox::warning(this, windowTitle(),
+                             QString::fromUtf8(LogbookTextsFor(language()).exportError)
+                                     .arg(QDir::toNativeSeparators(path))
+                                 + QStringLiteral("\n") + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void LogbookWindow::ExportCommand(bool json)
+{
+    const std::optional<Engine> engine = SelectedEngine();
+    if (!engine)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suffix = json ? QStringLiteral("json") : QStringLiteral("csv");
+    const QString path = QFileDialog::getSaveFileName(
+        this, windowTitle(), QDir(folder).filePath(engine->fields.name + QStringLiteral(".") + suffix),
+        json ? QStringLiteral("JSON (*.json)") : QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty())
+        exportHistory(path, json);
+}
+
+} // namespace korvane

@@ -1,0 +1,147 @@
+#include "ui/logbook/record_check_dialog.h"
+
+#include "core/number_text.h"
+#include "job/job_reader.h"
+#include "job/job_writer.h"
+#include "logbook/check_of_job.h"
+#include "logbook/history_listing.h"
+#include "ui/logbook/logbook_texts.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <variant>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kAfterColumn = 3;
+
+QTableWidgetItem* FixedItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+// "0.12" and the like, 0.00 to 0.90, as the job reader takes it.
+bool IsClearanceText(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^0\\.[0-9][0-9]$"));
+    return form.match(text).hasMatch() && text <= QStringLiteral("0.90");
+}
+
+} // namespace
+
+RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNames, const QString& selectedEngine,
+                                     UiLanguage language, QWidget* parent)
+    : QDialog(parent), job_(job), language_(language), valves_(CheckValvesOfJob(job))
+{
+    const LogbookTexts& texts = LogbookTextsFor(language);
+    setObjectName("RecordCheckDialog");
+    setWindowTitle(QString::fromUtf8(texts.recordTitle));
+    auto* form = new QFormLayout(this);
+
+    engineSelector_ = new QComboBox(this);
+    engineSelector_->setObjectName("EngineSelector");
+    engineSelector_->addItems(engineNames);
+    engineSelector_->addItem(QString::fromUtf8(texts.newEngine));
+    engineSelector_->setCurrentIndex(engineNames.contains(selectedEngine) ? engineNames.indexOf(selectedEngine)
+                                                                         : engineNames.size());
+    newEngineField_ = new QLineEdit(this);
+    newEngineField_->setObjectName("NewEngineField");
+    const auto newChosen = [this, count = engineNames.size()] {
+        newEngineField_->setEnabled(engineSelector_->currentIndex() == count);
+    };
+    connect(engineSelector_, &QComboBox::currentIndexChanged, this, newChosen);
+    newChosen();
+
+    dateField_ = new QDateEdit(QDate::currentDate(), this);
+    dateField_->setObjectName("DateField");
+    dateField_->setCalendarPopup(true);
+    dateField_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    odometerField_ = new QSpinBox(this);
+    odometerField_->setObjectName("OdometerField");
+    odometerField_->setRange(0, static_cast<int>(kMaxOdometer));
+
+    valveTable_ = new QTableWidget(static_cast<int>(valves_.size()), 4, this);
+    valveTable_->setObjectName("FittedShimTable");
+    valveTable_->setHorizontalHeaderLabels(QString::fromUtf8(texts.fittedColumns).split(u'|'));
+    valveTable_->verticalHeader()->hide();
+    valveTable_->setTabKeyNavigation(false);
+    for (int row = 0; row < static_cast<int>(valves_.size()); ++row) {
+        const CheckValve& valve = valves_[static_cast<std::size_t>(row)];
+        valveTable_->setItem(row, 0, FixedItem(ValveName(valve.slot, language)));
+        valveTable_->setItem(row, 1, FixedItem(QStringLiteral("%1 (%2)").arg(valve.installedShim).arg(
+                                         QString::fromStdString(MillimetreText(valve.installedThickness)))));
+        valveTable_->setItem(row, 2, FixedItem(QStringLiteral("%1 (%2)").arg(valve.fittedShim).arg(
+                                         QString::fromStdString(MillimetreText(valve.fittedThickness)))));
+        auto* after = new QTableWidgetItem(QString::fromStdString(job.clearanceAfterTexts[valve.slot]));
+        after->setToolTip(QString::fromUtf8(texts.afterHint));
+        valveTable_->setItem(row, kAfterColumn, after);
+    }
+    valveTable_->resizeColumnsToContents();
+    valveTable_->horizontalHeader()->setStretchLastSection(true);
+
+    form->addRow(QString::fromUtf8(texts.engine), engineSelector_);
+    form->addRow(QString(), newEngineField_);
+    form->addRow(QString::fromUtf8(texts.date), dateField_);
+    form->addRow(QString::fromUtf8(texts.odometer), odometerField_);
+    form->addRow(valveTable_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+    resize(560, 520);
+}
+
+std::optional<CheckToRecord> RecordCheckDialog::check()
+{
+    Job job = job_;
+    for (int row = 0; row < valveTable_->rowCount(); ++row) {
+        const int slot = valves_[static_cast<std::size_t>(row)].slot;
+        const QString text = valveTable_->item(row, kAfterColumn)->text().trimmed();
+        if (!text.isEmpty() && !IsClearanceText(text)) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QString::fromUtf8(LogbookTextsFor(language_).badClearance)
+                                     .arg(ValveName(slot, language_)));
+            valveTable_->setCurrentCell(row, kAfterColumn);
+            return std::nullopt;
+        }
+        job.clearanceAfterTexts[slot] = text.toStdString();
+    }
+    CheckToRecord check;
+    const bool isNew = engineSelector_->currentIndex() == engineSelector_->count() - 1;
+    check.engineName = isNew ? newEngineField_->text() : engineSelector_->currentText();
+    check.date = dateField_->date();
+    check.odometer = odometerField_->value();
+    check.jobText = WriteJob(job);
+    // What the logbook keeps is the job as it will reopen.
+    const JobReading reread = ReadJob(check.jobText);
+    check.valves = CheckValvesOfJob(std::holds_alternative<Job>(reread) ? std::get<Job>(reread) : job);
+    return check;
+}
+
+void RecordCheckDialog::accept()
+{
+    for (int row = 0; row < valveTable_->rowCount(); ++row) {
+        const QString text = valveTable_->item(row, kAfterColumn)->text().trimmed();
+        if (!text.isEmpty() && !IsClearanceText(text)) {
+            check(); // says which
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+} // namespace korvane

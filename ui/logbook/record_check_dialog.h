@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/settings.h"
+#include "job/job.h"
+#include "logbook/logbook_types.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QSpinBox;
+class QTableWidget;
+
+namespace korvane {
+
+// Records the main window's job as a check: the engine (one of the logbook's
+// or a new one by name), the date, the odometer, the shims the job's plan
+// fits per valve, and per valve the clearance measured after fitting when
+// there is one. The job's own clearances after fitting are offered.
+class RecordCheckDialog : public QDialog {
+    Q_OBJECT
+public:
+    RecordCheckDialog(const Job& job, const QStringList& engineNames, const QString& selectedEngine,
+                      UiLanguage language, QWidget* parent = nullptr);
+
+    // The check as entered, the job holding the clearances after fitting;
+    // none (after saying why) when a clearance is not d.dd 0.00-0.90.
+    std::optional<CheckToRecord> check();
+
+    void accept() override;
+
+private:
+    Job job_;
+    UiLanguage language_;
+    std::vector<CheckValve> valves_;
+    QComboBox* engineSelector_ = nullptr;
+    QLineEdit* newEngineField_ = nullptr;
+    QDateEdit* dateField_ = nullptr;
+    QSpinBox* odometerField_ = nullptr;
+    QTableWidget* valveTable_ = nullptr;
+};
+
+} // namespace korvane
