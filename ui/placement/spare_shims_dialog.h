@@ -38,6 +38,8 @@ private:
     // more of an entry already there, up to kMaxSpareCount.
     void AddClick();
     void RemoveClick();
+    // Replaces the box with the tray's shims of the catalogue in force.
+    void FromTrayClick();
     void ShowSpares(int currentRow);
 
     std::vector<SpareBoxEntry> spares_;
@@ -52,6 +54,7 @@ private:
     QPushButton* remove_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QPushButton* fromTray_ = nullptr;
 };
 
 } // namespace korvane
