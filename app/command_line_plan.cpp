@@ -2,10 +2,9 @@
 
 #include "app/command_line.h"
 #include "app/command_line_request.h"
+#include "app/command_line_tray.h"
 
 #include "calc/spare_box.h"
-#include "logbook/logbook.h"
-#include "logbook/logbook_location.h"
 #include "logbook/tray_of_job.h"
 #include "job/job_file_words.h"
 #include "report/plan_listing.h"
@@ -48,19 +47,10 @@ std::optional<SpareBox> BoxOf(const CommandLineRequest& request, const Job& job,
 {
     if (!request.sparesFromTray)
         return SpareBox{job.spares};
-    auto opened = Logbook::Open(LogbookLocation(request.database), LogbookAccess::Read);
-    if (const auto* error = std::get_if<LogbookError>(&opened)) {
-        if (error->kind == LogbookErrorKind::Missing) // nothing kept yet: an empty tray
-            return SpareBox{};
-        err << "korvane: " << LogbookErrorText(*error, UiLanguage::English) << "\n";
+    const auto tray = ReadTray(request.database, err);
+    if (!tray)
         return std::nullopt;
-    }
-    const auto tray = std::get<std::unique_ptr<Logbook>>(opened)->Tray();
-    if (const auto* error = std::get_if<LogbookError>(&tray)) {
-        err << "korvane: " << LogbookErrorText(*error, UiLanguage::English) << "\n";
-        return std::nullopt;
-    }
-    return SpareBoxFromTray(std::get<std::vector<TrayShim>>(tray), job.brand, job.shimSize);
+    return SpareBoxFromTray(*tray, job.brand, job.shimSize);
 }
 
 } // namespace

@@ -102,18 +102,10 @@ int Refused(const LogbookError& error, std::ostream& err)
 
 int List(const TrayRequest& request, std::ostream& out, std::ostream& err)
 {
-    std::vector<TrayShim> tray;
-    auto opened = Logbook::Open(LogbookLocation(request.database), LogbookAccess::Read);
-    if (const auto* error = std::get_if<LogbookError>(&opened)) {
-        if (error->kind != LogbookErrorKind::Missing) // nothing recorded yet: an empty tray
-            return Refused(*error, err);
-    } else {
-        auto listed = std::get<std::unique_ptr<Logbook>>(opened)->Tray();
-        if (const auto* error = std::get_if<LogbookError>(&listed))
-            return Refused(*error, err);
-        tray = std::get<std::vector<TrayShim>>(std::move(listed));
-    }
-    const std::string text = request.json ? TrayJson(tray) : TrayText(tray);
+    const std::optional<std::vector<TrayShim>> tray = ReadTray(request.database, err);
+    if (!tray)
+        return kExitFailed;
+    const std::string text = request.json ? TrayJson(*tray) : TrayText(*tray);
     return WriteOut(out, text.data(), text.size(), err) ? kExitDone : kExitFailed;
 }
 
@@ -132,6 +124,23 @@ int Change(const TrayRequest& request, std::ostream& err)
 }
 
 } // namespace
+
+std::optional<std::vector<TrayShim>> ReadTray(const std::optional<QString>& database, std::ostream& err)
+{
+    auto opened = Logbook::Open(LogbookLocation(database), LogbookAccess::Read);
+    if (const auto* error = std::get_if<LogbookError>(&opened)) {
+        if (error->kind == LogbookErrorKind::Missing) // nothing kept yet: an empty tray
+            return std::vector<TrayShim>{};
+        Refused(*error, err);
+        return std::nullopt;
+    }
+    auto listed = std::get<std::unique_ptr<Logbook>>(opened)->Tray();
+    if (const auto* error = std::get_if<LogbookError>(&listed)) {
+        Refused(*error, err);
+        return std::nullopt;
+    }
+    return std::get<std::vector<TrayShim>>(std::move(listed));
+}
 
 bool IsTrayCommand(const QStringList& arguments)
 {

@@ -5,9 +5,11 @@
 
 #include "logbook/tray_types.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@ bool IsTrayCommand(const QStringList& arguments);
 
 // Runs it: the listing to `out`, errors to `err`.
 int RunTrayCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
+
+// The tray of the logbook at `database` (as --database gives it): empty when
+// nothing has been kept yet; none, with the message on `err`, when the
+// logbook cannot be read.
+std::optional<std::vector<TrayShim>> ReadTray(const std::optional<QString>& database, std::ostream& err);
 
 // The tray as text (a line per shim) or JSON
 // ([{"diameter": "7.48", "thickness": "1.500", "count": 2}]).
