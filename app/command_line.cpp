@@ -3,6 +3,7 @@
 #include "app/command_line_arguments.h"
 #include "app/command_line_logbook.h"
 #include "app/command_line_request.h"
+#include "app/command_line_tray.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -25,13 +26,17 @@ constexpr const char* kHelpText =
     "Usage: korvane [JOB]\n"
     "       korvane --plan JOB [--format text|json|csv] [--lang en|ru]\n"
     "                          [--strategy exact|fewer-purchases]\n"
+    "                          [--spares tray [--database LOCATION]]\n"
     "       korvane --report JOB [--lang ru|en] [--output FILE|-] [--encoding cp1251|utf-8]\n"
     "       korvane --report JOB --format pdf [--lang ru|en] [--output FILE|-]\n"
     "       korvane --worksheet [--cylinders 1|2|4] [--lang ru|en] [--job JOB] --output FILE|-\n"
     "       korvane --log JOB --engine NAME --odometer N [--date YYYY-MM-DD]\n"
-    "                         [--unit km|mi|h] [--interval N] [--database LOCATION]\n"
+    "                         [--unit km|mi|h] [--interval N] [--update-tray]\n"
+    "                         [--database LOCATION]\n"
     "       korvane --engines [--format text|json] [--database LOCATION]\n"
     "       korvane --history NAME [--format text|json|csv] [--database LOCATION]\n"
+    "       korvane --tray [--format text|json] [--database LOCATION]\n"
+    "       korvane --tray-add SHIM... | --tray-remove SHIM... [--database LOCATION]\n"
     "       korvane --help | --version\n"
     "\n"
     "Korvane helps choose valve-adjustment shims. With no option it opens its\n"
@@ -67,9 +72,20 @@ constexpr const char* kHelpText =
     "                       on --date (default today); prints the check's number.\n"
     "  --unit UNIT          --log, a new engine: km (default), mi or h (hours).\n"
     "  --interval N         --log, a new engine: the service interval in its unit.\n"
+    "  --update-tray        --log: in the same step, take the spare-box shims the\n"
+    "                       plan fits out of the shim tray and put in the shims\n"
+    "                       taken out that it fits nowhere; refused, recording\n"
+    "                       nothing, when the tray lacks one.\n"
     "  --engines            List the logbook's engines (--format text or json).\n"
     "  --history NAME       Print the engine's checks and the drift of its valves\n"
     "                       (--format text, json or csv).\n"
+    "  --spares tray        --plan: the shim tray's shims of the job's diameter\n"
+    "                       that its catalogue has, in place of the job's box.\n"
+    "  --tray               List the shim tray (--format text or json).\n"
+    "  --tray-add SHIM...   Put shims in the tray; SHIM is DIAMETER:THICKNESS[xN],\n"
+    "                       as 7.48:1.500x2.\n"
+    "  --tray-remove SHIM...  Take shims out of the tray; taking more than it\n"
+    "                       holds is refused and nothing changes.\n"
     "  --database LOCATION  The logbook file. Default: $KORVANE_DATABASE, else\n"
     "                       logbook.sqlite in ~/.local/share/Korvane/.\n"
     "  -h, --help           Print this help.\n"
@@ -103,11 +119,13 @@ struct Options {
     QCommandLineOption worksheet{"worksheet"};
     QCommandLineOption cylinders{"cylinders", {}, "count"};
     QCommandLineOption job{"job", {}, "job"};
+    QCommandLineOption spares{"spares", {}, "source"};
+    QCommandLineOption database{"database", {}, "location"};
 
     void AddTo(QCommandLineParser& parser) const
     {
         parser.addOptions({help, version, plan, report, format, lang, strategy, output, encoding, worksheet,
-                           cylinders, job});
+                           cylinders, job, spares, database});
     }
 };
 
@@ -188,7 +206,9 @@ std::optional<std::string> WindowOptionMessage(const QCommandLineParser& parser,
 
 int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err)
 {
-    if (IsLogbookCommand(arguments))
+    if (IsTrayCommand(arguments))
+        return RunTrayCommandLine(arguments, out, err);
+    if (IsLogbookCommand(arguments) && !arguments.contains(QStringLiteral("--plan")))
         return RunLogbookCommandLine(arguments, out, err);
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -218,7 +238,8 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
             return Usage(err, "--" + Text((parser.isSet(options.job) ? options.job : options.cylinders).names().constLast()) +
                                   " needs --worksheet");
         for (const QCommandLineOption* option :
-             {&options.plan, &options.report, &options.format, &options.strategy, &options.encoding}) {
+             {&options.plan, &options.report, &options.format, &options.strategy, &options.encoding,
+              &options.spares, &options.database}) {
             if (parser.isSet(*option))
                 return Usage(err, "--" + Text(option->names().constLast()) + " does not go with --worksheet");
         }
@@ -245,7 +266,8 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     }
     if (!plan && !report) {
         for (const QCommandLineOption* option : {&options.format, &options.lang, &options.strategy,
-                                                  &options.output, &options.encoding}) {
+                                                  &options.output, &options.encoding, &options.spares,
+                                                  &options.database}) {
             if (parser.isSet(*option))
                 return Usage(err, "--" + Text(option->names().constLast()) +
                                       " needs --plan or --report");
@@ -273,6 +295,10 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         return notFor(options.encoding);
     if (report && parser.isSet(options.strategy))
         return notFor(options.strategy);
+    if (report && parser.isSet(options.spares))
+        return notFor(options.spares);
+    if (parser.isSet(options.database) && !parser.isSet(options.spares))
+        return Usage(err, "--database needs --spares tray");
 
     CommandLineRequest request;
     request.jobPath = jobs.constFirst();
@@ -298,6 +324,22 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         if (std::get<QString>(value).isEmpty())
             return Usage(err, "--output needs a file name, or - for standard output");
         request.output = std::get<QString>(value);
+    }
+    if (parser.isSet(options.spares)) {
+        auto value = SingleValue(parser, options.spares);
+        if (auto* problem = std::get_if<std::string>(&value))
+            return Usage(err, *problem);
+        if (std::get<QString>(value) != QLatin1String("tray"))
+            return Usage(err, "--spares must be tray, not '" + Text(std::get<QString>(value)) + "'");
+        request.sparesFromTray = true;
+    }
+    if (parser.isSet(options.database)) {
+        auto value = SingleValue(parser, options.database);
+        if (auto* problem = std::get_if<std::string>(&value))
+            return Usage(err, *problem);
+        if (std::get<QString>(value).isEmpty())
+            return Usage(err, "--database needs a location");
+        request.database = std::get<QString>(value);
     }
     if (request.jobPath.isEmpty())
         return Usage(err, std::string(mode) + " needs a job file, not an empty name");

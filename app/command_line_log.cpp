@@ -11,6 +11,7 @@
 #include "logbook/history_listing.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_location.h"
+#include "logbook/tray_of_job.h"
 
 #include <exception>
 #include <ostream>
@@ -56,6 +57,8 @@ int RunLog(const LogbookRequest& request, std::ostream& out, std::ostream& err)
     check.jobText = std::get<QByteArray>(bytes);
     try {
         check.valves = CheckValvesOfJob(std::get<Job>(reading));
+        if (request.updateTray)
+            check.trayChanges = TrayChangesOfJob(std::get<Job>(reading));
     } catch (const std::exception& error) {
         err << path << ": " << error.what() << "\n";
         return kExitFailed;

@@ -30,10 +30,11 @@ struct LogbookOptions {
     QCommandLineOption interval{"interval", {}, "n"};
     QCommandLineOption database{"database", {}, "location"};
     QCommandLineOption format{"format", {}, "format"};
+    QCommandLineOption updateTray{"update-tray"};
 
     std::vector<const QCommandLineOption*> All() const
     {
-        return {&log, &engines, &history, &engine, &odometer, &date, &unit, &interval, &database, &format};
+        return {&log, &engines, &history, &engine, &odometer, &date, &unit, &interval, &database, &format, &updateTray};
     }
 };
 
@@ -84,7 +85,7 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
 
     // Options of another mode.
     const std::vector<const QCommandLineOption*> logOnly{&options.engine, &options.odometer, &options.date,
-                                                         &options.unit, &options.interval};
+                                                         &options.unit, &options.interval, &options.updateTray};
     for (const QCommandLineOption* option : logOnly) {
         if (!log && parser.isSet(*option))
             throw UsageError{Name(*option) + " does not go with " + Name(mode)};
@@ -128,6 +129,7 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
         return request;
 
     request.jobPath = positional.constFirst();
+    request.updateTray = parser.isSet(options.updateTray);
     const auto name = Value(parser, options.engine);
     if (!name)
         throw UsageError{"--log needs --engine NAME"};
@@ -175,7 +177,7 @@ bool IsLogbookCommand(const QStringList& arguments)
             || name == QLatin1String("--version"))
             return false;
         for (const char* option : {"--log", "--engines", "--history", "--engine", "--odometer", "--date", "--unit",
-                                   "--interval", "--database"}) {
+                                   "--interval", "--database", "--update-tray"}) {
             if (name == QLatin1String(option))
                 logbook = true;
         }

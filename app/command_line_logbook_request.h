@@ -27,6 +27,7 @@ struct LogbookRequest {
     QDate date;
     std::optional<OdometerUnit> unit;
     std::optional<std::int64_t> serviceInterval;
+    bool updateTray = false; // --update-tray
     // --history
     QString historyName;
 };

@@ -2,8 +2,10 @@
 
 #include "app/command_line.h"
 #include "app/command_line_request.h"
+#include "app/command_line_tray.h"
 
 #include "calc/spare_box.h"
+#include "logbook/tray_of_job.h"
 #include "job/job_file_words.h"
 #include "report/plan_listing.h"
 #include "report/plan_listing_words.h"
@@ -39,6 +41,18 @@ std::string Printed(const PlanListing& planListing, PlanFormat format, UiLanguag
     return PlanListingText(planListing, language);
 }
 
+// The box the plan takes from: the job's, or the tray's shims that fit it;
+// none with the message on `err` when the tray cannot be read.
+std::optional<SpareBox> BoxOf(const CommandLineRequest& request, const Job& job, std::ostream& err)
+{
+    if (!request.sparesFromTray)
+        return SpareBox{job.spares};
+    const auto tray = ReadTray(request.database, err);
+    if (!tray)
+        return std::nullopt;
+    return SpareBoxFromTray(*tray, job.brand, job.shimSize);
+}
+
 } // namespace
 
 int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& err)
@@ -49,10 +63,13 @@ int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& 
         return kExitFailed;
 
     const PlanStrategy strategy = request.strategy.value_or(calculated->job.plan);
+    const std::optional<SpareBox> box = BoxOf(request, calculated->job, err);
+    if (!box)
+        return kExitFailed;
     std::string printed;
     try {
         const FittingPlan plan =
-            PlanShims(calculated->valveSet, SpareBox{calculated->job.spares}, strategy);
+            PlanShims(calculated->valveSet, *box, strategy);
         printed = Printed(PlanListingFor(calculated->valveSet, plan, strategy), request.format, language);
     } catch (const std::exception& error) {
         err << request.jobPath.toStdString() << ": " << error.what() << "\n";

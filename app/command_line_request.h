@@ -29,6 +29,8 @@ struct CommandLineRequest {
     // --plan
     PlanFormat format = PlanFormat::Text;
     std::optional<PlanStrategy> strategy;
+    bool sparesFromTray = false;     // --spares tray: the tray is the box
+    std::optional<QString> database; // the tray's logbook
     // --report; "-" is standard output
     std::optional<QString> output;
     ReportEncoding encoding = ReportEncoding::CodePage1251;

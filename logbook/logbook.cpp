@@ -3,6 +3,7 @@
 #include "logbook/logbook.h"
 
 #include "logbook/logbook_query.h"
+#include "logbook/tray_change.h"
 #include "logbook/logbook_values.h"
 
 #include <QSqlDatabase>
@@ -298,6 +299,7 @@ LogbookResult<std::int64_t> Logbook::RecordCheck(const CheckToRecord& check)
                             Bound(":clearanceAfter", NullableInteger(valve.clearanceAfter)),
                             Bound(":note", NotNull(valve.note.trimmed()))});
         }
+        ApplyTrayChanges(statements, check.trayChanges);
         return id;
     });
 }

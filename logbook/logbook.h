@@ -73,6 +73,15 @@ public:
     LogbookResult<QByteArray> CheckJob(std::int64_t checkId) const;
     LogbookResult<Done> DeleteCheck(std::int64_t checkId);
 
+    // The shim tray (tray.cpp), by diameter then thickness, shims held only.
+    LogbookResult<std::vector<TrayShim>> Tray() const;
+    // Puts and takes shims in one transaction, in order. Taking more than
+    // the tray holds just then refuses the whole change (TrayShort, naming
+    // the shim), as does a bad diameter, thickness or count.
+    LogbookResult<Done> ChangeTray(const std::vector<TrayChange>& changes);
+    // Sets how many of a shim the tray holds (0..kMaxTrayCount).
+    LogbookResult<Done> SetTrayCount(const TrayShim& shim);
+
 private:
     Logbook(QString location, QString connection, const SqlDialect& dialect);
     static LogbookResult<std::unique_ptr<Logbook>> OpenConnection(const QString& location, LogbookAccess access,

@@ -33,6 +33,8 @@ enum class LogbookErrorKind {
     UnitDiffers,     // the engine counts in `detail`, another unit was given
     IntervalDiffers, // the engine's interval is `detail`, another was given
     UnknownCheck,    // no check numbered `checkId`
+    BadTrayShim,     // `detail` is not a tray shim D:T[xN] (or a count outside 0..kMaxTrayCount)
+    TrayShort,       // the tray holds `trayCount` of the shim `detail` (D:T), fewer than taken
 };
 
 struct LogbookError {
@@ -44,6 +46,7 @@ struct LogbookError {
     QDate checkDate;
     std::int64_t checkOdometer = 0;
     int version = 0;
+    int trayCount = 0;
 };
 
 // A value, or why there is none.

@@ -4,6 +4,7 @@
 
 #include "logbook/logbook_schema.h"
 #include "logbook/logbook_types.h"
+#include "logbook/tray_types.h"
 
 #include <QDir>
 
@@ -67,6 +68,12 @@ std::string English(const LogbookError& error)
                + "; it cannot change here";
     case K::UnknownCheck:
         return "no check numbered " + std::to_string(error.checkId) + " in the logbook";
+    case K::BadTrayShim:
+        return "a tray shim is DIAMETER:THICKNESS or DIAMETER:THICKNESSxCOUNT (7.48:1.500x2, a count from 1 to "
+               + std::to_string(kMaxTrayCount) + "), not " + Quoted(error.detail);
+    case K::TrayShort:
+        return "the tray holds " + std::to_string(error.trayCount) + " of the shim " + Text(error.detail)
+               + ", fewer than taken; nothing was changed";
     }
     return {};
 }
@@ -120,6 +127,12 @@ std::string Russian(const LogbookError& error)
                + "; здесь его изменить нельзя";
     case K::UnknownCheck:
         return "в журнале нет проверки номер " + std::to_string(error.checkId);
+    case K::BadTrayShim:
+        return "шайба лотка задаётся как ДИАМЕТР:ТОЛЩИНА или ДИАМЕТР:ТОЛЩИНАxЧИСЛО (7.48:1.500x2, число от 1 до "
+               + std::to_string(kMaxTrayCount) + "), а не " + Quoted(error.detail);
+    case K::TrayShort:
+        return "в лотке " + std::to_string(error.trayCount) + " шт. шайбы " + Text(error.detail)
+               + ", меньше, чем берётся; ничего не изменено";
     }
     return {};
 }

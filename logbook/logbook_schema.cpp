@@ -50,6 +50,18 @@ QStringList ToVersion1(const SqlDialect& d)
     };
 }
 
+// Version 2: the shim tray, counted per diameter and thickness (micrometres).
+QStringList ToVersion2()
+{
+    return {
+        QStringLiteral("CREATE TABLE tray_shim ("
+                       "diameter TEXT NOT NULL, "
+                       "thickness INTEGER NOT NULL CHECK (thickness > 0), "
+                       "shim_count INTEGER NOT NULL CHECK (shim_count >= 0), "
+                       "PRIMARY KEY (diameter, thickness))"),
+    };
+}
+
 } // namespace
 
 QStringList MigrationStatements(const SqlDialect& dialect, int to)
@@ -57,6 +69,8 @@ QStringList MigrationStatements(const SqlDialect& dialect, int to)
     switch (to) {
     case 1:
         return ToVersion1(dialect);
+    case 2:
+        return ToVersion2();
     default:
         break;
     }

@@ -76,6 +76,25 @@ inline constexpr const char* kInsertValve =
     ":installedThickness, :fittedShim, :fittedThickness, :clearanceAfter, :note)";
 inline constexpr const char* kDeleteCheck = "DELETE FROM engine_check WHERE id = :id";
 
+// The shim tray, by diameter (as a number) then thickness. A row with no
+// shims left is deleted. Taking is guarded by the count itself, so that two
+// benches taking the last shim at once cannot both have it.
+inline constexpr const char* kTrayShims =
+    "SELECT diameter, thickness, shim_count FROM tray_shim "
+    "ORDER BY CAST(diameter AS DOUBLE PRECISION), diameter, thickness";
+inline constexpr const char* kTrayCount =
+    "SELECT shim_count FROM tray_shim WHERE diameter = :diameter AND thickness = :thickness";
+inline constexpr const char* kTrayPut =
+    "UPDATE tray_shim SET shim_count = shim_count + :count WHERE diameter = :diameter AND thickness = :thickness";
+inline constexpr const char* kTrayTake =
+    "UPDATE tray_shim SET shim_count = shim_count - :count WHERE diameter = :diameter AND thickness = :thickness "
+    "AND shim_count >= :count2";
+inline constexpr const char* kTraySet =
+    "UPDATE tray_shim SET shim_count = :count WHERE diameter = :diameter AND thickness = :thickness";
+inline constexpr const char* kTrayInsert =
+    "INSERT INTO tray_shim (diameter, thickness, shim_count) VALUES (:diameter, :thickness, :count)";
+inline constexpr const char* kTrayDropEmpty = "DELETE FROM tray_shim WHERE shim_count = 0";
+
 } // namespace logbook_sql
 
 } // namespace korvane

@@ -5,6 +5,7 @@
 // whole micrometres, odometers whole units of the engine's own.
 
 #include "core/slots.h"
+#include "logbook/tray_types.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -95,6 +96,9 @@ struct CheckToRecord {
     QByteArray jobText;
     QString note;
     std::vector<CheckValve> valves;
+    // Applied to the shim tray in the check's own transaction (see
+    // Logbook::ChangeTray); a shim the tray no longer holds refuses the check.
+    std::vector<TrayChange> trayChanges;
 };
 
 } // namespace korvane

@@ -248,6 +248,7 @@ if $install_ok; then
   missing=()
   for word in --help --version --plan --format --strategy --report --output --encoding --lang \
       --log --engine --odometer --engines --history --database KORVANE_DATABASE \
+      --tray --tray-add --tray-remove --spares --update-tray \
       "EXIT STATUS" SOURCE_DATE_EPOCH /usr/share/korvane/examples/; do
     grep -qF -- "$word" "$work/man.txt" || missing+=("$word")
   done

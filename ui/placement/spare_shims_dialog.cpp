@@ -5,6 +5,7 @@
 #include "ui/kit/pictures.h"
 #include "ui/placement/placement_fonts.h"
 #include "ui/placement/spare_shims_texts.h"
+#include "ui/placement/spare_shims_tray.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -90,17 +91,20 @@ TForm4::TForm4(std::vector<SpareBoxEntry> spares, Brand brand, int shimSize, UiL
     ok_ = MakeButton(this, "OkButton", QRect(188, 218, 75, 25));
     cancel_ = MakeButton(this, "CancelButton", QRect(269, 218, 75, 25));
     ok_->setDefault(true);
+    fromTray_ = MakeButton(this, "FromTrayButton", QRect(240, 180, 104, 25));
     ApplyTexts();
 
     setTabOrder(list_, number_);
     setTabOrder(number_, count_);
     setTabOrder(count_, add_);
     setTabOrder(add_, remove_);
-    setTabOrder(remove_, ok_);
+    setTabOrder(remove_, fromTray_);
+    setTabOrder(fromTray_, ok_);
     setTabOrder(ok_, cancel_);
 
     connect(add_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { AddClick(); }); });
     connect(remove_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { RemoveClick(); }); });
+    connect(fromTray_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { FromTrayClick(); }); });
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QListWidget::currentRowChanged, this,
@@ -122,6 +126,8 @@ void TForm4::ApplyTexts()
     remove_->setText(QString::fromUtf8(texts.removeButton));
     ok_->setText(QString::fromUtf8(texts.okButton));
     cancel_->setText(QString::fromUtf8(texts.cancelButton));
+    fromTray_->setText(QString::fromUtf8(FromTrayButtonText(language_)));
+    fromTray_->setToolTip(QString::fromUtf8(FromTrayButtonHint(language_)));
 }
 
 void TForm4::ApplyLanguage(UiLanguage language)
@@ -175,6 +181,14 @@ void TForm4::RemoveClick()
         return;
     spares_.erase(spares_.begin() + row);
     ShowSpares(std::min(row, static_cast<int>(spares_.size()) - 1));
+}
+
+void TForm4::FromTrayClick()
+{
+    if (auto spares = SparesFromTray(brand_, shimSize_, language_, this)) {
+        spares_ = std::move(*spares);
+        ShowSpares(spares_.empty() ? -1 : 0);
+    }
 }
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event)

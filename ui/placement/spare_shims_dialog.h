@@ -43,6 +43,8 @@ private:
     // more of an entry already there, up to kMaxSpareCount.
     void AddClick();
     void RemoveClick();
+    // Replaces the box with the tray's shims of the catalogue in force.
+    void FromTrayClick();
     void ShowSpares(int currentRow);
     void ApplyTexts();
 
@@ -61,6 +63,7 @@ private:
     QPushButton* remove_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QPushButton* fromTray_ = nullptr;
 };
 
 } // namespace korvane

@@ -5,6 +5,7 @@
 
 #include <QMetaType>
 #include <QObject>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -109,6 +110,22 @@ private slots:
     void texts();
 
 private:
+    std::unique_ptr<ModalBoxAnswerer> boxes_;
+};
+
+// The spare-shims dialog and the logbook's shim tray (KORVANE_DATABASE in
+// a folder of its own).
+class SpareShimsTrayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fillsTheBoxFromTheTray_data();
+    void fillsTheBoxFromTheTray();
+    void aFileThatIsNotALogbookIsNamed();
+
+private:
+    QTemporaryDir folder_;
     std::unique_ptr<ModalBoxAnswerer> boxes_;
 };
 

@@ -29,5 +29,9 @@ int main(int argc, char** argv)
         korvane::testing::SpareShimsDialogTest dialog;
         failed += QTest::qExec(&dialog, argc, argv);
     }
+    {
+        korvane::testing::SpareShimsTrayTest tray;
+        failed += QTest::qExec(&tray, argc, argv);
+    }
     return failed == 0 ? 0 : 1;
 }

@@ -217,7 +217,7 @@ void SpareShimsDialogTest::addByKeyboardAndTabOrder()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(dialog.spares(), (std::vector<SpareBoxEntry>{{125, 1}, {135, 4}}));
 
-    const QStringList order{"RemoveSpareButton", "OkButton", "CancelButton", "SpareList", "SpareNumberBox"};
+    const QStringList order{"RemoveSpareButton", "FromTrayButton", "OkButton", "CancelButton", "SpareList", "SpareNumberBox"};
     for (const QString& name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), name);

@@ -1,0 +1,29 @@
+#pragma once
+
+// The shim tray and a job: the tray's shims as the job's spare box, and what
+// fitting the job's plan takes from the tray and puts into it.
+
+#include "calc/spare_box.h"
+#include "job/job.h"
+#include "logbook/tray_types.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace korvane {
+
+// The diameter the tray files the job's shims under ("7.48").
+QString TrayDiameterOf(Brand brand, int shimSize);
+
+// The tray's shims of the catalogue's diameter whose thickness the catalogue
+// has, as a spare box by number ascending (at most kMaxSpareCount of each).
+SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, Brand brand, int shimSize);
+
+// What fitting the job's plan in force does to the tray: each spare-box shim
+// it fits is taken (count < 0, its number's thickness); each shim taken out
+// of a changing valve that the plan fits nowhere is put in (count > 0, the
+// installed thickness). Takes first, then puts, by thickness.
+std::vector<TrayChange> TrayChangesOfJob(const Job& job);
+
+} // namespace korvane

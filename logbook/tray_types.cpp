@@ -1,0 +1,83 @@
+#include "logbook/tray_types.h"
+
+#include <QStringList>
+
+namespace korvane {
+
+namespace {
+
+bool AllDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// Micrometres of "d", "d.d", "d.dd" or "d.ddd", exactly.
+std::optional<std::int64_t> ParseThickness(QStringView text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView whole = point < 0 ? text : text.left(point);
+    const QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
+    if (!AllDigits(whole) || whole.size() > 2 || (point >= 0 && (!AllDigits(fraction) || fraction.size() > 3)))
+        return std::nullopt;
+    std::int64_t micrometres = whole.toInt() * 1000;
+    std::int64_t scale = 100;
+    for (const QChar c : fraction) {
+        micrometres += (c.unicode() - u'0') * scale;
+        scale /= 10;
+    }
+    if (micrometres < 1 || micrometres > kMaxTrayThickness)
+        return std::nullopt;
+    return micrometres;
+}
+
+} // namespace
+
+bool IsTrayDiameter(const QString& diameter)
+{
+    if (diameter.size() > 8)
+        return false;
+    const qsizetype point = diameter.indexOf(u'.');
+    if (point < 0)
+        return AllDigits(diameter);
+    return AllDigits(QStringView(diameter).left(point)) && AllDigits(QStringView(diameter).mid(point + 1));
+}
+
+QString ThicknessText(std::int64_t micrometres)
+{
+    return QStringLiteral("%1.%2").arg(micrometres / 1000).arg(micrometres % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QString TrayShimText(const QString& diameter, std::int64_t thickness)
+{
+    return diameter + u':' + ThicknessText(thickness);
+}
+
+std::optional<TrayChange> ParseTrayShim(const QString& text)
+{
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 2 || !IsTrayDiameter(parts[0]))
+        return std::nullopt;
+    QStringView rest = parts[1];
+    int count = 1;
+    if (const qsizetype times = rest.indexOf(u'x'); times >= 0) {
+        const QStringView digits = rest.mid(times + 1);
+        if (!AllDigits(digits) || digits.size() > 4)
+            return std::nullopt;
+        count = digits.toInt();
+        if (count < 1 || count > kMaxTrayCount)
+            return std::nullopt;
+        rest = rest.left(times);
+    }
+    const auto thickness = ParseThickness(rest);
+    if (!thickness)
+        return std::nullopt;
+    return TrayChange{parts[0], *thickness, count};
+}
+
+} // namespace korvane

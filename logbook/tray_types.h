@@ -1,0 +1,52 @@
+#pragma once
+
+// The workshop's shim tray: shims taken out of engines and kept, counted per
+// diameter and thickness, to be fitted again on the next engine. A tray shim
+// fits any catalogue of its diameter that has its thickness.
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace korvane {
+
+// Counts of one shim in the tray, and how many one change may move.
+inline constexpr int kMaxTrayCount = 9999;
+// Thicknesses in whole micrometres, 1 to this.
+inline constexpr std::int64_t kMaxTrayThickness = 99'999;
+
+// So many shims of one diameter ("7.48", "9.48", "25", a user set's own) and
+// thickness lying in the tray.
+struct TrayShim {
+    QString diameter;
+    std::int64_t thickness = 0; // micrometres
+    int count = 0;
+
+    friend bool operator==(const TrayShim&, const TrayShim&) = default;
+};
+
+// Shims put into the tray (count > 0) or taken out of it (count < 0).
+struct TrayChange {
+    QString diameter;
+    std::int64_t thickness = 0;
+    int count = 0;
+
+    friend bool operator==(const TrayChange&, const TrayChange&) = default;
+};
+
+// Whether the text is a diameter as the tray keeps it: digits, optionally a
+// point and more digits, at most 8 characters ("7.48", "25").
+bool IsTrayDiameter(const QString& diameter);
+
+// "7.48:1.500": a shim as the command line and the refusals name it.
+QString TrayShimText(const QString& diameter, std::int64_t thickness);
+// "1.500": micrometres as millimetres with three decimals.
+QString ThicknessText(std::int64_t micrometres);
+
+// A shim as the command line gives it, "D:T" or "D:TxN" (7.48:1.500x2,
+// T with up to three decimals, N 1..kMaxTrayCount, 1 when left out); none
+// when the text is anything else.
+std::optional<TrayChange> ParseTrayShim(const QString& text);
+
+} // namespace korvane

@@ -1,0 +1,182 @@
+// korvane --tray, --tray-add, --tray-remove, --plan --spares tray and
+// --log --update-tray: usage checked before the logbook is touched, every
+// shim checked before any changes, and two processes taking the last shim.
+
+#include "logbook_command_fixture.h"
+
+#include "job/job.h"
+#include "job/job_writer.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace korvane::logbook_command_test {
+namespace {
+
+const char* const kHint = "Try 'korvane --help'.\n";
+
+// A one-cylinder Honda 7.48 job: exhaust I 0.25 over 125 needs a 130
+// (1.300 mm), which the box holds; its 1.250 is left over.
+QByteArray HondaJob(bool withBox)
+{
+    Job job = StartingJob();
+    job.cylinderCount = 1;
+    job.valves[1] = {"0.25", "125", "1.250"};
+    if (withBox)
+        job.spares = {{130, 1}};
+    return WriteJob(job);
+}
+
+class TrayCommandTest : public LogbookCommandTest {
+protected:
+    QString Job(bool withBox) const
+    {
+        const QString path = Path(withBox ? "honda-box.korvane" : "honda.korvane");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(HondaJob(withBox));
+        return path;
+    }
+    std::string TrayJson() const { return InProcess({"--tray", "--format", "json", "--database", database()}).out; }
+};
+
+TEST_F(TrayCommandTest, WrongUsageIsRefusedBeforeTheLogbookIsTouched)
+{
+    const QString db = database();
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--tray-add", "--database", db}, "--tray-add needs shims, as DIAMETER:THICKNESS[xCOUNT] (7.48:1.500x2)"},
+        {{"--tray-add", "7.48:1.500", "7.48:1,5", "--database", db},
+         "a shim is DIAMETER:THICKNESS[xCOUNT] (7.48:1.500x2, a count from 1 to 9999), not '7.48:1,5'"},
+        {{"--tray-remove", "7.48:1.500x0", "--database", db}, nullptr},
+        {{"--tray", "7.48:1.500", "--database", db}, "--tray takes no shims ('7.48:1.500')"},
+        {{"--tray", "--tray-add", "7.48:1.500", "--database", db}, "give one of --tray, --tray-add and --tray-remove"},
+        {{"--tray-add", "7.48:1.500", "--format", "json", "--database", db}, "--format does not go with --tray-add"},
+        {{"--tray", "--format", "csv", "--database", db}, "--format must be one of text, json, not 'csv'"},
+        {{"--tray", "--database", ""}, "--database needs a location"},
+        {{"--plan", Job(false), "--spares", "drawer", "--database", db}, "--spares must be tray, not 'drawer'"},
+        {{"--plan", Job(false), "--database", db}, "--database needs --spares tray"},
+        {{"--report", Job(false), "--spares", "tray"}, "--spares does not go with --report"},
+        {{"--engines", "--update-tray", "--database", db}, "--update-tray does not go with --engines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = InProcess(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        if (c.message)
+            EXPECT_EQ(run.err, std::string("korvane: ") + c.message + "\n" + kHint);
+        else
+            EXPECT_TRUE(run.err.ends_with(kHint)) << run.err;
+        EXPECT_FALSE(QFile::exists(db));
+    }
+}
+
+TEST_F(TrayCommandTest, AddsRemovesAndLists)
+{
+    EXPECT_EQ(InProcess({"--tray", "--database", database()}).out, "The tray is empty.\n");
+    EXPECT_EQ(TrayJson(), "[]\n");
+    Outcome run = InProcess({"--tray-add", "25:2.300", "7.48:1.500x2", "9.48:1.5", "7.48:1.250", "--database", database()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    run = InProcess({"--tray-remove", "7.48:1.250", "7.48:1.500", "--database", database()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.500\", \"count\": 1}, "
+                          "{\"diameter\": \"9.48\", \"thickness\": \"1.500\", \"count\": 1}, "
+                          "{\"diameter\": \"25\", \"thickness\": \"2.300\", \"count\": 1}]\n");
+    EXPECT_EQ(InProcess({"--tray", "--database", database()}).out,
+              "Diameter  Thickness  Count\n"
+              "7.48          1.500      1\n"
+              "9.48          1.500      1\n"
+              "25            2.300      1\n");
+
+    // More than held, even by a second argument: refused, nothing changed.
+    const std::string before = TrayJson();
+    run = InProcess({"--tray-remove", "25:2.300", "7.48:1.500", "7.48:1.500", "--database", database()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvane: the tray holds 0 of the shim 7.48:1.500, fewer than taken; nothing was changed\n");
+    EXPECT_EQ(TrayJson(), before);
+}
+
+TEST_F(TrayCommandTest, PlansWithTheTrayAsTheBox)
+{
+    const QString job = Job(false);
+    const QStringList plan{"--plan", job, "--spares", "tray", "--database", database()};
+    // No logbook yet: an empty tray, nothing made.
+    Outcome run = InProcess(plan);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("spare box"), std::string::npos) << run.out;
+    EXPECT_FALSE(QFile::exists(database()));
+    // A 9.48 shim of that thickness does not serve a 7.48 job; a 7.48 does.
+    ASSERT_EQ(InProcess({"--tray-add", "9.48:1.300", "--database", database()}).status, 0);
+    EXPECT_EQ(InProcess(plan).out.find("spare box"), std::string::npos);
+    ASSERT_EQ(InProcess({"--tray-add", "7.48:1.300", "--database", database()}).status, 0);
+    run = InProcess(plan);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("spare box"), std::string::npos) << run.out;
+    EXPECT_EQ(InProcess({"--plan", job}).out.find("spare box"), std::string::npos);
+}
+
+TEST_F(TrayCommandTest, RecordingUpdatesTheTrayOrRecordsNothing)
+{
+    const QString job = Job(true);
+    const QStringList log{"--log", job, "--engine", "CB", "--odometer", "100", "--date", "2026-05-01",
+                          "--update-tray", "--database", database()};
+    ASSERT_EQ(InProcess({"--tray-add", "7.48:1.300", "--database", database()}).status, 0);
+    Outcome run = InProcess(log);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");
+    run = InProcess(log);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvane: the tray holds 0 of the shim 7.48:1.300, fewer than taken; nothing was changed\n");
+    EXPECT_NE(InProcess({"--engines", "--format", "json", "--database", database()}).out.find("\"checks\": 1"),
+              std::string::npos);
+    EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");
+    // Without --update-tray the tray is left alone.
+    ASSERT_EQ(InProcess(log.mid(0, 8) + QStringList{"--database", database()}).status, 0);
+    EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");
+}
+
+// Two benches take the tray's last 1.300 at once, each recording its job:
+// one is recorded, the other refused, and none is left.
+TEST_F(TrayCommandTest, TwoProcessesTakingTheLastShimOneIsRefused)
+{
+    const QString job = Job(true);
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const QString db = Path(("race-" + std::to_string(round) + ".sqlite").c_str());
+        ASSERT_EQ(InProcess({"--tray-add", "7.48:1.300", "--database", db}).status, 0);
+        QProcess first;
+        QProcess second;
+        int engine = 0;
+        for (QProcess* process : {&first, &second}) {
+            process->start(QStringLiteral(KORVANE_BINARY),
+                           {"--log", job, "--engine", QStringLiteral("E%1").arg(++engine), "--odometer", "1",
+                            "--update-tray", "--database", db});
+        }
+        int done = 0;
+        int refused = 0;
+        for (QProcess* process : {&first, &second}) {
+            ASSERT_TRUE(process->waitForFinished(60000));
+            const int status = process->exitCode();
+            done += status == 0;
+            if (status == 1) {
+                ++refused;
+                EXPECT_NE(process->readAllStandardError().indexOf("7.48:1.300"), -1);
+            }
+        }
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(refused, 1);
+        EXPECT_EQ(InProcess({"--tray", "--format", "json", "--database", db}).out,
+                  "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");
+        const std::string engines = InProcess({"--engines", "--format", "json", "--database", db}).out;
+        EXPECT_EQ((engines.find("\"E1\"") != std::string::npos) + (engines.find("\"E2\"") != std::string::npos), 1)
+            << engines;
+    }
+}
+
+} // namespace
+} // namespace korvane::logbook_command_test

@@ -1,0 +1,50 @@
+#include "ui/placement/spare_shims_tray.h"
+
+#include "logbook/logbook.h"
+#include "logbook/logbook_location.h"
+#include "logbook/tray_of_job.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include <variant>
+
+namespace korvane {
+
+const char* FromTrayButtonText(UiLanguage language)
+{
+    return language == UiLanguage::English ? "From the tray" : "Из лотка";
+}
+
+const char* FromTrayButtonHint(UiLanguage language)
+{
+    return language == UiLanguage::English
+               ? "Fill the box with the workshop tray's shims of this diameter\n"
+                 "that the catalogue has (the logbook's tray)."
+               : "Заполнить запас шайбами из лотка мастерской этого диаметра,\n"
+                 "которые есть в каталоге (лоток журнала).";
+}
+
+std::optional<std::vector<SpareBoxEntry>> SparesFromTray(Brand brand, int shimSize, UiLanguage language,
+                                                         QWidget* parent)
+{
+    const auto warn = [&](const LogbookError& error) {
+        QMessageBox::warning(parent, QString::fromUtf8(FromTrayButtonText(language)),
+                             QString::fromStdString(LogbookErrorText(error, language)));
+    };
+    auto opened = Logbook::Open(LogbookLocation(std::nullopt), LogbookAccess::Read);
+    if (const auto* error = std::get_if<LogbookError>(&opened)) {
+        if (error->kind == LogbookErrorKind::Missing) // nothing kept yet: an empty tray
+            return std::vector<SpareBoxEntry>{};
+        warn(*error);
+        return std::nullopt;
+    }
+    const auto tray = std::get<std::unique_ptr<Logbook>>(opened)->Tray();
+    if (const auto* error = std::get_if<LogbookError>(&tray)) {
+        warn(*error);
+        return std::nullopt;
+    }
+    return SpareBoxFromTray(std::get<std::vector<TrayShim>>(tray), brand, shimSize).entries;
+}
+
+} // namespace korvane
