@@ -23,7 +23,7 @@ namespace korvane {
 namespace {
 
 constexpr const char* kHelpText =
-    "Usage: korvane [JOB]\n"
+    "Usage: korvane [--database LOCATION] [JOB]\n"
     "       korvane --plan JOB [--format text|json|csv] [--lang en|ru]\n"
     "                          [--strategy exact|fewer-purchases]\n"
     "                          [--spares tray [--database LOCATION]]\n"
@@ -86,8 +86,9 @@ constexpr const char* kHelpText =
     "                       as 7.48:1.500x2.\n"
     "  --tray-remove SHIM...  Take shims out of the tray; taking more than it\n"
     "                       holds is refused and nothing changes.\n"
-    "  --database LOCATION  The logbook file. Default: $KORVANE_DATABASE, else\n"
-    "                       logbook.sqlite in ~/.local/share/Korvane/.\n"
+    "  --database LOCATION  The logbook file, also for the window. Default:\n"
+    "                       $KORVANE_DATABASE, else logbook.sqlite in\n"
+    "                       ~/.local/share/Korvane/.\n"
     "  -h, --help           Print this help.\n"
     "  -v, --version        Print the version.\n"
     "\n"
@@ -350,16 +351,30 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
 std::optional<WindowStart> ParseWindowArguments(const QStringList& arguments, std::ostream& err)
 {
     QCommandLineParser parser;
+    const QCommandLineOption database{"database", {}, "location"};
+    parser.addOption(database);
     if (!parser.parse(arguments)) {
         Usage(err, Text(parser.errorText()));
         return std::nullopt;
+    }
+    WindowStart start;
+    if (parser.isSet(database)) {
+        auto value = SingleValue(parser, database);
+        if (auto* problem = std::get_if<std::string>(&value)) {
+            Usage(err, *problem);
+            return std::nullopt;
+        }
+        if (std::get<QString>(value).isEmpty()) {
+            Usage(err, "--database needs a location");
+            return std::nullopt;
+        }
+        start.database = std::get<QString>(value);
     }
     const QStringList jobs = parser.positionalArguments();
     if (jobs.size() > 1) {
         Usage(err, "the window opens one job file, not " + std::to_string(jobs.size()));
         return std::nullopt;
     }
-    WindowStart start;
     if (!jobs.isEmpty())
         start.jobPath = jobs.constFirst();
     return start;

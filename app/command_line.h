@@ -33,11 +33,12 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
 
 // What the window takes from the command line.
 struct WindowStart {
-    std::optional<QString> jobPath; // the job to open, when one was given
+    std::optional<QString> jobPath;  // the job to open, when one was given
+    std::optional<QString> database; // --database: the logbook the windows use
 };
 
 // The window's arguments, after QApplication has taken its own options:
-// at most one job. Nothing, with a message on `err`, when they are wrong
+// at most one job and --database LOCATION. Nothing, with a message on `err`, when they are wrong
 // (the exit status is then kExitUsage).
 std::optional<WindowStart> ParseWindowArguments(const QStringList& arguments, std::ostream& err);
 

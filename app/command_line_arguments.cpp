@@ -77,6 +77,13 @@ bool RunsWithoutWindow(int argc, const char* const* argv)
             return false;
         if (argument.size() < 2 || argument.front() != '-')
             continue; // a job
+        // The window's own option: the logbook it reads and records into.
+        if (argument == "--database") {
+            ++i;
+            continue;
+        }
+        if (argument.starts_with("--database="))
+            continue;
         const WindowOption option = WindowOptionOf(argument);
         if (option == WindowOption::None)
             return true;

@@ -3,8 +3,11 @@
 #include "app/command_line_arguments.h"
 #include "app/command_line_application.h"
 #include "app/program_windows.h"
+#include "logbook/logbook_location.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <iostream>
 #include <optional>
@@ -29,6 +32,10 @@ int main(int argc, char** argv)
         korvane::ParseWindowArguments(QCoreApplication::arguments(), std::cerr);
     if (!start)
         return korvane::kExitUsage;
+    // Every window that reads or records the logbook takes its location as
+    // the command line's --database gives it, as the runs without a window do.
+    if (start->database)
+        qputenv(korvane::kDatabaseVariable, QFile::encodeName(QFileInfo(*start->database).absoluteFilePath()));
     auto windows = korvane::CreateProgramWindows();
     windows.form1->show();
     // A job named on the command line opens as Open would open it: an error

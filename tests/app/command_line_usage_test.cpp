@@ -168,9 +168,9 @@ void CommandLineUsageTest::helpAndVersion_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("start");
     const QString version = QStringLiteral("korvane " KORVANE_VERSION "\n");
-    QTest::newRow("--help") << QStringList{"--help"} << "Usage: korvane [JOB]\n";
-    QTest::newRow("-h") << QStringList{"-h"} << "Usage: korvane [JOB]\n";
-    QTest::newRow("help wins") << QStringList{"--plan", "--report", "--help"} << "Usage: korvane [JOB]\n";
+    QTest::newRow("--help") << QStringList{"--help"} << "Usage: korvane [--database LOCATION] [JOB]\n";
+    QTest::newRow("-h") << QStringList{"-h"} << "Usage: korvane [--database LOCATION] [JOB]\n";
+    QTest::newRow("help wins") << QStringList{"--plan", "--report", "--help"} << "Usage: korvane [--database LOCATION] [JOB]\n";
     QTest::newRow("--version") << QStringList{"--version"} << version;
     QTest::newRow("-v") << QStringList{"-v"} << version;
 }
@@ -207,6 +207,9 @@ void CommandLineUsageTest::runsWithoutWindow_data()
     QTest::newRow("an unknown option") << QStringList{"--colour"} << true;
     QTest::newRow("a mode's option alone") << QStringList{"job", "--format=json"} << true;
     QTest::newRow("after a Qt option's value") << QStringList{"-style", "fusion", "--plan", "job"} << true;
+    QTest::newRow("the window's logbook") << QStringList{"--database", "shop.sqlite", "job"} << false;
+    QTest::newRow("the window's logbook, attached") << QStringList{"--database=--plan"} << false;
+    QTest::newRow("a logbook command") << QStringList{"--database", "shop.sqlite", "--engines"} << true;
 }
 
 void CommandLineUsageTest::runsWithoutWindow()
@@ -232,7 +235,14 @@ void CommandLineUsageTest::windowArguments()
     QVERIFY(one && one->jobPath == QString("brakes.korvane"));
     const auto dashed = ParseWindowArguments({"korvane", "--", "-odd.korvane"}, err);
     QVERIFY(dashed && dashed->jobPath == QString("-odd.korvane"));
+    const auto logbook = ParseWindowArguments({"korvane", "--database", "--plan", "brakes.korvane"}, err);
+    QVERIFY(logbook && logbook->database == QString("--plan") && logbook->jobPath == QString("brakes.korvane"));
+    QVERIFY(!none->database);
     QCOMPARE(err.str(), std::string());
+
+    QVERIFY(!ParseWindowArguments({"korvane", "--database="}, err));
+    QCOMPARE(err.str(), std::string("korvane: --database needs a location\nTry 'korvane --help'.\n"));
+    err.str({});
 
     QVERIFY(!ParseWindowArguments({"korvane", "a.korvane", "b.korvane"}, err));
     QCOMPARE(err.str(), std::string("korvane: the window opens one job file, not 2\nTry 'korvane --help'.\n"));

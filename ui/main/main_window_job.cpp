@@ -16,6 +16,7 @@
 #include "ui/kit/radio_group.h"
 #include "ui/main/job_file_dialogs.h"
 #include "ui/main/main_window_job_texts.h"
+#include "ui/main/main_window_texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -240,8 +241,12 @@ void TForm1::TakeJobFile(const QString& path)
 
 void TForm1::ShowJobFileHint()
 {
-    if (jobPath_.isEmpty())
+    if (jobPath_.isEmpty()) {
+        for (const LanguageText& hint : MainWindowHints())
+            if (saveJobButton_->objectName() == QLatin1String(hint.objectName))
+                saveJobButton_->setToolTip(QString::fromUtf8(hint.text(language())));
         return;
+    }
     saveJobButton_->setToolTip(QString::fromUtf8(MainWindowJobTextsFor(language()).saveHintWithFile)
                                    .arg(QDir::toNativeSeparators(jobPath_)));
 }

@@ -26,19 +26,22 @@ void TForm1::ConnectLogbookCommand()
 
 // The job of a check is not a file: the window takes it without a file name,
 // as saved (it is kept in the logbook), so that closing asks only after a change.
+// Refused bytes are said before the typed job is put at stake.
 bool TForm1::openRecordedJob(const QByteArray& jobText, const QString& title)
 {
-    if (!AllowDiscardingJob())
-        return false;
     const JobReading reading = ReadJob(jobText);
     if (const auto* error = std::get_if<JobError>(&reading)) {
         ShowGeneralError(this, title + QStringLiteral(": ") + QString::fromStdString(JobErrorText(*error, language())));
         return false;
     }
+    if (!AllowDiscardingJob())
+        return false;
     ShowJob(std::get<Job>(reading));
     Button1Click();
     jobPath_.clear();
     savedJob_ = JobShown();
+    ShowJobFileHint();
+    ShowWindowTitle();
     return true;
 }
 

@@ -49,13 +49,14 @@ QString BlankSheetTest::savedSheetText(const QString& path)
 void BlankSheetTest::buttonInTheBottomRow()
 {
     QPushButton* blank = button("BlankSheetButton");
-    for (const char* neighbour : {"SaveJobButton", "Button1"})
+    for (const char* neighbour : {"SaveJobButton", "LogbookButton", "Button1"})
         QVERIFY(!blank->geometry().intersects(control(neighbour)->geometry()));
     QCOMPARE(blank->y(), control("Button1")->y());
     QVERIFY(blank->fontMetrics().horizontalAdvance(blank->text()) < blank->width() - 8);
     QCOMPARE(action("PrintSheetAction")->text(), QStringLiteral("&Печать…"));
     QCOMPARE(action("PdfSheetAction")->text(), QStringLiteral("&Сохранить как PDF…"));
-    QCOMPARE(control("SaveJobButton")->nextInFocusChain(), blank);
+    QCOMPARE(control("SaveJobButton")->nextInFocusChain(), control("LogbookButton"));
+    QCOMPARE(control("LogbookButton")->nextInFocusChain(), blank);
 
     click(control("Image6"));
     QVERIFY(blank->fontMetrics().horizontalAdvance(blank->text()) < blank->width() - 8);

@@ -119,6 +119,7 @@ private slots:
     void titleNamesTheJobAndMarksChanges();
     void jobKeysWorkFromThePlacementWindow();
     void clearancesAfterFittingAreSavedAgain();
+    void recordedJobOpensAfterAskingAboutUnsavedChanges();
 
 private:
     // Every value, state and text the window shows for a job and its results.
@@ -465,6 +466,45 @@ void JobFileTest::clearancesAfterFittingAreSavedAgain()
     QVERIFY(QFile::remove(original));
     click(button("SaveJobButton"));
     QCOMPARE(FileBytes(original), WriteJob(job));
+}
+
+// A check the logbook keeps opens as the window's job: only after the user
+// lets the typed changes go, never when its bytes are refused; it then
+// counts as saved, so closing asks nothing.
+void JobFileTest::recordedJobOpensAfterAskingAboutUnsavedChanges()
+{
+    QVERIFY(folder_.isValid());
+    const QString named = folder_.filePath(QStringLiteral("named.korvane"));
+    QVERIFY(WriteFile(named, WriteJob(StartingJob())));
+    QVERIFY(window().OpenJobFile(named));
+    Job recorded = StartingJob();
+    recorded.valves[1].measuredText = "0.31";
+    typeInto(field("MaskEdit3"), QStringLiteral("027"));
+    pressTab();
+
+    QVERIFY(!window().openRecordedJob(QByteArrayLiteral("{\"format\": 1"), QStringLiteral("Check 7")));
+    std::vector<SeenBox> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Check 7: ")), qPrintable(boxes[0].text));
+    QCOMPARE(field("MaskEdit3")->fieldText(), QStringLiteral("0.27"));
+
+    answerNextBoxWith(QMessageBox::Cancel);
+    QVERIFY(!window().openRecordedJob(WriteJob(recorded), QStringLiteral("Check 7")));
+    QCOMPARE(takeBoxes().size(), std::size_t{1});
+    QCOMPARE(field("MaskEdit3")->fieldText(), QStringLiteral("0.27"));
+
+    answerNextBoxWith(QMessageBox::Discard);
+    QVERIFY(window().openRecordedJob(WriteJob(recorded), QStringLiteral("Check 7")));
+    QCOMPARE(takeBoxes().size(), std::size_t{1});
+    QCOMPARE(field("MaskEdit3")->fieldText(), QStringLiteral("0.31"));
+    QCOMPARE(WriteJob(window().currentJob()), WriteJob(recorded));
+    // No file is named any more: neither the title nor the save button's hint.
+    QVERIFY2(!window().windowTitle().contains(QStringLiteral("named")), qPrintable(window().windowTitle()));
+    QVERIFY(!window().isWindowModified());
+    QVERIFY2(!button("SaveJobButton")->toolTip().contains(QStringLiteral("named")),
+             qPrintable(button("SaveJobButton")->toolTip()));
+    QVERIFY(window().close());
+    QVERIFY(takeBoxes().empty());
 }
 
 // A job file's box holds numbers of the job's catalogue only (the reader
