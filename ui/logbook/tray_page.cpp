@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -59,7 +60,7 @@ TrayPage::TrayPage(QString location, std::function<std::unique_ptr<Logbook>(bool
     table_->setObjectName("TrayTable");
     table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -94,15 +95,19 @@ TrayPage::TrayPage(QString location, std::function<std::unique_ptr<Logbook>(bool
     removeButton_ = button("TrayRemoveButton");
     setCountButton_ = button("TraySetCountButton");
 
-    auto* fields = new QHBoxLayout;
-    for (QWidget* widget : std::initializer_list<QWidget*>{diameterLabel_, diameterSelector_, thicknessLabel_,
-                                                           thicknessField_, countLabel_, countField_, addButton_,
-                                                           removeButton_, setCountButton_})
-        fields->addWidget(widget);
-    fields->addStretch(1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(table_);
-    layout->addLayout(fields);
+    // The list at the left, the shim to change and the commands at the right.
+    auto* fields = new QFormLayout;
+    fields->addRow(diameterLabel_, diameterSelector_);
+    fields->addRow(thicknessLabel_, thicknessField_);
+    fields->addRow(countLabel_, countField_);
+    auto* side = new QVBoxLayout;
+    side->addLayout(fields);
+    for (QPushButton* command : {addButton_, removeButton_, setCountButton_})
+        side->addWidget(command);
+    side->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(table_, 1);
+    layout->addLayout(side);
 
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
         const QModelIndexList rows = table_->selectionModel()->selectedRows();
@@ -186,8 +191,6 @@ void TrayPage::ShowTray()
         if (diameterSelector_->findText(shim.diameter) < 0)
             diameterSelector_->addItem(shim.diameter);
     }
-    table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setStretchLastSection(true);
 }
 
 void TrayPage::TakeRow(int row)
