@@ -1,17 +1,19 @@
 #pragma once
 
 // What the logbook window's tests share: a one-cylinder job, the main window
-// as the logbook window sees it, a dialog filled as it opens, and the
-// logbook opened for writing.
+// as the logbook window sees it, a window over a new logbook file for each
+// test, a dialog filled as it opens, and the logbook opened for writing.
 
 #include "job/job.h"
 #include "logbook/logbook.h"
 #include "ui/kit/logbook_job_source.h"
+#include "ui/logbook/logbook_window.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QObject>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -45,6 +47,29 @@ public:
     }
     Job job = OneCylinderJob();
     QByteArray opened;
+};
+
+// A logbook window in English over a logbook file not yet made, a new one
+// in one temporary folder each time.
+class LogbookWindowFixture {
+protected:
+    // False when the temporary folder could not be made.
+    bool MakeWindow()
+    {
+        if (!folder_.isValid())
+            return false;
+        path_ = folder_.filePath(QStringLiteral("logbook-%1.sqlite").arg(++run_));
+        language_ = UiLanguage::English;
+        window_ = std::make_unique<LogbookWindow>(source_, [this] { return language_; }, path_);
+        return true;
+    }
+
+    QTemporaryDir folder_;
+    QString path_;
+    int run_ = 0;
+    UiLanguage language_ = UiLanguage::English;
+    FakeMainWindow source_;
+    std::unique_ptr<LogbookWindow> window_;
 };
 
 // Runs `fill` on the first modal dialog that opens (other than a message box).

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -29,7 +28,6 @@
 #include <variant>
 
 using namespace korvane;
-using korvane::testing::FakeMainWindow;
 using korvane::testing::FileBytes;
 using korvane::testing::ModalBoxAnswerer;
 using korvane::testing::OnNextDialog;
@@ -65,16 +63,10 @@ std::vector<QPointF> Points(const QChart* chart, const QString& name)
 
 } // namespace
 
-class LogbookWindowTest : public QObject {
+class LogbookWindowTest : public QObject, korvane::testing::LogbookWindowFixture {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QVERIFY(folder_.isValid());
-        path_ = folder_.filePath(QStringLiteral("logbook-%1.sqlite").arg(++run_));
-        language_ = UiLanguage::English;
-        window_ = std::make_unique<LogbookWindow>(source_, [this] { return language_; }, path_);
-    }
+    void init() { QVERIFY(MakeWindow()); }
     void cleanup() { window_.reset(); }
 
     void recordsTheJobThroughTheDialog();
@@ -85,14 +77,6 @@ private slots:
     void chartsAKnownHistoryWithItsBand();
     void marksTheWarnedValveInBothLanguages();
     void refusesAFileThatIsNoLogbook();
-
-private:
-    QTemporaryDir folder_;
-    QString path_;
-    int run_ = 0;
-    UiLanguage language_ = UiLanguage::English;
-    FakeMainWindow source_;
-    std::unique_ptr<LogbookWindow> window_;
 };
 
 void LogbookWindowTest::recordsTheJobThroughTheDialog()

@@ -20,14 +20,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <variant>
 
 using namespace korvane;
-using korvane::testing::FakeMainWindow;
 using korvane::testing::ModalBoxAnswerer;
 using korvane::testing::OnNextDialog;
 using korvane::testing::OneCylinderJob;
@@ -89,16 +87,13 @@ QStringList Row(const QTableWidget* table, int row)
 
 } // namespace
 
-class TrayPageTest : public QObject {
+class TrayPageTest : public QObject, korvane::testing::LogbookWindowFixture {
     Q_OBJECT
 private slots:
     void init()
     {
-        QVERIFY(folder_.isValid());
-        path_ = folder_.filePath(QStringLiteral("logbook-%1.sqlite").arg(++run_));
-        language_ = UiLanguage::English;
         source_.job = HandWorkedJob();
-        window_ = std::make_unique<LogbookWindow>(source_, [this] { return language_; }, path_);
+        QVERIFY(MakeWindow());
         page_ = window_->trayPage();
         table_ = page_->findChild<QTableWidget*>("TrayTable");
     }
@@ -125,12 +120,6 @@ private:
     }
     void Click(const char* button) { page_->findChild<QPushButton*>(button)->click(); }
 
-    QTemporaryDir folder_;
-    QString path_;
-    int run_ = 0;
-    UiLanguage language_ = UiLanguage::English;
-    FakeMainWindow source_;
-    std::unique_ptr<LogbookWindow> window_;
     TrayPage* page_ = nullptr;
     QTableWidget* table_ = nullptr;
 };
