@@ -7,6 +7,8 @@
 #include "logbook/history_listing.h"
 #include "ui/logbook/check_facts.h"
 #include "ui/logbook/logbook_texts.h"
+#include "ui/logbook/tray_page.h"
+#include "ui/logbook/tray_texts.h"
 #include "ui/logbook/trend_chart.h"
 
 #include <QChart>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -95,6 +98,17 @@ QChart* LogbookWindow::chart() const { return chartView_->chart(); }
 
 void LogbookWindow::BuildControls()
 {
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("LogbookTabs");
+    auto* enginePage = new QWidget(tabs_);
+    enginePage->setObjectName("EnginePage");
+    trayPage_ = new TrayPage(
+        location_, [this](bool write) { return OpenLogbook(write); },
+        [this](const LogbookError& error) { ShowError(error); }, tabs_);
+    tabs_->addTab(enginePage, QString());
+    tabs_->addTab(trayPage_, QString());
+    (new QVBoxLayout(this))->addWidget(tabs_);
+
     engineGroup_ = new QGroupBox(this);
     engineList_ = new QListWidget(engineGroup_);
     engineList_->setObjectName("EngineList");
@@ -130,7 +144,8 @@ void LogbookWindow::BuildControls()
     driftTable_ = Table("DriftTable", 8, driftGroup_);
     FillGroup(driftGroup_, driftTable_, {});
 
-    auto* layout = new QGridLayout(this);
+    auto* layout = new QGridLayout(enginePage);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(engineGroup_, 0, 0);
     layout->addWidget(checkGroup_, 0, 1);
     layout->addWidget(valveGroup_, 1, 0);
@@ -141,6 +156,7 @@ void LogbookWindow::BuildControls()
     layout->setRowStretch(0, 2);
     layout->setRowStretch(2, 2);
 
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { reload(); });
     connect(engineList_, &QListWidget::currentRowChanged, this, [this] { ShowEngine(); });
     connect(valveList_, &QListWidget::itemChanged, this, [this] { ShowChart(); });
     connect(checkTable_, &QTableWidget::cellDoubleClicked, this, [this] { openSelectedCheck(); });
@@ -178,6 +194,11 @@ void LogbookWindow::applyLanguage()
     const LogbookTexts& texts = LogbookTextsFor(uiLanguage);
     const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
     setWindowTitle(text(texts.title));
+    const TrayTexts& trayTexts = TrayTextsFor(uiLanguage);
+    tabs_->setTabText(0, text(trayTexts.logbookTab));
+    tabs_->setTabText(1, text(trayTexts.trayTab));
+    tabs_->setTabToolTip(1, text(trayTexts.trayTabHint));
+    trayPage_->applyLanguage(uiLanguage);
     engineGroup_->setTitle(text(texts.engines));
     checkGroup_->setTitle(text(texts.checks));
     valveGroup_->setTitle(text(texts.valves));
@@ -215,8 +236,19 @@ void LogbookWindow::showEvent(QShowEvent* event)
     reload();
 }
 
+void LogbookWindow::showTrayTab(bool tray)
+{
+    QWidget* page = tray ? static_cast<QWidget*>(trayPage_) : tabs_->widget(0);
+    if (tabs_->currentWidget() == page)
+        reload();
+    else
+        tabs_->setCurrentWidget(page); // read as it turns current
+}
+
 void LogbookWindow::reload()
 {
+    if (tabs_->currentWidget() == trayPage_)
+        return trayPage_->reload();
     const QString selected = engineList_->currentItem() ? engineList_->currentItem()->text() : QString();
     engines_.clear();
     checks_.clear();

@@ -17,17 +17,20 @@ class QChartView;
 class QGroupBox;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace korvane {
 
 class LogbookJobSource;
+class TrayPage;
 
 // The engine logbook: the engines, the chosen engine's checks, a chart of
 // the chosen valves against the odometer, the drift of every valve, and the
 // commands that record the main window's job, open a check as that job,
-// delete, and export an engine's history. The logbook is opened for each
-// command and closed after it, so that other Korvane processes may use it.
+// delete, and export an engine's history; on a second tab the workshop's
+// shim tray. The logbook is opened for each command and closed after it, so
+// that other Korvane processes may use it.
 class LogbookWindow : public QWidget {
     Q_OBJECT
 public:
@@ -37,7 +40,8 @@ public:
 
     // Relabels in the main window's language now.
     void applyLanguage();
-    // Reads the engines and the selected engine's checks again.
+    // Reads again what the tab shown holds: the engines and the selected
+    // engine's checks, or the shim tray.
     void reload();
 
     // The commands of the buttons (tests call them; the buttons ask first
@@ -54,6 +58,9 @@ public:
     void selectCheck(std::int64_t checkId);
     const std::vector<Check>& shownChecks() const { return checks_; }
     QChart* chart() const;
+    TrayPage* trayPage() const { return trayPage_; }
+    // Shows the shim tray's tab (read again) or the engines' one.
+    void showTrayTab(bool tray);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,6 +75,9 @@ private:
     void AddEngine();
     void EditEngine();
     void ExportCommand(bool json);
+    // The tray as it is, or empty when the logbook cannot be read: what the
+    // record dialog offers to update, its errors left to the recording.
+    std::vector<TrayShim> TrayNow() const;
     std::optional<Engine> SelectedEngine() const;
     std::optional<std::int64_t> SelectedCheck() const;
     // The logbook, or none after an error box; `write` creates it when missing.
@@ -81,6 +91,8 @@ private:
     std::vector<EngineSummary> engines_;
     std::vector<Check> checks_;
 
+    QTabWidget* tabs_ = nullptr;
+    TrayPage* trayPage_ = nullptr;
     QGroupBox* engineGroup_ = nullptr;
     QListWidget* engineList_ = nullptr;
     QPushButton* addEngineButton_ = nullptr;

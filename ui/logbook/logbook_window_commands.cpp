@@ -101,6 +101,16 @@ void LogbookWindow::deleteSelectedEngine()
     reload();
 }
 
+std::vector<TrayShim> LogbookWindow::TrayNow() const
+{
+    auto opened = Logbook::Open(location_, LogbookAccess::Read);
+    if (std::holds_alternative<LogbookError>(opened))
+        return {};
+    auto tray = std::get<std::unique_ptr<Logbook>>(opened)->Tray();
+    return std::holds_alternative<LogbookError>(tray) ? std::vector<TrayShim>{}
+                                                       : std::get<std::vector<TrayShim>>(std::move(tray));
+}
+
 void LogbookWindow::recordJob()
 {
     const Job job = jobs_.currentJob();
@@ -108,7 +118,8 @@ void LogbookWindow::recordJob()
     for (const EngineSummary& summary : engines_)
         names << summary.engine.fields.name;
     const std::optional<Engine> selected = SelectedEngine();
-    RecordCheckDialog dialog(job, names, selected ? selected->fields.name : QString(), language(), this);
+    RecordCheckDialog dialog(job, names, selected ? selected->fields.name : QString(), TrayNow(), language(),
+                             this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::optional<CheckToRecord> check = dialog.check();

@@ -5,8 +5,12 @@
 #include "job/job_writer.h"
 #include "logbook/check_of_job.h"
 #include "logbook/history_listing.h"
+#include "logbook/tray_of_job.h"
 #include "ui/logbook/logbook_texts.h"
+#include "ui/logbook/spare_box_in_tray.h"
+#include "ui/logbook/tray_texts.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -44,7 +48,7 @@ bool IsClearanceText(const QString& text)
 } // namespace
 
 RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNames, const QString& selectedEngine,
-                                     UiLanguage language, QWidget* parent)
+                                     const std::vector<TrayShim>& tray, UiLanguage language, QWidget* parent)
     : QDialog(parent), job_(job), language_(language), valves_(CheckValvesOfJob(job))
 {
     const LogbookTexts& texts = LogbookTextsFor(language);
@@ -98,6 +102,12 @@ RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNa
     form->addRow(QString::fromUtf8(texts.date), dateField_);
     form->addRow(QString::fromUtf8(texts.odometer), odometerField_);
     form->addRow(valveTable_);
+    const TrayTexts& trayTexts = TrayTextsFor(language);
+    updateTray_ = new QCheckBox(QString::fromUtf8(trayTexts.updateTray), this);
+    updateTray_->setObjectName("UpdateTrayCheckBox");
+    updateTray_->setToolTip(QString::fromUtf8(trayTexts.updateTrayHint));
+    updateTray_->setChecked(SpareBoxInTray(job, tray));
+    form->addRow(updateTray_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -128,7 +138,10 @@ std::optional<CheckToRecord> RecordCheckDialog::check()
     check.jobText = WriteJob(job);
     // What the logbook keeps is the job as it will reopen.
     const JobReading reread = ReadJob(check.jobText);
-    check.valves = CheckValvesOfJob(std::holds_alternative<Job>(reread) ? std::get<Job>(reread) : job);
+    const Job& recorded = std::holds_alternative<Job>(reread) ? std::get<Job>(reread) : job;
+    check.valves = CheckValvesOfJob(recorded);
+    if (updateTray_->isChecked())
+        check.trayChanges = TrayChangesOfJob(recorded);
     return check;
 }
 

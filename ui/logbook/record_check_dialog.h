@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "job/job.h"
 #include "logbook/logbook_types.h"
+#include "logbook/tray_types.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -22,11 +24,14 @@ namespace korvane {
 // or a new one by name), the date, the odometer, the shims the job's plan
 // fits per valve, and per valve the clearance measured after fitting when
 // there is one. The job's own clearances after fitting are offered.
+// "Update the tray" records with the check what fitting the plan takes from
+// the shim tray and puts into it; it starts ticked when the job's spare box
+// looks filled from the tray (`tray`, as it was when the dialog opened).
 class RecordCheckDialog : public QDialog {
     Q_OBJECT
 public:
     RecordCheckDialog(const Job& job, const QStringList& engineNames, const QString& selectedEngine,
-                      UiLanguage language, QWidget* parent = nullptr);
+                      const std::vector<TrayShim>& tray, UiLanguage language, QWidget* parent = nullptr);
 
     // The check as entered, the job holding the clearances after fitting;
     // none (after saying why) when a clearance is not d.dd 0.00-0.90.
@@ -43,6 +48,7 @@ private:
     QDateEdit* dateField_ = nullptr;
     QSpinBox* odometerField_ = nullptr;
     QTableWidget* valveTable_ = nullptr;
+    QCheckBox* updateTray_ = nullptr;
 };
 
 } // namespace korvane

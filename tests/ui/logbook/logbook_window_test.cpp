@@ -8,7 +8,7 @@
 #include "job/job_writer.h"
 #include "logbook/check_of_job.h"
 #include "logbook/logbook.h"
-#include "ui/kit/logbook_job_source.h"
+#include "logbook_window_fixture.h"
 #include "window_test_support.h"
 
 #include <QAreaSeries>
@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -31,59 +30,11 @@
 using namespace korvane;
 using korvane::testing::FileBytes;
 using korvane::testing::ModalBoxAnswerer;
+using korvane::testing::OnNextDialog;
+using korvane::testing::OneCylinderJob;
+using korvane::testing::Open;
 
 namespace {
-
-// A one-cylinder job, exhaust 0.20 ± 0.03 and intake 0.15 ± 0.03, with
-// the first exhaust valve measured `measured` over shim 125 (1.250 mm).
-Job OneCylinderJob(const char* measured = "0.25")
-{
-    Job job = StartingJob();
-    job.cylinderCount = 1;
-    job.nominalExhaustText = "0.20";
-    job.nominalIntakeText = "0.15";
-    job.toleranceDigitExhaustText = "3";
-    job.toleranceDigitIntakeText = "3";
-    job.valves[1] = {measured, "125", "1.250"};
-    return job;
-}
-
-// The main window as the logbook window sees it.
-class FakeMainWindow : public LogbookJobSource {
-public:
-    Job currentJob() const override { return job; }
-    bool openRecordedJob(const QByteArray& jobText, const QString&) override
-    {
-        opened = jobText;
-        return true;
-    }
-    Job job = OneCylinderJob();
-    QByteArray opened;
-};
-
-// Runs `fill` on the first modal dialog that opens (other than a message box).
-void OnNextDialog(const std::function<void(QDialog&)>& fill)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, fill] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || qobject_cast<QMessageBox*>(dialog))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        fill(*dialog);
-    });
-    timer->start();
-}
-
-std::unique_ptr<Logbook> Open(const QString& path)
-{
-    auto opened = Logbook::Open(path, LogbookAccess::Write);
-    if (!std::holds_alternative<std::unique_ptr<Logbook>>(opened))
-        return nullptr;
-    return std::move(std::get<std::unique_ptr<Logbook>>(opened));
-}
 
 std::int64_t Record(Logbook& logbook, const char* date, std::int64_t odometer, const Job& job,
                     const QString& engine = QStringLiteral("CBR600"))
@@ -112,16 +63,10 @@ std::vector<QPointF> Points(const QChart* chart, const QString& name)
 
 } // namespace
 
-class LogbookWindowTest : public QObject {
+class LogbookWindowTest : public QObject, korvane::testing::LogbookWindowFixture {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QVERIFY(folder_.isValid());
-        path_ = folder_.filePath(QStringLiteral("logbook-%1.sqlite").arg(++run_));
-        language_ = UiLanguage::English;
-        window_ = std::make_unique<LogbookWindow>(source_, [this] { return language_; }, path_);
-    }
+    void init() { QVERIFY(MakeWindow()); }
     void cleanup() { window_.reset(); }
 
     void recordsTheJobThroughTheDialog();
@@ -132,14 +77,6 @@ private slots:
     void chartsAKnownHistoryWithItsBand();
     void marksTheWarnedValveInBothLanguages();
     void refusesAFileThatIsNoLogbook();
-
-private:
-    QTemporaryDir folder_;
-    QString path_;
-    int run_ = 0;
-    UiLanguage language_ = UiLanguage::English;
-    FakeMainWindow source_;
-    std::unique_ptr<LogbookWindow> window_;
 };
 
 void LogbookWindowTest::recordsTheJobThroughTheDialog()

@@ -1,0 +1,278 @@
+// The shim tray page of the logbook window.
+
+#include "ui/logbook/tray_page.h"
+
+#include "core/shim_catalogue.h"
+#include "ui/logbook/tray_texts.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+#include <variant>
+
+namespace korvane {
+
+namespace {
+
+// The diameters of the catalogues, in the catalogues' order: 7.48, 9.48, 25.
+QStringList CatalogueDiameters()
+{
+    QStringList diameters;
+    for (int brand = 0; brand < kBrandCount; ++brand)
+        for (int size = 0; size < kShimSizeCount; ++size) {
+            const QString diameter = QString::fromStdString(CatalogueFor(static_cast<Brand>(brand), size).diameterText);
+            if (!diameters.contains(diameter))
+                diameters << diameter;
+        }
+    return diameters;
+}
+
+QTableWidgetItem* CellOf(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+TrayPage::TrayPage(QString location, std::function<std::unique_ptr<Logbook>(bool write)> openLogbook,
+                   std::function<void(const LogbookError&)> showError, QWidget* parent)
+    : QWidget(parent), location_(std::move(location)), openLogbook_(std::move(openLogbook)),
+      showError_(std::move(showError))
+{
+    setObjectName("TrayPage");
+    table_ = new QTableWidget(0, 3, this);
+    table_->setObjectName("TrayTable");
+    table_->setTabKeyNavigation(false);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    diameterLabel_ = new QLabel(this);
+    diameterSelector_ = new QComboBox(this);
+    diameterSelector_->setObjectName("TrayDiameterSelector");
+    diameterSelector_->addItems(CatalogueDiameters());
+    thicknessLabel_ = new QLabel(this);
+    thicknessField_ = new QLineEdit(this);
+    thicknessField_->setObjectName("TrayThicknessField");
+    thicknessField_->setPlaceholderText(QStringLiteral("1.500"));
+    thicknessField_->setMaxLength(6);
+    // A comma is taken for the point: a Russian keyboard's decimal key.
+    thicknessField_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,2}([.,][0-9]{0,3})?")), thicknessField_));
+    countLabel_ = new QLabel(this);
+    countField_ = new QSpinBox(this);
+    countField_->setObjectName("TrayCountField");
+    countField_->setRange(0, kMaxTrayCount);
+    countField_->setValue(1);
+    diameterLabel_->setBuddy(diameterSelector_);
+    thicknessLabel_->setBuddy(thicknessField_);
+    countLabel_->setBuddy(countField_);
+
+    const auto button = [this](const char* name) {
+        auto* made = new QPushButton(this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setAutoDefault(false);
+        return made;
+    };
+    addButton_ = button("TrayAddButton");
+    removeButton_ = button("TrayRemoveButton");
+    setCountButton_ = button("TraySetCountButton");
+
+    // The list at the left, the shim to change and the commands at the right.
+    auto* fields = new QFormLayout;
+    fields->addRow(diameterLabel_, diameterSelector_);
+    fields->addRow(thicknessLabel_, thicknessField_);
+    fields->addRow(countLabel_, countField_);
+    auto* side = new QVBoxLayout;
+    side->addLayout(fields);
+    for (QPushButton* command : {addButton_, removeButton_, setCountButton_})
+        side->addWidget(command);
+    side->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(table_, 1);
+    layout->addLayout(side);
+
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QModelIndexList rows = table_->selectionModel()->selectedRows();
+        if (!rows.isEmpty())
+            TakeRow(rows.constFirst().row());
+    });
+    connect(thicknessField_, &QLineEdit::returnPressed, this, [this] { addShims(); });
+    connect(countField_, &QSpinBox::valueChanged, this, [this](int count) {
+        addButton_->setEnabled(count > 0);
+        removeButton_->setEnabled(count > 0);
+    });
+    connect(addButton_, &QPushButton::clicked, this, [this] { addShims(); });
+    connect(removeButton_, &QPushButton::clicked, this, [this] { removeShims(); });
+    connect(setCountButton_, &QPushButton::clicked, this, [this] { setCount(); });
+
+    setTabOrder(table_, diameterSelector_);
+    setTabOrder(diameterSelector_, thicknessField_);
+    setTabOrder(thicknessField_, countField_);
+    setTabOrder(countField_, addButton_);
+    setTabOrder(addButton_, removeButton_);
+    setTabOrder(removeButton_, setCountButton_);
+    applyLanguage(language_);
+}
+
+void TrayPage::applyLanguage(UiLanguage language)
+{
+    language_ = language;
+    const TrayTexts& texts = TrayTextsFor(language);
+    const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    table_->setHorizontalHeaderLabels(text(texts.columns).split(u'|'));
+    table_->setToolTip(text(texts.tableHint));
+    diameterLabel_->setText(text(texts.diameter));
+    thicknessLabel_->setText(text(texts.thickness));
+    countLabel_->setText(text(texts.count));
+    const struct {
+        QWidget* widget;
+        const char* hint;
+    } hints[]{
+        {diameterSelector_, texts.diameterHint}, {thicknessField_, texts.thicknessHint},
+        {countField_, texts.countHint},          {addButton_, texts.addHint},
+        {removeButton_, texts.removeHint},       {setCountButton_, texts.setCountHint},
+    };
+    for (const auto& entry : hints)
+        entry.widget->setToolTip(text(entry.hint));
+    addButton_->setText(text(texts.add));
+    removeButton_->setText(text(texts.remove));
+    setCountButton_->setText(text(texts.setCount));
+}
+
+void TrayPage::reload()
+{
+    const int row = table_->currentRow();
+    const std::optional<TrayShim> chosen =
+        row >= 0 && row < static_cast<int>(tray_.size()) && !table_->selectedItems().isEmpty()
+            ? std::optional<TrayShim>(tray_[static_cast<std::size_t>(row)])
+            : std::nullopt;
+    tray_.clear();
+    if (std::unique_ptr<Logbook> logbook = openLogbook_(false)) {
+        auto tray = logbook->Tray();
+        if (const auto* error = std::get_if<LogbookError>(&tray))
+            showError_(*error);
+        else
+            tray_ = std::move(std::get<std::vector<TrayShim>>(tray));
+    }
+    ShowTray();
+    if (chosen)
+        SelectShim(chosen->diameter, chosen->thickness);
+}
+
+void TrayPage::ShowTray()
+{
+    const QSignalBlocker blocker(table_);
+    table_->clearSelection();
+    table_->setRowCount(static_cast<int>(tray_.size()));
+    for (int i = 0; i < static_cast<int>(tray_.size()); ++i) {
+        const TrayShim& shim = tray_[static_cast<std::size_t>(i)];
+        table_->setItem(i, 0, CellOf(shim.diameter));
+        table_->setItem(i, 1, CellOf(ThicknessText(shim.thickness)));
+        table_->setItem(i, 2, CellOf(QString::number(shim.count)));
+        // A diameter of a user's shim set is offered too.
+        if (diameterSelector_->findText(shim.diameter) < 0)
+            diameterSelector_->addItem(shim.diameter);
+    }
+}
+
+void TrayPage::TakeRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(tray_.size()))
+        return;
+    const TrayShim& shim = tray_[static_cast<std::size_t>(row)];
+    diameterSelector_->setCurrentIndex(diameterSelector_->findText(shim.diameter));
+    thicknessField_->setText(ThicknessText(shim.thickness));
+}
+
+void TrayPage::SelectShim(const QString& diameter, std::int64_t thickness)
+{
+    for (int row = 0; row < static_cast<int>(tray_.size()); ++row) {
+        const TrayShim& shim = tray_[static_cast<std::size_t>(row)];
+        if (shim.diameter == diameter && shim.thickness == thickness) {
+            table_->selectRow(row);
+            return;
+        }
+    }
+    table_->clearSelection();
+}
+
+std::optional<TrayShim> TrayPage::ChosenShim()
+{
+    QString typed = thicknessField_->text().trimmed();
+    typed.replace(u',', u'.');
+    const std::optional<TrayChange> parsed = ParseTrayShim(diameterSelector_->currentText() + u':' + typed);
+    if (!parsed) {
+        QMessageBox::warning(this, window()->windowTitle(),
+                             QString::fromUtf8(TrayTextsFor(language_).badThickness).arg(thicknessField_->text()));
+        thicknessField_->setFocus();
+        thicknessField_->selectAll();
+        return std::nullopt;
+    }
+    return TrayShim{parsed->diameter, parsed->thickness, countField_->value()};
+}
+
+void TrayPage::ChangeTray(const TrayShim& shim, const std::function<LogbookResult<Done>(Logbook&)>& change)
+{
+    if (std::unique_ptr<Logbook> logbook = openLogbook_(true)) {
+        const LogbookResult<Done> changed = change(*logbook);
+        if (const auto* error = std::get_if<LogbookError>(&changed))
+            showError_(*error);
+    }
+    reload();
+    SelectShim(shim.diameter, shim.thickness);
+}
+
+void TrayPage::addShims()
+{
+    if (const std::optional<TrayShim> shim = ChosenShim(); shim && shim->count > 0)
+        ChangeTray(*shim, [&](Logbook& logbook) {
+            return logbook.ChangeTray({{shim->diameter, shim->thickness, shim->count}});
+        });
+}
+
+void TrayPage::removeShims()
+{
+    const std::optional<TrayShim> shim = ChosenShim();
+    if (!shim || shim->count == 0)
+        return;
+    // Nothing kept yet: the tray holds none, and no logbook is made to say so.
+    if (!QFileInfo::exists(location_)) {
+        LogbookError error;
+        error.kind = LogbookErrorKind::TrayShort;
+        error.location = location_;
+        error.detail = TrayShimText(shim->diameter, shim->thickness);
+        showError_(error);
+        return;
+    }
+    ChangeTray(*shim, [&](Logbook& logbook) {
+        return logbook.ChangeTray({{shim->diameter, shim->thickness, -shim->count}});
+    });
+}
+
+void TrayPage::setCount()
+{
+    const std::optional<TrayShim> shim = ChosenShim();
+    if (!shim || (shim->count == 0 && !QFileInfo::exists(location_)))
+        return;
+    ChangeTray(*shim, [&](Logbook& logbook) { return logbook.SetTrayCount(*shim); });
+}
+
+} // namespace korvane
