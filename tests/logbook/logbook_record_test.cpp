@@ -10,7 +10,7 @@
 namespace korvane::logbook_test {
 namespace {
 
-int CheckCountOf(Logbook& logbook, const QString& name)
+int CheckCountOf(const Logbook& logbook, const QString& name)
 {
     const auto engines = Expect(logbook.Engines());
     for (const EngineSummary& summary : engines)

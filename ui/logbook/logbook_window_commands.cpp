@@ -34,7 +34,7 @@ std::unique_ptr<Logbook> LogbookWindow::OpenLogbook(bool write)
             ShowError(*error);
         return nullptr;
     }
-    return std::move(std::get<std::unique_ptr<Logbook>>(opened));
+    return std::get<std::unique_ptr<Logbook>>(std::move(opened));
 }
 
 void LogbookWindow::ShowError(const LogbookError& error)

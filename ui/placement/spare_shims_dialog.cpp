@@ -185,8 +185,8 @@ void TForm4::RemoveClick()
 
 void TForm4::FromTrayClick()
 {
-    if (auto spares = SparesFromTray(brand_, shimSize_, language_, this)) {
-        spares_ = std::move(*spares);
+    if (auto fromTray = SparesFromTray(brand_, shimSize_, language_, this)) {
+        spares_ = std::move(*fromTray);
         ShowSpares(spares_.empty() ? -1 : 0);
     }
 }

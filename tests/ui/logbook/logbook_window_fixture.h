@@ -93,7 +93,7 @@ inline std::unique_ptr<Logbook> Open(const QString& path)
     auto opened = Logbook::Open(path, LogbookAccess::Write);
     if (!std::holds_alternative<std::unique_ptr<Logbook>>(opened))
         return nullptr;
-    return std::move(std::get<std::unique_ptr<Logbook>>(opened));
+    return std::get<std::unique_ptr<Logbook>>(std::move(opened));
 }
 
 } // namespace korvane::testing
