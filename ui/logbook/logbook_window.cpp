@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -64,6 +65,16 @@ QTableWidget* Table(const char* name, int columns, QWidget* parent)
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
+}
+
+// Every column as wide as its contents, the last one filling what is left
+// (sizing to the contents takes the stretch away until it is set again).
+void FitColumns(QTableWidget& table)
+{
+    QHeaderView& header = *table.horizontalHeader();
+    header.setStretchLastSection(false);
+    table.resizeColumnsToContents();
+    header.setStretchLastSection(true);
 }
 
 // A group holding one list or table with a row of buttons under it.
@@ -236,6 +247,17 @@ void LogbookWindow::showEvent(QShowEvent* event)
     reload();
 }
 
+// Escape, wherever the focus is in the window, does what the close box does,
+// as in the program's other windows.
+void LogbookWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void LogbookWindow::showTrayTab(bool tray)
 {
     QWidget* page = tray ? static_cast<QWidget*>(trayPage_) : tabs_->widget(0);
@@ -347,8 +369,7 @@ void LogbookWindow::ShowChecks()
                     warnings << ValveName(valve.slot, language());
         checkTable_->setItem(row, 5, CellOf(warnings.join(QStringLiteral("; "))));
     }
-    checkTable_->resizeColumnsToContents();
-    checkTable_->horizontalHeader()->setStretchLastSection(true);
+    FitColumns(*checkTable_);
     const bool any = !checks_.empty();
     openCheckButton_->setEnabled(any);
     deleteCheckButton_->setEnabled(any);
@@ -386,8 +407,7 @@ void LogbookWindow::ShowDrift()
             driftTable_->setItem(row, column, cell);
         }
     }
-    driftTable_->resizeColumnsToContents();
-    driftTable_->horizontalHeader()->setStretchLastSection(true);
+    FitColumns(*driftTable_);
 }
 
 // Every valve the history holds, in slot order; the warned ones are chosen,

@@ -14,6 +14,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -77,6 +78,7 @@ private slots:
     void chartsAKnownHistoryWithItsBand();
     void marksTheWarnedValveInBothLanguages();
     void refusesAFileThatIsNoLogbook();
+    void escapeClosesTheWindow();
 };
 
 void LogbookWindowTest::recordsTheJobThroughTheDialog()
@@ -242,6 +244,7 @@ void LogbookWindowTest::marksTheWarnedValveInBothLanguages()
                    OneCylinderJob(measured[i]));
     }
     window_->show();
+    window_->resize(1600, 900); // room for the tables' last columns to stretch
     const auto* drift = window_->findChild<QTableWidget*>("DriftTable");
     const auto* record = window_->findChild<QPushButton*>("RecordButton");
     const struct {
@@ -264,7 +267,23 @@ void LogbookWindowTest::marksTheWarnedValveInBothLanguages()
         QVERIFY(drift->item(0, 0)->background() != drift->item(1, 0)->background());
         const auto* checks = window_->findChild<QTableWidget*>("CheckTable");
         QCOMPARE(checks->item(0, 5)->text(), QString::fromUtf8(entry.valve)); // newest first
+        // The last column still reaches the table's right edge after the relabelling.
+        for (const QTableWidget* table : {drift, checks}) {
+            const QHeaderView* header = table->horizontalHeader();
+            const int last = header->count() - 1;
+            QTRY_VERIFY(header->sectionPosition(last) + header->sectionSize(last) >= table->viewport()->width());
+        }
     }
+}
+
+// Escape, wherever the focus is, closes the window as in the program's other windows.
+void LogbookWindowTest::escapeClosesTheWindow()
+{
+    window_->show();
+    auto* drift = window_->findChild<QTableWidget*>("DriftTable");
+    drift->setFocus();
+    QTest::keyClick(drift, Qt::Key_Escape);
+    QVERIFY(!window_->isVisible());
 }
 
 void LogbookWindowTest::refusesAFileThatIsNoLogbook()
