@@ -6,6 +6,8 @@
 #include "logbook/engine_drift.h"
 #include "logbook/history_listing.h"
 #include "ui/logbook/check_facts.h"
+#include "ui/logbook/database_setting.h"
+#include "ui/logbook/database_setting_dialog.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/trend_chart.h"
 
@@ -80,7 +82,7 @@ void FillGroup(QGroupBox* group, QWidget* content, std::initializer_list<QPushBu
 
 LogbookWindow::LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage, QString location,
                              QWidget* parent)
-    : QWidget(parent), jobs_(jobs), currentLanguage_(std::move(currentLanguage)), location_(std::move(location))
+    : QWidget(parent), jobs_(jobs), currentLanguage_(std::move(currentLanguage)), location_(WindowLogbookLocation(location))
 {
     setObjectName("LogbookWindow");
     BuildControls();
@@ -101,7 +103,8 @@ void LogbookWindow::BuildControls()
     addEngineButton_ = Button("AddEngineButton", engineGroup_);
     editEngineButton_ = Button("EditEngineButton", engineGroup_);
     deleteEngineButton_ = Button("DeleteEngineButton", engineGroup_);
-    FillGroup(engineGroup_, engineList_, {addEngineButton_, editEngineButton_, deleteEngineButton_});
+    databaseButton_ = Button("DatabaseButton", engineGroup_);
+    FillGroup(engineGroup_, engineList_, {addEngineButton_, editEngineButton_, deleteEngineButton_, databaseButton_});
 
     valveGroup_ = new QGroupBox(this);
     valveList_ = new QListWidget(valveGroup_);
@@ -147,6 +150,7 @@ void LogbookWindow::BuildControls()
     connect(addEngineButton_, &QPushButton::clicked, this, [this] { AddEngine(); });
     connect(editEngineButton_, &QPushButton::clicked, this, [this] { EditEngine(); });
     connect(deleteEngineButton_, &QPushButton::clicked, this, [this] { deleteSelectedEngine(); });
+    connect(databaseButton_, &QPushButton::clicked, this, [this] { ChooseDatabase(); });
     connect(recordButton_, &QPushButton::clicked, this, [this] { recordJob(); });
     connect(openCheckButton_, &QPushButton::clicked, this, [this] { openSelectedCheck(); });
     connect(deleteCheckButton_, &QPushButton::clicked, this, [this] { deleteSelectedCheck(); });
@@ -156,7 +160,8 @@ void LogbookWindow::BuildControls()
     setTabOrder(engineList_, addEngineButton_);
     setTabOrder(addEngineButton_, editEngineButton_);
     setTabOrder(editEngineButton_, deleteEngineButton_);
-    setTabOrder(deleteEngineButton_, checkTable_);
+    setTabOrder(deleteEngineButton_, databaseButton_);
+    setTabOrder(databaseButton_, checkTable_);
     setTabOrder(checkTable_, recordButton_);
     setTabOrder(recordButton_, openCheckButton_);
     setTabOrder(openCheckButton_, deleteCheckButton_);
@@ -200,6 +205,7 @@ void LogbookWindow::applyLanguage()
         entry.button->setText(text(entry.caption));
         entry.button->setToolTip(text(entry.hint));
     }
+    LabelDatabaseButton(databaseButton_, uiLanguage);
     valveList_->setToolTip(text(texts.valvesHint));
     checkTable_->setHorizontalHeaderLabels(text(texts.checkColumns).split(u'|'));
     driftTable_->setHorizontalHeaderLabels(text(texts.driftColumns).split(u'|'));

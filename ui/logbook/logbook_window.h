@@ -68,6 +68,8 @@ private:
     void AddEngine();
     void EditEngine();
     void ExportCommand(bool json);
+    // The database setting (database_setting_dialog.cpp).
+    void ChooseDatabase();
     std::optional<Engine> SelectedEngine() const;
     std::optional<std::int64_t> SelectedCheck() const;
     // The logbook, or none after an error box; `write` creates it when missing.
@@ -78,6 +80,7 @@ private:
     LogbookJobSource& jobs_;
     std::function<UiLanguage()> currentLanguage_;
     QString location_;
+    QString password_; // a server's, as asked for; never kept
     std::vector<EngineSummary> engines_;
     std::vector<Check> checks_;
 
@@ -86,6 +89,7 @@ private:
     QPushButton* addEngineButton_ = nullptr;
     QPushButton* editEngineButton_ = nullptr;
     QPushButton* deleteEngineButton_ = nullptr;
+    QPushButton* databaseButton_ = nullptr;
     QGroupBox* checkGroup_ = nullptr;
     QTableWidget* checkTable_ = nullptr;
     QPushButton* recordButton_ = nullptr;
