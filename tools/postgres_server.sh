@@ -3,7 +3,9 @@
 # package: its own data folder in FOLDER, listening on 127.0.0.1 only, on a
 # free port, its unix socket in FOLDER too. The test user korvane logs in
 # without a password (trust, on 127.0.0.1 only) and owns the database
-# korvane_test. Run as root, the server runs as the unprivileged postgres
+# korvane_test; any other user needs a password (scram-sha-256), as the
+# user korvane_bench does (password "bench-secret"), for the tests of
+# passwords. Run as root, the server runs as the unprivileged postgres
 # user (FOLDER is given to it); otherwise as the current user.
 #
 #   tools/postgres_server.sh start FOLDER    makes (first time) and starts the
@@ -63,6 +65,8 @@ start() {
       cat "$folder/initdb.log" >&2
       exit 1
     }
+    printf '%s\n' 'local all all trust' 'host all korvane 127.0.0.1/32 trust' \
+      'host all all 127.0.0.1/32 scram-sha-256' | server tee "$folder/data/pg_hba.conf" >/dev/null
   fi
   if running; then
     cat "$folder/url"
@@ -91,7 +95,8 @@ start() {
   done
   if ! server "$bin/psql" -h 127.0.0.1 -p "$port" -U korvane -d postgres -tAq \
     -c "SELECT 1 FROM pg_database WHERE datname = 'korvane_test'" | grep -q 1; then
-    server "$bin/psql" -h 127.0.0.1 -p "$port" -U korvane -d postgres -q -c "CREATE DATABASE korvane_test" >&2
+    server "$bin/psql" -h 127.0.0.1 -p "$port" -U korvane -d postgres -q -c "CREATE DATABASE korvane_test" \
+      -c "CREATE ROLE korvane_bench LOGIN PASSWORD 'bench-secret'" >&2
   fi
   echo "postgresql://korvane@127.0.0.1:$port/korvane_test" | server tee "$folder/url" >/dev/null
   cat "$folder/url"

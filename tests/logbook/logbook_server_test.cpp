@@ -127,5 +127,41 @@ TEST_F(LogbookServerTest, AServerThatCannotBeReachedOrRefusesTheLoginIsNamedWith
               "'postgresql://me:***@host' is not a logbook's server: no database (/DBNAME after the server)");
 }
 
+// The test server wants a password of every user but its own: its
+// korvane_bench's is "bench-secret".
+TEST_F(LogbookServerTest, APasswordComesFromTheUrlOrFromLibpqsOwnPlaces)
+{
+    const QString url = Path();
+    const ServerLocation server = std::get<ServerLocation>(ParseServerLocation(url));
+    ASSERT_EQ(RunOnTestServer(url, QStringLiteral("ALTER DATABASE %1 OWNER TO korvane_bench").arg(server.database)), "");
+    const std::string name = QStringLiteral("korvane_bench@%1:%2/%3")
+                                 .arg(server.host)
+                                 .arg(server.port)
+                                 .arg(server.database)
+                                 .toStdString();
+    qunsetenv("PGPASSWORD");
+    for (const char* password : {"", "not-the-secret"}) {
+        SCOPED_TRACE(password);
+        const LogbookError error = Refused(Logbook::Open(With(url, "korvane_bench", password), LogbookAccess::Write));
+        EXPECT_EQ(error.kind, LogbookErrorKind::CannotOpen);
+        const std::string text = LogbookErrorText(error, UiLanguage::English);
+        EXPECT_EQ(text.rfind(name + ": cannot be opened: ", 0), 0u) << text;
+        EXPECT_NE(text.find("password"), std::string::npos) << text;
+        if (*password) {
+            EXPECT_EQ(text.find(password), std::string::npos) << text;
+        }
+    }
+    auto logbook = Expect(Logbook::Open(With(url, "korvane_bench", "bench-secret"), LogbookAccess::Write));
+    ASSERT_TRUE(logbook);
+    EXPECT_EQ(logbook->location().toStdString(), name);
+    Expect(logbook->RecordCheck(CheckOf(QStringLiteral("CB 500"), "2026-05-01", 1000)));
+    logbook.reset();
+    qputenv("PGPASSWORD", "bench-secret");
+    logbook = Expect(Logbook::Open(With(url, "korvane_bench", ""), LogbookAccess::Read));
+    qunsetenv("PGPASSWORD");
+    ASSERT_TRUE(logbook);
+    EXPECT_EQ(Expect(logbook->Engines()).size(), 1u);
+}
+
 } // namespace
 } // namespace korvane::logbook_test

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -169,6 +170,54 @@ private slots:
         const auto* engines = window.findChild<QListWidget*>(QStringLiteral("EngineList"));
         QVERIFY(!engines->findItems(QStringLiteral("Server engine"), Qt::MatchExactly).isEmpty());
         QVERIFY(LoadDatabaseSetting().onServer);
+    }
+
+    // The test server wants korvane_bench's password ("bench-secret"): asked
+    // for until it is right, then kept for the next opening; never shown.
+    void aServerWantingAPasswordGetsItAskedFor()
+    {
+        const std::optional<QString> url = TestServerUrl();
+        if (!url)
+            QSKIP("KORVANE_TEST_POSTGRES is not set: no PostgreSQL server to test against");
+        qunsetenv("PGPASSWORD");
+        ServerLocation server = std::get<ServerLocation>(ParseServerLocation(*url));
+        server.user = QStringLiteral("korvane_bench");
+        server.password.clear();
+        QStringList answers{QStringLiteral("wrong-one"), QStringLiteral("bench-secret")};
+        QStringList prompts;
+        QTimer timer;
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            prompts << dialog->labelText();
+            QCOMPARE(dialog->textEchoMode(), QLineEdit::Password);
+            if (answers.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(answers.takeFirst());
+            dialog->accept();
+        });
+        timer.start();
+        QString password;
+        auto opened = OpenAskingPassword(nullptr, ServerUrl(server), LogbookAccess::Read, password, UiLanguage::English);
+        // In: the logbook, or (a database the user may not read) none yet.
+        if (const auto* error = std::get_if<LogbookError>(&opened))
+            QCOMPARE(error->kind, LogbookErrorKind::Missing);
+        QCOMPARE(password, QStringLiteral("bench-secret"));
+        QCOMPARE(prompts.size(), 2);
+        QCOMPARE(prompts.front(), QStringLiteral("Password for %1:").arg(ServerName(server)));
+        // The kept password asks nothing; a cancelled question leaves the server's refusal.
+        prompts.clear();
+        OpenAskingPassword(nullptr, ServerUrl(server), LogbookAccess::Read, password, UiLanguage::English);
+        QVERIFY(prompts.isEmpty());
+        QString none;
+        opened = OpenAskingPassword(nullptr, ServerUrl(server), LogbookAccess::Read, none, UiLanguage::English);
+        QCOMPARE(prompts.size(), 1);
+        QCOMPARE(std::get<LogbookError>(opened).kind, LogbookErrorKind::CannotOpen);
+        QVERIFY(!SettingsText().contains(QStringLiteral("bench-secret")));
     }
 
 private:
