@@ -205,8 +205,10 @@ TEST_F(LogbookServerProcessTest, TheServerStoppedWhileBenchesRecord)
         const BenchOutput output = ReadBench(*bench);
         ASSERT_FALSE(output.statuses.empty());
         EXPECT_EQ(output.statuses.back(), 1) << "the run the stop met fails";
-        EXPECT_TRUE(output.errors.contains(serverName)) << output.errors.toStdString();
-        EXPECT_TRUE(output.errors.startsWith(QLatin1String("korvane: ") + serverName + QLatin1String(": ")))
+        // libpq itself may print the server's last words before it.
+        const QStringList lines = output.errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.back().startsWith(QLatin1String("korvane: ") + serverName + QLatin1String(": ")))
             << output.errors.toStdString();
         printed.insert(output.numbers.begin(), output.numbers.end());
     }

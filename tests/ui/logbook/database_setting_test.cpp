@@ -22,7 +22,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -77,7 +77,12 @@ QString SettingsText()
 class DatabaseSettingTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // Settings of this run's own: the test runs once per locale at once.
+    void initTestCase()
+    {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+    }
     void init() { QSettings{QStringLiteral("Korvane"), QStringLiteral("Korvane")}.clear(); }
 
     void aServerIsKeptWithoutItsPassword()
@@ -221,6 +226,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir config_;
     static std::optional<QString> TestServerUrl()
     {
         const QString url = qEnvironmentVariable("KORVANE_TEST_POSTGRES");
