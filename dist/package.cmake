@@ -47,6 +47,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, libqt6sql6-sqlite, libqt6charts6")
+# A logbook shared on a PostgreSQL server needs Qt SQL's PostgreSQL driver,
+# another plugin; a workshop of one bench does without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # No maintainer scripts: the menu, media-type and icon caches are rebuilt by
 # the dpkg triggers of desktop-file-utils, shared-mime-info and the icon theme.

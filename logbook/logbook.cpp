@@ -44,6 +44,16 @@ Engine EngineAt(const QSqlQuery& row, int first = 0)
     return engine;
 }
 
+// The number the database gave the row an INSERT ... RETURNING id made.
+std::int64_t InsertedId(QSqlQuery& insert)
+{
+    if (!insert.next())
+        Refuse(LogbookErrorKind::Failed, {}, QStringLiteral("no number came back for a new row"));
+    const std::int64_t id = insert.value(0).toLongLong();
+    insert.finish();
+    return id;
+}
+
 Bindings::value_type Bound(const char* name, QVariant value) { return {name, std::move(value)}; }
 
 std::optional<Engine> EngineByName(const Statements& statements, const QString& name)
@@ -93,7 +103,7 @@ std::int64_t InsertEngine(const Statements& statements, const EngineFields& fiel
          Bound(":model", NotNull(fields.model)), Bound(":vin", fields.vin ? QVariant(*fields.vin) : QVariant(QMetaType::fromType<QString>())),
          Bound(":unit", UnitText(fields.unit)), Bound(":interval", NullableInteger(fields.serviceInterval)),
          Bound(":note", NotNull(fields.note))});
-    return insert.lastInsertId().toLongLong();
+    return InsertedId(insert);
 }
 
 LogbookError NamedError(LogbookErrorKind kind, const QString& engineName, const QString& detail = {})
@@ -288,7 +298,7 @@ LogbookResult<std::int64_t> Logbook::RecordCheck(const CheckToRecord& check)
             sql::kInsertCheck, {Bound(":engine", qlonglong(engine.id)), Bound(":date", check.date.toString(Qt::ISODate)),
                                 Bound(":odometer", qlonglong(check.odometer)), Bound(":job", check.jobText),
                                 Bound(":note", NotNull(check.note.trimmed()))});
-        const std::int64_t id = insert.lastInsertId().toLongLong();
+        const std::int64_t id = InsertedId(insert);
         for (const CheckValve& valve : check.valves) {
             statements.Run(sql::kInsertValve,
                            {Bound(":check", qlonglong(id)), Bound(":slot", valve.slot),

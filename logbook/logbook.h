@@ -1,9 +1,9 @@
 #pragma once
 
 // The engine logbook: every check of every engine, in an SQLite database
-// through Qt SQL.
+// file or on a PostgreSQL server through Qt SQL.
 //
-// The database is opened in WAL mode with synchronous=FULL, foreign keys on
+// A file is opened in WAL mode with synchronous=FULL, foreign keys on
 // and a busy timeout, so that several Korvane processes on one file wait for
 // each other. Every change is one transaction: after a crash a check is
 // there whole or not at all. A file that is not a Korvane logbook, or one of
@@ -33,7 +33,15 @@ enum class LogbookAccess {
 
 class Logbook {
 public:
-    // Opens the logbook at `location` (a file path). Read access opens the
+    // Opens the logbook at `location`: a server's URL (server_location.h),
+    // else a file path. On a server, the logbook is the tables of the
+    // database's current schema; a database holding other tables is not a
+    // logbook, and read access makes nothing in an empty one (Missing). Writes
+    // there are serialisable transactions, retried when they conflict with
+    // another bench's; location() and errors name the server as
+    // user@host:port/dbname, never with its password.
+    //
+    // A file: read access opens the
     // file read-only (as an unchanging file when even that needs a write,
     // as WAL does in a folder the reader may not write); a logbook of an
     // older schema is then brought forward first, when the file can be
@@ -86,6 +94,7 @@ private:
     Logbook(QString location, QString connection, const SqlDialect& dialect);
     static LogbookResult<std::unique_ptr<Logbook>> OpenConnection(const QString& location, LogbookAccess access,
                                                                   bool immutable);
+    static LogbookResult<std::unique_ptr<Logbook>> OpenServer(const QString& location, LogbookAccess access);
 
     QString location_;
     QString connection_; // the Qt SQL connection's name, this object's own

@@ -15,7 +15,8 @@
 namespace korvane {
 
 enum class LogbookErrorKind {
-    NoDriver,        // Qt's SQLite driver is not installed
+    NoDriver,        // Qt's driver for the database is not installed (`detail` QSQLITE or QPSQL)
+    BadLocation,     // `location` (without its password) is not a server's URL: `detail` says why
     Missing,         // reading: no logbook at `location` yet
     NotALogbook,     // the file is not a Korvane logbook; left as it was
     NewerSchema,     // made by a newer Korvane (`version` its schema); left as it was
@@ -35,6 +36,8 @@ enum class LogbookErrorKind {
     UnknownCheck,    // no check numbered `checkId`
     BadTrayShim,     // `detail` is not a tray shim D:T[xN] (or a count outside 0..kMaxTrayCount)
     TrayShort,       // the tray holds `trayCount` of the shim `detail` (D:T), fewer than taken
+    ServerLost,      // the server went away in the middle (`detail`); the change is there whole or not at all
+    Conflict,        // other writers kept changing the same rows: refused `version` times; nothing changed
 };
 
 struct LogbookError {

@@ -25,7 +25,11 @@ std::string English(const LogbookError& error)
     using K = LogbookErrorKind;
     switch (error.kind) {
     case K::NoDriver:
+        if (error.detail == QLatin1String("QPSQL"))
+            return "the PostgreSQL driver of Qt SQL is not installed (Debian package libqt6sql6-psql)";
         return "the SQLite driver of Qt SQL is not installed (Debian package libqt6sql6-sqlite)";
+    case K::BadLocation:
+        return Quoted(error.location) + " is not a logbook's server: " + Text(error.detail);
     case K::Missing:
         return Place(error) + ": no logbook here yet (nothing has been recorded)";
     case K::NotALogbook:
@@ -74,6 +78,12 @@ std::string English(const LogbookError& error)
     case K::TrayShort:
         return "the tray holds " + std::to_string(error.trayCount) + " of the shim " + Text(error.detail)
                + ", fewer than taken; nothing was changed";
+    case K::ServerLost:
+        return Place(error) + ": the connection to the server was lost (" + Text(error.detail)
+               + "); what was being written is there whole or not at all";
+    case K::Conflict:
+        return Place(error) + ": other benches kept changing the same records (tried " + std::to_string(error.version)
+               + " times); nothing was changed, try again";
     }
     return {};
 }
@@ -83,7 +93,11 @@ std::string Russian(const LogbookError& error)
     using K = LogbookErrorKind;
     switch (error.kind) {
     case K::NoDriver:
+        if (error.detail == QLatin1String("QPSQL"))
+            return "не установлен драйвер PostgreSQL для Qt SQL (пакет Debian libqt6sql6-psql)";
         return "не установлен драйвер SQLite для Qt SQL (пакет Debian libqt6sql6-sqlite)";
+    case K::BadLocation:
+        return Quoted(error.location) + " — не сервер журнала: " + Text(error.detail);
     case K::Missing:
         return Place(error) + ": журнала здесь ещё нет (ничего не записано)";
     case K::NotALogbook:
@@ -133,6 +147,12 @@ std::string Russian(const LogbookError& error)
     case K::TrayShort:
         return "в лотке " + std::to_string(error.trayCount) + " шт. шайбы " + Text(error.detail)
                + ", меньше, чем берётся; ничего не изменено";
+    case K::ServerLost:
+        return Place(error) + ": связь с сервером потеряна (" + Text(error.detail)
+               + "); записываемое сохранено целиком или не сохранено вовсе";
+    case K::Conflict:
+        return Place(error) + ": другие рабочие места всё время меняли те же записи (попыток: "
+               + std::to_string(error.version) + "); ничего не изменено, попробуйте ещё раз";
     }
     return {};
 }

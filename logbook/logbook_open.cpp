@@ -1,13 +1,13 @@
-// Opening a logbook: the file checked before the database touches it, the
-// connection's settings, a new logbook's schema and the migrations of an
-// older one.
+// Opening a logbook file: the file checked before the database touches it,
+// the connection's settings, a new logbook's schema and the migrations of an
+// older one. A server's logbook is opened in logbook_open_server.cpp.
 
 #include "logbook/logbook.h"
 
-#include "logbook/logbook_query.h"
+#include "logbook/logbook_migrate.h"
 #include "logbook/logbook_schema.h"
+#include "logbook/server_location.h"
 
-#include <QAtomicInteger>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -22,12 +22,6 @@ constexpr int kBusyTimeoutMilliseconds = 60000;
 
 // The first bytes of every SQLite database file.
 constexpr char kSqliteMagic[] = "SQLite format 3";
-
-QString NewConnectionName()
-{
-    static QAtomicInteger<quint64> counter;
-    return QStringLiteral("korvane-logbook-%1").arg(counter.fetchAndAddRelaxed(1));
-}
 
 // What the file is before the database opens it.
 enum class FileState { Absent, Empty, Sqlite };
@@ -52,72 +46,6 @@ FileState CheckFile(const QString& location)
     return FileState::Sqlite;
 }
 
-// What the database holds: a Korvane logbook of some version, nothing at
-// all, or something else.
-struct Identity {
-    bool empty = false;
-    bool logbook = false;
-    int version = 0;
-};
-
-Identity Identify(const Statements& statements, const SqlDialect& dialect)
-{
-    Identity identity;
-    QSqlQuery tables = statements.Run(dialect.tableNames);
-    identity.empty = true;
-    while (tables.next()) {
-        identity.empty = false;
-        if (tables.value(0).toString() == QLatin1String(logbook_sql::kIdentifyingTable))
-            identity.logbook = true;
-    }
-    if (!identity.logbook)
-        return identity;
-    QSqlQuery format = statements.Run(logbook_sql::kReadFormat);
-    if (!format.next() || format.value(0).toString() != QLatin1String(kLogbookFormat))
-        Refuse(LogbookErrorKind::NotALogbook, statements.location());
-    identity.version = format.value(1).toInt();
-    if (identity.version < 1)
-        Refuse(LogbookErrorKind::NotALogbook, statements.location());
-    return identity;
-}
-
-void RefuseNewer(const Identity& identity, const QString& location)
-{
-    if (identity.version > kSchemaVersion) {
-        LogbookError error;
-        error.kind = LogbookErrorKind::NewerSchema;
-        error.location = location;
-        error.version = identity.version;
-        Refuse(std::move(error));
-    }
-}
-
-// Brings the logbook to kSchemaVersion one version at a time, each in its
-// own transaction; creates it in an empty database. Another process may be
-// doing the same at once: each step looks again once it holds the lock.
-void Migrate(const Statements& statements, const SqlDialect& dialect, bool mayCreate)
-{
-    for (;;) {
-        const LogbookResult<bool> step = statements.Write<bool>(dialect, [&] {
-            const Identity identity = Identify(statements, dialect);
-            if (!identity.logbook && !(identity.empty && mayCreate))
-                Refuse(LogbookErrorKind::NotALogbook, statements.location());
-            RefuseNewer(identity, statements.location());
-            if (identity.version == kSchemaVersion)
-                return false;
-            const int to = identity.version + 1;
-            for (const QString& sql : MigrationStatements(dialect, to))
-                statements.Run(sql);
-            statements.Run(logbook_sql::kSetVersion, {{":version", to}});
-            return true;
-        });
-        if (const auto* error = std::get_if<LogbookError>(&step))
-            Refuse(*error);
-        if (!std::get<bool>(step))
-            return;
-    }
-}
-
 } // namespace
 
 Logbook::Logbook(QString location, QString connection, const SqlDialect& dialect)
@@ -136,6 +64,8 @@ Logbook::~Logbook()
 
 LogbookResult<std::unique_ptr<Logbook>> Logbook::Open(const QString& location, LogbookAccess access)
 {
+    if (IsServerLocation(location))
+        return OpenServer(location, access);
     LogbookResult<std::unique_ptr<Logbook>> opened = OpenConnection(location, access, false);
     const auto* error = std::get_if<LogbookError>(&opened);
     // A logbook in WAL mode is read through its shared-memory file, which a
@@ -156,7 +86,7 @@ LogbookResult<std::unique_ptr<Logbook>> Logbook::OpenConnection(const QString& l
         if (state != FileState::Sqlite && access == LogbookAccess::Read)
             Refuse(LogbookErrorKind::Missing, location);
         if (!QSqlDatabase::isDriverAvailable(dialect.driver))
-            Refuse(LogbookErrorKind::NoDriver, location);
+            Refuse(LogbookErrorKind::NoDriver, location, dialect.driver);
 
         const QString connection = NewConnectionName();
         std::unique_ptr<Logbook> logbook(new Logbook(location, connection, dialect));

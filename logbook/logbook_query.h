@@ -26,9 +26,17 @@ struct LogbookRefusal {
 [[noreturn]] void Refuse(LogbookError error);
 [[noreturn]] void Refuse(LogbookErrorKind kind, const QString& location = {}, const QString& detail = {});
 
-// The error for a statement the database refused: ReadOnly, NotALogbook or
-// CannotOpen where the database's code says so, else Failed.
-LogbookError SqlFailure(const QSqlError& error, const QString& location);
+// The error for a statement the database refused: ReadOnly, NotALogbook,
+// CannotOpen, ServerLost or Conflict where the database's code (SQLite's
+// result code, PostgreSQL's SQLSTATE) says so, else Failed.
+LogbookError SqlFailure(const QSqlError& error, const QString& location, const QString& driver);
+
+// How many times a write transaction is tried when other writers keep
+// changing the rows it read.
+inline constexpr int kWriteAttempts = 25;
+
+// A pause before the next attempt, longer and less alike each time.
+void WaitBeforeAttempt(int attempt);
 
 // A typed NULL for a column that may hold none.
 QVariant NullableInteger(const std::optional<std::int64_t>& value);
@@ -46,23 +54,19 @@ public:
     QSqlQuery Run(const char* sql, Bindings bindings = {}) const { return Run(QString::fromLatin1(sql), bindings); }
 
     // Runs `body` in one write transaction: committed when it returns,
-    // rolled back when it refuses.
+    // rolled back when it refuses. A conflict with another writer rolls
+    // back and runs `body` again, up to kWriteAttempts times in all.
     template <class T, class Body>
     LogbookResult<T> Write(const SqlDialect& dialect, Body body) const
     {
-        try {
-            Run(dialect.beginWrite);
-            try {
-                T value = body();
-                Run(logbook_sql::kCommit);
-                return value;
-            } catch (const LogbookRefusal&) {
-                QSqlQuery(database_).exec(QString::fromLatin1(logbook_sql::kRollback));
-                throw;
-            }
-        } catch (const LogbookRefusal& refusal) {
-            return refusal.error;
-        }
+        return Transaction<T>(QStringList{dialect.beginWrite}, body);
+    }
+
+    // Write's transaction for making or bringing forward the schema.
+    template <class T, class Body>
+    LogbookResult<T> ChangeSchema(const SqlDialect& dialect, Body body) const
+    {
+        return Transaction<T>(dialect.beginSchemaChange, body);
     }
 
     // Runs `body`, turning a refusal into the error.
@@ -79,6 +83,35 @@ public:
     const QString& location() const { return location_; }
 
 private:
+    template <class T, class Body>
+    LogbookResult<T> Transaction(const QStringList& begin, Body body) const
+    {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                for (const QString& sql : begin)
+                    Run(sql);
+                T value = body();
+                Run(logbook_sql::kCommit);
+                return value;
+            } catch (const LogbookRefusal& refusal) {
+                if (database_.isOpen())
+                    QSqlQuery(database_).exec(QString::fromLatin1(logbook_sql::kRollback));
+                if (refusal.error.kind != LogbookErrorKind::Conflict)
+                    return refusal.error;
+                if (attempt == kWriteAttempts) {
+                    LogbookError error = refusal.error;
+                    error.version = attempt;
+                    return error;
+                }
+            }
+            WaitBeforeAttempt(attempt);
+        }
+    }
+
+    // The statement with its values written in, as the database's driver
+    // quotes them (for a driver whose prepared statements cost round trips).
+    QString Inlined(const QString& sql, Bindings bindings) const;
+
     QSqlDatabase database_;
     QString location_;
 };

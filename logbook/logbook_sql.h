@@ -4,6 +4,7 @@
 // what the database engines spell differently is the dialect's.
 
 #include <QString>
+#include <QStringList>
 
 namespace korvane {
 
@@ -11,13 +12,20 @@ struct SqlDialect {
     QString driver;         // the Qt SQL driver
     QString identityColumn; // an integer key the database numbers, never reusing a number
     QString bytesType;      // a column of bytes
-    QString beginWrite;     // starts a transaction that writes, waiting for other writers
+    // Starts a transaction that writes. It either sees the rows it read
+    // unchanged until it commits, or fails as a conflict and is tried again.
+    QString beginWrite;
+    // Starts the transaction that makes or brings forward the schema, one
+    // process at a time, each seeing what the one before it did.
+    QStringList beginSchemaChange;
     // Lists the tables of the database, one name per row.
     QString tableNames;
 };
 
 // SQLite through Qt's QSQLITE driver.
 const SqlDialect& SqliteDialect();
+// PostgreSQL through Qt's QPSQL driver.
+const SqlDialect& PostgresDialect();
 
 namespace logbook_sql {
 
@@ -42,7 +50,7 @@ inline constexpr const char* kEngineById =
     "SELECT id, name, maker, model, vin, unit, service_interval, note FROM engine WHERE id = :id";
 inline constexpr const char* kInsertEngine =
     "INSERT INTO engine (name, name_key, maker, model, vin, unit, service_interval, note) "
-    "VALUES (:name, :key, :maker, :model, :vin, :unit, :interval, :note)";
+    "VALUES (:name, :key, :maker, :model, :vin, :unit, :interval, :note) RETURNING id";
 inline constexpr const char* kUpdateEngine =
     "UPDATE engine SET name = :name, name_key = :key, maker = :maker, model = :model, vin = :vin, "
     "unit = :unit, service_interval = :interval, note = :note WHERE id = :id";
@@ -69,7 +77,7 @@ inline constexpr const char* kContradictingCheck =
     "ORDER BY check_date, odometer, id";
 inline constexpr const char* kInsertCheck =
     "INSERT INTO engine_check (engine_id, check_date, odometer, job, note) "
-    "VALUES (:engine, :date, :odometer, :job, :note)";
+    "VALUES (:engine, :date, :odometer, :job, :note) RETURNING id";
 inline constexpr const char* kInsertValve =
     "INSERT INTO check_valve (check_id, slot, measured, installed_shim, installed_thickness, fitted_shim, "
     "fitted_thickness, clearance_after, note) VALUES (:check, :slot, :measured, :installedShim, "

@@ -2,14 +2,17 @@
 # The package stage: builds Korvane's Debian package and checks it the way a
 # user's system sees it.
 #
-#   1. package      tools/package.sh (build/ or BUILD_DIR, then cpack -G DEB)
+#   1. package      tools/package.sh (build/ or BUILD_DIR, then cpack -G DEB);
+#                   it recommends the PostgreSQL driver
 #   2. lintian      no error and no warning; infos are printed, not fatal
 #   3. validators   desktop-file-validate and appstreamcli validate --no-net on
 #                   the desktop entry and the metainfo inside the package
 #   4. install      apt-get install of the .deb, system-wide
 #   5. command line korvane --version, and korvane --plan EXAMPLE --format json
 #                   for every example job, with no display; a check recorded
-#                   with --log into a logbook of its own and read with --history
+#                   with --log into a logbook of its own and read with --history,
+#                   once as a file, once on a throwaway PostgreSQL server
+#                   (tools/postgres_server.sh)
 #   6. desktop      the dpkg triggers have rebuilt the caches; xdg-mime finds
 #                   the job type (by name and by content) and korvane.desktop
 #                   as the program that opens it
@@ -48,16 +51,44 @@ step() {
 }
 
 work=$(mktemp -d)
+# The throwaway PostgreSQL server's folder (its own: the server's user may
+# not enter $work).
+server=$(mktemp -d)
 installed_by_us=false
 cleanup() {
   if $installed_by_us; then
     echo "package_test: purging the korvane package installed by this run"
     apt_get purge korvane >/dev/null 2>&1 || true
   fi
+  bash "$here/tools/postgres_server.sh" remove "$server"
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+
+# Records a check of the first example with the installed binary into the
+# logbook at $1 (described by $2), and reads it back with --history.
+log_and_read() {
+  local logbook=$1 label=$2 number status
+  number=$("${xdg_env[@]}" /usr/bin/korvane --log "${examples[0]}" --engine "Package test" --odometer 1200 \
+    --date 2026-01-01 --database "$logbook" 2>"$work/log.err")
+  status=$?
+  if [ "$status" -eq 0 ] && [ -n "$number" ]; then
+    ok "korvane --log $(basename "${examples[0]}") into $label: check $number"
+    "${xdg_env[@]}" /usr/bin/korvane --history "Package test" --format json --database "$logbook" \
+      >"$work/history.json" 2>"$work/history.err"
+    status=$?
+    if [ "$status" -eq 0 ] && perl -MJSON::PP -e 'local $/; my $h = JSON::PP->new->decode(<STDIN>);
+        exit(($h->{checks}[0]{id} == $ARGV[0] && $h->{checks}[0]{odometer} == 1200) ? 0 : 1)' "$number" \
+        <"$work/history.json"; then
+      ok "korvane --history from $label: check $number at 1200 km read back"
+    else
+      fail "korvane --history from $label (exit status $status) does not show check $number: $(cat "$work/history.err" "$work/history.json")"
+    fi
+  else
+    fail "korvane --log into $label exited with $status: $(cat "$work/log.err")"
+  fi
+}
 
 bash "$here/tools/setup.sh" || { echo "package_test: tools/setup.sh failed" >&2; exit 1; }
 
@@ -77,6 +108,11 @@ if ! deb=$(bash "$here/tools/package.sh" "$build" | tail -n 1) || [ ! -f "$deb" 
 fi
 ok "$deb"
 version=$(dpkg-deb -f "$deb" Version)
+if dpkg-deb -f "$deb" Recommends | grep -qw libqt6sql6-psql; then
+  ok "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+else
+  fail "the package does not recommend libqt6sql6-psql (the logbook's PostgreSQL driver)"
+fi
 upstream_version=${version%-*}
 dpkg-deb -x "$deb" "$work/root"
 # A job under another name, for the magic (no extension) and for the checks
@@ -166,26 +202,14 @@ if $install_ok; then
     fi
   done
 
-  # The logbook: a check recorded into a logbook of its own and read back.
+  # The logbook: a check recorded into a logbook of its own and read back,
+  # as a file and on a throwaway PostgreSQL server (the recommended driver).
   if [ "${#examples[@]}" -gt 0 ]; then
-    logbook="$work/logbook.sqlite"
-    number=$("${xdg_env[@]}" /usr/bin/korvane --log "${examples[0]}" --engine "Package test" --odometer 1200 \
-      --date 2026-01-01 --database "$logbook" 2>"$work/log.err")
-    status=$?
-    if [ "$status" -eq 0 ] && [ -n "$number" ]; then
-      ok "korvane --log $(basename "${examples[0]}"): check $number"
-      "${xdg_env[@]}" /usr/bin/korvane --history "Package test" --format json --database "$logbook" \
-        >"$work/history.json" 2>"$work/history.err"
-      status=$?
-      if [ "$status" -eq 0 ] && perl -MJSON::PP -e 'local $/; my $h = JSON::PP->new->decode(<STDIN>);
-          exit(($h->{checks}[0]{id} == $ARGV[0] && $h->{checks}[0]{odometer} == 1200) ? 0 : 1)' "$number" \
-          <"$work/history.json"; then
-        ok "korvane --history: check $number at 1200 km read back"
-      else
-        fail "korvane --history (exit status $status) does not show check $number: $(cat "$work/history.err" "$work/history.json")"
-      fi
+    log_and_read "$work/logbook.sqlite" "a logbook file"
+    if server_url=$(bash "$here/tools/postgres_server.sh" start "$server"); then
+      log_and_read "$server_url" "a logbook on the server ${server_url#postgresql://}"
     else
-      fail "korvane --log exited with $status: $(cat "$work/log.err")"
+      fail "tools/postgres_server.sh did not start a server"
     fi
   fi
 

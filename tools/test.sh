@@ -2,6 +2,8 @@
 # Installs what is missing, builds Korvane and runs every test:
 #   unit and window tests       build/           (CTest, offscreen, C and ru_RU locales)
 #   sanitizers                  build-sanitize/  (the same tests under ASan and UBSan)
+#   (both with a throwaway PostgreSQL server up, tools/with_postgres.sh, for
+#   the logbook's tests against the server)
 #   fuzzing                     build-fuzz/      (each libFuzzer target for a bounded time)
 #   the real program            build/display-test/  (Xvfb and xdotool, screenshots kept)
 #   static analysis             cppcheck on the project's own code
@@ -34,7 +36,8 @@ stage() {
 }
 
 unit_tests() {
-  bash "$here/tools/build.sh" && (cd "$here/build" && ctest --output-on-failure -j"$(nproc)")
+  bash "$here/tools/build.sh" \
+    && (cd "$here/build" && bash "$here/tools/with_postgres.sh" ctest --output-on-failure -j"$(nproc)")
 }
 
 stage "unit and window tests" unit_tests

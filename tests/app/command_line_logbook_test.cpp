@@ -64,7 +64,7 @@ TEST_F(LogbookCommandTest, WrongUsageIsRefusedBeforeAnyFileIsTouched)
     }
 }
 
-TEST_F(LogbookCommandTest, RecordsListsAndPrintsTheHistory)
+TEST_P(LogbookCommandBackendTest, RecordsListsAndPrintsTheHistory)
 {
     Outcome run = InProcess(Log("R1 ", "12000", "2026-03-01") + QStringList{"--unit", "mi", "--interval", "6000"});
     ASSERT_EQ(run.status, 0) << run.err;

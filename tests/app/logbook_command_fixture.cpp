@@ -51,8 +51,20 @@ QByteArray JobBytes()
     return WriteJob(job);
 }
 
+QByteArray HondaJob(bool withBox)
+{
+    Job job = StartingJob();
+    job.cylinderCount = 1;
+    job.valves[1] = {"0.25", "125", "1.250"};
+    if (withBox)
+        job.spares = {{130, 1}};
+    return WriteJob(job);
+}
+
 void LogbookCommandTest::SetUp()
 {
+    if (backend() == Backend::Postgres && !TestServer())
+        GTEST_SKIP() << kNoTestServer;
     // QProcess wants an application object.
     if (!QCoreApplication::instance()) {
         static int argc = 1;
@@ -72,5 +84,7 @@ QStringList LogbookCommandTest::Log(const char* engine, const char* odometer, co
             QStringLiteral("--odometer"), QString::fromLatin1(odometer), QStringLiteral("--date"),
             QString::fromLatin1(date), QStringLiteral("--database"), database()};
 }
+
+KORVANE_ON_BOTH_BACKENDS(LogbookCommandBackendTest);
 
 } // namespace korvane::logbook_command_test

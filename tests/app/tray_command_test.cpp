@@ -15,19 +15,7 @@ namespace {
 
 const char* const kHint = "Try 'korvane --help'.\n";
 
-// A one-cylinder Honda 7.48 job: exhaust I 0.25 over 125 needs a 130
-// (1.300 mm), which the box holds; its 1.250 is left over.
-QByteArray HondaJob(bool withBox)
-{
-    Job job = StartingJob();
-    job.cylinderCount = 1;
-    job.valves[1] = {"0.25", "125", "1.250"};
-    if (withBox)
-        job.spares = {{130, 1}};
-    return WriteJob(job);
-}
-
-class TrayCommandTest : public LogbookCommandTest {
+class TrayCommandTest : public LogbookCommandBackendTest {
 protected:
     QString Job(bool withBox) const
     {
@@ -40,7 +28,9 @@ protected:
     std::string TrayJson() const { return InProcess({"--tray", "--format", "json", "--database", database()}).out; }
 };
 
-TEST_F(TrayCommandTest, WrongUsageIsRefusedBeforeTheLogbookIsTouched)
+KORVANE_ON_BOTH_BACKENDS(TrayCommandTest);
+
+TEST_P(TrayCommandTest, WrongUsageIsRefusedBeforeTheLogbookIsTouched)
 {
     const QString db = database();
     struct Case {
@@ -75,7 +65,7 @@ TEST_F(TrayCommandTest, WrongUsageIsRefusedBeforeTheLogbookIsTouched)
     }
 }
 
-TEST_F(TrayCommandTest, AddsRemovesAndLists)
+TEST_P(TrayCommandTest, AddsRemovesAndLists)
 {
     EXPECT_EQ(InProcess({"--tray", "--database", database()}).out, "The tray is empty.\n");
     EXPECT_EQ(TrayJson(), "[]\n");
@@ -101,7 +91,7 @@ TEST_F(TrayCommandTest, AddsRemovesAndLists)
     EXPECT_EQ(TrayJson(), before);
 }
 
-TEST_F(TrayCommandTest, PlansWithTheTrayAsTheBox)
+TEST_P(TrayCommandTest, PlansWithTheTrayAsTheBox)
 {
     const QString job = Job(false);
     const QStringList plan{"--plan", job, "--spares", "tray", "--database", database()};
@@ -120,7 +110,7 @@ TEST_F(TrayCommandTest, PlansWithTheTrayAsTheBox)
     EXPECT_EQ(InProcess({"--plan", job}).out.find("spare box"), std::string::npos);
 }
 
-TEST_F(TrayCommandTest, RecordingUpdatesTheTrayOrRecordsNothing)
+TEST_P(TrayCommandTest, RecordingUpdatesTheTrayOrRecordsNothing)
 {
     const QString job = Job(true);
     const QStringList log{"--log", job, "--engine", "CB", "--odometer", "100", "--date", "2026-05-01",
@@ -142,12 +132,12 @@ TEST_F(TrayCommandTest, RecordingUpdatesTheTrayOrRecordsNothing)
 
 // Two benches take the tray's last 1.300 at once, each recording its job:
 // one is recorded, the other refused, and none is left.
-TEST_F(TrayCommandTest, TwoProcessesTakingTheLastShimOneIsRefused)
+TEST_P(TrayCommandTest, TwoProcessesTakingTheLastShimOneIsRefused)
 {
     const QString job = Job(true);
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
-        const QString db = Path(("race-" + std::to_string(round) + ".sqlite").c_str());
+        const QString db = Database(("race-" + std::to_string(round) + ".sqlite").c_str());
         ASSERT_EQ(InProcess({"--tray-add", "7.48:1.300", "--database", db}).status, 0);
         QProcess first;
         QProcess second;

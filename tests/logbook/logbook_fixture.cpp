@@ -41,4 +41,6 @@ std::unique_ptr<Logbook> LogbookTest::OpenForWriting(const QString& path)
     return Expect(Logbook::Open(path, LogbookAccess::Write));
 }
 
+KORVANE_ON_BOTH_BACKENDS(LogbookBackendTest);
+
 } // namespace korvane::logbook_test

@@ -1,9 +1,11 @@
 #pragma once
 
-// A logbook in a temporary folder, and the jobs and checks the tests record.
+// A logbook in a temporary folder or on the test server, and the jobs and
+// checks the tests record.
 
 #include "job/job.h"
 #include "logbook/logbook.h"
+#include "test_server.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +51,31 @@ CheckToRecord CheckOf(const QString& name, const char* date, std::int64_t odomet
 // The bytes of a file, or empty when it cannot be read.
 QByteArray FileBytes(const QString& path);
 
+// A logbook file in a temporary folder; LogbookBackendTest runs the same
+// tests once with a file and once on the test server.
 class LogbookTest : public ::testing::Test {
 protected:
-    QString Path(const char* name = "logbook.sqlite") const { return folder_.filePath(QString::fromLatin1(name)); }
+    void SetUp() override
+    {
+        if (backend() == Backend::Postgres && !TestServer())
+            GTEST_SKIP() << kNoTestServer;
+    }
+    virtual Backend backend() const { return Backend::Sqlite; }
+
+    // The logbook's location: a file in the folder, or a database of this
+    // test's own on the server, one per name.
+    QString Path(const char* name = "logbook.sqlite") const
+    {
+        if (backend() == Backend::Postgres)
+            return databases_.Url(QString::fromLatin1(name));
+        return folder_.filePath(QString::fromLatin1(name));
+    }
     std::unique_ptr<Logbook> OpenForWriting(const QString& path);
 
     QTemporaryDir folder_;
+    mutable ServerDatabases databases_;
 };
+
+using LogbookBackendTest = OnBothBackends<LogbookTest>;
 
 } // namespace korvane::logbook_test

@@ -19,7 +19,7 @@ int CheckCountOf(const Logbook& logbook, const QString& name)
     return 0;
 }
 
-TEST_F(LogbookTest, ChecksComeBackOldestFirstWithTheirValvesAndJob)
+TEST_P(LogbookBackendTest, ChecksComeBackOldestFirstWithTheirValvesAndJob)
 {
     ASSERT_TRUE(folder_.isValid());
     auto logbook = OpenForWriting(Path());
@@ -56,7 +56,7 @@ TEST_F(LogbookTest, ChecksComeBackOldestFirstWithTheirValvesAndJob)
     EXPECT_EQ(engines[0].lastOdometer, 12000);
 }
 
-TEST_F(LogbookTest, EngineNamesAreOneWhateverTheirCaseAndSurroundingBlanks)
+TEST_P(LogbookBackendTest, EngineNamesAreOneWhateverTheirCaseAndSurroundingBlanks)
 {
     ASSERT_TRUE(folder_.isValid());
     auto logbook = OpenForWriting(Path());
@@ -97,7 +97,7 @@ TEST_F(LogbookTest, EngineNamesAreOneWhateverTheirCaseAndSurroundingBlanks)
 }
 
 // Checks of 10 January at 10,000 and 10 March at 15,000.
-TEST_F(LogbookTest, ADateAndOdometerThatContradictAnotherCheckAreRefusedNamingIt)
+TEST_P(LogbookBackendTest, ADateAndOdometerThatContradictAnotherCheckAreRefusedNamingIt)
 {
     ASSERT_TRUE(folder_.isValid());
     auto logbook = OpenForWriting(Path());
@@ -136,7 +136,7 @@ TEST_F(LogbookTest, ADateAndOdometerThatContradictAnotherCheckAreRefusedNamingIt
     }
 }
 
-TEST_F(LogbookTest, AnExistingEnginesUnitAndIntervalCannotChangeWithACheck)
+TEST_P(LogbookBackendTest, AnExistingEnginesUnitAndIntervalCannotChangeWithACheck)
 {
     ASSERT_TRUE(folder_.isValid());
     auto logbook = OpenForWriting(Path());
@@ -157,7 +157,7 @@ TEST_F(LogbookTest, AnExistingEnginesUnitAndIntervalCannotChangeWithACheck)
     EXPECT_EQ(CheckCountOf(*logbook, QStringLiteral("KLR")), 3);
 }
 
-TEST_F(LogbookTest, DeletingAnEngineTakesItsChecksAndNumbersAreNeverGivenAgain)
+TEST_P(LogbookBackendTest, DeletingAnEngineTakesItsChecksAndNumbersAreNeverGivenAgain)
 {
     ASSERT_TRUE(folder_.isValid());
     auto logbook = OpenForWriting(Path());
@@ -179,7 +179,7 @@ TEST_F(LogbookTest, DeletingAnEngineTakesItsChecksAndNumbersAreNeverGivenAgain)
     EXPECT_EQ(Expect(logbook->Engines()).size(), 1u);
 }
 
-TEST_F(LogbookTest, AnEngineIsEditedUnderTheSameRules)
+TEST_P(LogbookBackendTest, AnEngineIsEditedUnderTheSameRules)
 {
     ASSERT_TRUE(folder_.isValid());
     auto logbook = OpenForWriting(Path());

@@ -63,7 +63,7 @@ TEST(TrayChangesOfJob, TakesTheFittedBoxShimsAndPutsTheUnusedRemovedOnes)
 
 // The job above recorded against a tray that holds its 140: the 140 leaves,
 // the 1.250 enters, in the check's own transaction.
-TEST_F(LogbookTest, RecordingWithTheTrayMovesExactlyThePlansShims)
+TEST_P(LogbookBackendTest, RecordingWithTheTrayMovesExactlyThePlansShims)
 {
     ASSERT_TRUE(folder_.isValid());
     auto logbook = OpenForWriting(Path());

@@ -48,10 +48,13 @@ TEST(TrayShimText, ParsesShimsAndRefusesTheRest)
     EXPECT_EQ(TrayShimText(QStringLiteral("7.48"), 1025), QStringLiteral("7.48:1.025"));
 }
 
-class TrayTest : public LogbookTest {
+class TrayTest : public LogbookBackendTest {
 protected:
     void SetUp() override
     {
+        LogbookBackendTest::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_TRUE(folder_.isValid());
         logbook_ = OpenForWriting(Path());
         ASSERT_TRUE(logbook_);
@@ -61,7 +64,9 @@ protected:
     std::unique_ptr<Logbook> logbook_;
 };
 
-TEST_F(TrayTest, PutShimsAreListedByDiameterThenThickness)
+KORVANE_ON_BOTH_BACKENDS(TrayTest);
+
+TEST_P(TrayTest, PutShimsAreListedByDiameterThenThickness)
 {
     Expect(logbook_->ChangeTray({{QStringLiteral("25"), 2300, 1},
                                  {QStringLiteral("9.48"), 1500, 1},
@@ -75,7 +80,7 @@ TEST_F(TrayTest, PutShimsAreListedByDiameterThenThickness)
     EXPECT_EQ(Tray(), expected);
 }
 
-TEST_F(TrayTest, TakingLeavesTheRestAndTheLastShimLeavesNoRow)
+TEST_P(TrayTest, TakingLeavesTheRestAndTheLastShimLeavesNoRow)
 {
     Expect(logbook_->ChangeTray({{QStringLiteral("7.48"), 1500, 3}, {QStringLiteral("7.48"), 1250, 1}}));
     Expect(logbook_->ChangeTray({{QStringLiteral("7.48"), 1500, -2}, {QStringLiteral("7.48"), 1250, -1}}));
@@ -83,7 +88,7 @@ TEST_F(TrayTest, TakingLeavesTheRestAndTheLastShimLeavesNoRow)
 }
 
 // The whole change is refused, the puts before the shortfall included.
-TEST_F(TrayTest, TakingMoreThanHeldChangesNothingAndNamesTheShim)
+TEST_P(TrayTest, TakingMoreThanHeldChangesNothingAndNamesTheShim)
 {
     Expect(logbook_->ChangeTray({{QStringLiteral("7.48"), 1500, 2}}));
     const std::vector<TrayShim> before = Tray();
@@ -112,7 +117,7 @@ TEST_F(TrayTest, TakingMoreThanHeldChangesNothingAndNamesTheShim)
     EXPECT_EQ(Tray(), before);
 }
 
-TEST_F(TrayTest, ACountIsSetAndZeroEmptiesIt)
+TEST_P(TrayTest, ACountIsSetAndZeroEmptiesIt)
 {
     Expect(logbook_->SetTrayCount({QStringLiteral("9.48"), 2000, 4}));
     Expect(logbook_->SetTrayCount({QStringLiteral("7.48"), 1500, 2}));
@@ -125,7 +130,7 @@ TEST_F(TrayTest, ACountIsSetAndZeroEmptiesIt)
 
 // A check that takes a shim the tray no longer holds is not recorded, and
 // the tray keeps what it had; one the tray holds is recorded with its change.
-TEST_F(TrayTest, ACheckIsRecordedWithItsTrayChangeOrNotAtAll)
+TEST_P(TrayTest, ACheckIsRecordedWithItsTrayChangeOrNotAtAll)
 {
     Expect(logbook_->ChangeTray({{QStringLiteral("7.48"), 1500, 1}}));
     CheckToRecord check = CheckOf(QStringLiteral("CB 500"), "2026-05-01", 1000);

@@ -6,6 +6,8 @@
 #include "logbook/engine_drift.h"
 #include "logbook/history_listing.h"
 #include "ui/logbook/check_facts.h"
+#include "ui/logbook/database_setting.h"
+#include "ui/logbook/database_setting_dialog.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/tray_page.h"
 #include "ui/logbook/tray_texts.h"
@@ -94,7 +96,7 @@ void FillGroup(QGroupBox* group, QWidget* content, std::initializer_list<QPushBu
 
 LogbookWindow::LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage, QString location,
                              QWidget* parent)
-    : QWidget(parent), jobs_(jobs), currentLanguage_(std::move(currentLanguage)), location_(std::move(location))
+    : QWidget(parent), jobs_(jobs), currentLanguage_(std::move(currentLanguage)), location_(WindowLogbookLocation(location))
 {
     setObjectName("LogbookWindow");
     BuildControls();
@@ -126,7 +128,8 @@ void LogbookWindow::BuildControls()
     addEngineButton_ = Button("AddEngineButton", engineGroup_);
     editEngineButton_ = Button("EditEngineButton", engineGroup_);
     deleteEngineButton_ = Button("DeleteEngineButton", engineGroup_);
-    FillGroup(engineGroup_, engineList_, {addEngineButton_, editEngineButton_, deleteEngineButton_});
+    databaseButton_ = Button("DatabaseButton", engineGroup_);
+    FillGroup(engineGroup_, engineList_, {addEngineButton_, editEngineButton_, deleteEngineButton_, databaseButton_});
 
     valveGroup_ = new QGroupBox(this);
     valveList_ = new QListWidget(valveGroup_);
@@ -174,6 +177,7 @@ void LogbookWindow::BuildControls()
     connect(addEngineButton_, &QPushButton::clicked, this, [this] { AddEngine(); });
     connect(editEngineButton_, &QPushButton::clicked, this, [this] { EditEngine(); });
     connect(deleteEngineButton_, &QPushButton::clicked, this, [this] { deleteSelectedEngine(); });
+    connect(databaseButton_, &QPushButton::clicked, this, [this] { ChooseDatabase(); });
     connect(recordButton_, &QPushButton::clicked, this, [this] { recordJob(); });
     connect(openCheckButton_, &QPushButton::clicked, this, [this] { openSelectedCheck(); });
     connect(deleteCheckButton_, &QPushButton::clicked, this, [this] { deleteSelectedCheck(); });
@@ -183,7 +187,8 @@ void LogbookWindow::BuildControls()
     setTabOrder(engineList_, addEngineButton_);
     setTabOrder(addEngineButton_, editEngineButton_);
     setTabOrder(editEngineButton_, deleteEngineButton_);
-    setTabOrder(deleteEngineButton_, checkTable_);
+    setTabOrder(deleteEngineButton_, databaseButton_);
+    setTabOrder(databaseButton_, checkTable_);
     setTabOrder(checkTable_, recordButton_);
     setTabOrder(recordButton_, openCheckButton_);
     setTabOrder(openCheckButton_, deleteCheckButton_);
@@ -232,6 +237,7 @@ void LogbookWindow::applyLanguage()
         entry.button->setText(text(entry.caption));
         entry.button->setToolTip(text(entry.hint));
     }
+    LabelDatabaseButton(databaseButton_, uiLanguage);
     valveList_->setToolTip(text(texts.valvesHint));
     checkTable_->setHorizontalHeaderLabels(text(texts.checkColumns).split(u'|'));
     driftTable_->setHorizontalHeaderLabels(text(texts.driftColumns).split(u'|'));

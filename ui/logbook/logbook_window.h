@@ -79,6 +79,8 @@ private:
     // The tray as it is, or empty when the logbook cannot be read: what the
     // record dialog offers to update, its errors left to the recording.
     std::vector<TrayShim> TrayNow() const;
+    // The database setting (database_setting_dialog.cpp).
+    void ChooseDatabase();
     std::optional<Engine> SelectedEngine() const;
     std::optional<std::int64_t> SelectedCheck() const;
     // The logbook, or none after an error box; `write` creates it when missing.
@@ -89,6 +91,7 @@ private:
     LogbookJobSource& jobs_;
     std::function<UiLanguage()> currentLanguage_;
     QString location_;
+    QString password_; // a server's, as asked for; never kept
     std::vector<EngineSummary> engines_;
     std::vector<Check> checks_;
 
@@ -99,6 +102,7 @@ private:
     QPushButton* addEngineButton_ = nullptr;
     QPushButton* editEngineButton_ = nullptr;
     QPushButton* deleteEngineButton_ = nullptr;
+    QPushButton* databaseButton_ = nullptr;
     QGroupBox* checkGroup_ = nullptr;
     QTableWidget* checkTable_ = nullptr;
     QPushButton* recordButton_ = nullptr;

@@ -7,6 +7,7 @@
 #include "logbook/history_listing.h"
 #include "logbook/logbook_location.h"
 #include "ui/kit/logbook_job_source.h"
+#include "ui/logbook/database_setting.h"
 #include "ui/logbook/engine_dialog.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/record_check_dialog.h"
@@ -27,7 +28,8 @@ std::unique_ptr<Logbook> LogbookWindow::OpenLogbook(bool write)
 {
     if (write && IsDefaultLogbookLocation(location_))
         MakeDefaultLogbookFolder();
-    auto opened = Logbook::Open(location_, write ? LogbookAccess::Write : LogbookAccess::Read);
+    auto opened = OpenAskingPassword(this, location_, write ? LogbookAccess::Write : LogbookAccess::Read, password_,
+                                     language());
     if (auto* error = std::get_if<LogbookError>(&opened)) {
         // Nothing recorded yet is no error to a reader: the list is empty.
         if (!(error->kind == LogbookErrorKind::Missing && !write))
