@@ -2,6 +2,7 @@
 
 #include "app/command_line_arguments.h"
 #include "app/command_line_logbook.h"
+#include "app/database_option.h"
 #include "app/command_line_request.h"
 #include "app/command_line_tray.h"
 
@@ -86,8 +87,11 @@ constexpr const char* kHelpText =
     "                       as 7.48:1.500x2.\n"
     "  --tray-remove SHIM...  Take shims out of the tray; taking more than it\n"
     "                       holds is refused and nothing changes.\n"
-    "  --database LOCATION  The logbook file, also for the window. Default:\n"
-    "                       $KORVANE_DATABASE, else logbook.sqlite in\n"
+    "  --database LOCATION  The logbook, also for the window: a file, or a\n"
+    "                       PostgreSQL server as postgresql://[USER@]HOST[:PORT]/\n"
+    "                       DBNAME[?sslmode=MODE] (the password from PGPASSWORD\n"
+    "                       or ~/.pgpass). Default: $KORVANE_DATABASE, else the\n"
+    "                       window's database setting, else logbook.sqlite in\n"
     "                       ~/.local/share/Korvane/.\n"
     "  -h, --help           Print this help.\n"
     "  -v, --version        Print the version.\n"
@@ -338,8 +342,8 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         auto value = SingleValue(parser, options.database);
         if (auto* problem = std::get_if<std::string>(&value))
             return Usage(err, *problem);
-        if (std::get<QString>(value).isEmpty())
-            return Usage(err, "--database needs a location");
+        if (const std::optional<std::string> problem = DatabaseOptionProblem(std::get<QString>(value)))
+            return Usage(err, *problem);
         request.database = std::get<QString>(value);
     }
     if (request.jobPath.isEmpty())
@@ -364,8 +368,8 @@ std::optional<WindowStart> ParseWindowArguments(const QStringList& arguments, st
             Usage(err, *problem);
             return std::nullopt;
         }
-        if (std::get<QString>(value).isEmpty()) {
-            Usage(err, "--database needs a location");
+        if (const std::optional<std::string> problem = DatabaseOptionProblem(std::get<QString>(value))) {
+            Usage(err, *problem);
             return std::nullopt;
         }
         start.database = std::get<QString>(value);

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/command_line_logbook_request.h"
+#include "app/database_option.h"
 #include "logbook/logbook_values.h"
 
 #include <QCommandLineOption>
@@ -107,8 +108,8 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
     }
 
     if (const auto database = Value(parser, options.database)) {
-        if (database->isEmpty())
-            throw UsageError{"--database needs a location"};
+        if (const std::optional<std::string> problem = DatabaseOptionProblem(*database))
+            throw UsageError{*problem};
         request.database = *database;
     }
     if (const auto format = Value(parser, options.format)) {

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/command_line_request.h"
+#include "app/database_option.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_location.h"
 #include "report/json_string.h"
@@ -69,8 +70,8 @@ TrayRequest ReadRequest(const QCommandLineParser& parser, const QCommandLineOpti
     if (locations.size() > 1)
         throw UsageError{"--database is given more than once"};
     if (!locations.isEmpty()) {
-        if (locations.constFirst().isEmpty())
-            throw UsageError{"--database needs a location"};
+        if (const std::optional<std::string> problem = DatabaseOptionProblem(locations.constFirst()))
+            throw UsageError{*problem};
         request.database = locations.constFirst();
     }
 

@@ -2,12 +2,12 @@
 #include "app/command_line.h"
 #include "app/command_line_arguments.h"
 #include "app/command_line_application.h"
+#include "app/database_option.h"
 #include "app/program_windows.h"
 #include "logbook/logbook_location.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <iostream>
 #include <optional>
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     // Every window that reads or records the logbook takes its location as
     // the command line's --database gives it, as the runs without a window do.
     if (start->database)
-        qputenv(korvane::kDatabaseVariable, QFile::encodeName(QFileInfo(*start->database).absoluteFilePath()));
+        qputenv(korvane::kDatabaseVariable, QFile::encodeName(korvane::WindowDatabaseLocation(*start->database)));
     auto windows = korvane::CreateProgramWindows();
     windows.form1->show();
     // A job named on the command line opens as Open would open it: an error

@@ -49,6 +49,8 @@ TEST_F(LogbookCommandTest, WrongUsageIsRefusedBeforeAnyFileIsTouched)
         {{"--engines", j}, nullptr},
         {{"--database", db}, "--database needs --log, --engines or --history"},
         {{"--engines", "--database", ""}, "--database needs a location"},
+        {{"--engines", "--database", "postgresql://me:s3cret@host"},
+         "--database: 'postgresql://me:***@host' is not a logbook's server: no database (/DBNAME after the server)"},
         {{"--engines", "--database", db, "--database", db}, "--database is given more than once"},
     };
     for (const Case& c : cases) {

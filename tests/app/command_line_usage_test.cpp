@@ -243,6 +243,11 @@ void CommandLineUsageTest::windowArguments()
     QVERIFY(!ParseWindowArguments({"korvane", "--database="}, err));
     QCOMPARE(err.str(), std::string("korvane: --database needs a location\nTry 'korvane --help'.\n"));
     err.str({});
+    QVERIFY(!ParseWindowArguments({"korvane", "--database", "postgresql://me:s3cret@host/shop?sslmode=often"}, err));
+    QCOMPARE(err.str(), std::string("korvane: --database: 'postgresql://me:***@host/shop?sslmode=often' is not a "
+                                    "logbook's server: sslmode must be one of disable, allow, prefer, require, "
+                                    "verify-ca, verify-full, not 'often'\nTry 'korvane --help'.\n"));
+    err.str({});
 
     QVERIFY(!ParseWindowArguments({"korvane", "a.korvane", "b.korvane"}, err));
     QCOMPARE(err.str(), std::string("korvane: the window opens one job file, not 2\nTry 'korvane --help'.\n"));

@@ -41,8 +41,6 @@ struct SettingTexts {
     const char* tlsHint;
     const char* passwordNote;
     const char* missing;
-    const char* passwordTitle;
-    const char* passwordPrompt; // %1 user@host:port/dbname
 };
 
 constexpr SettingTexts kRussian{
@@ -65,8 +63,6 @@ constexpr SettingTexts kRussian{
     "verify-full проверяет сертификат и имя сервера; require только шифрует",
     "Пароль не сохраняется: его спросят, когда сервер его потребует.",
     "Укажите сервер и имя базы данных.",
-    "Пароль",
-    "Пароль для %1:",
 };
 
 constexpr SettingTexts kEnglish{
@@ -89,8 +85,6 @@ constexpr SettingTexts kEnglish{
     "verify-full checks the server's certificate and name; require only encrypts",
     "The password is never stored: it is asked for when the server wants one.",
     "Give the server's host and the database's name.",
-    "Password",
-    "Password for %1:",
 };
 
 const SettingTexts& TextsFor(UiLanguage language) { return language == UiLanguage::English ? kEnglish : kRussian; }
@@ -113,8 +107,6 @@ void LabelDatabaseButton(QPushButton* button, UiLanguage language)
     button->setToolTip(Text(TextsFor(language).buttonHint));
 }
 
-QString PasswordTitle(UiLanguage language) { return Text(TextsFor(language).passwordTitle); }
-QString PasswordPrompt(UiLanguage language) { return Text(TextsFor(language).passwordPrompt); }
 
 std::optional<DatabaseSetting> AskDatabaseSetting(QWidget* parent, const DatabaseSetting& start, UiLanguage language)
 {

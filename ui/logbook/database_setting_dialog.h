@@ -5,7 +5,7 @@
 // TLS mode).
 
 #include "core/settings.h"
-#include "ui/logbook/database_setting.h"
+#include "ui/kit/database_setting.h"
 
 #include <optional>
 
@@ -21,9 +21,5 @@ std::optional<DatabaseSetting> AskDatabaseSetting(QWidget* parent, const Databas
 
 // The DatabaseButton's caption and hint in `language`.
 void LabelDatabaseButton(QPushButton* button, UiLanguage language);
-
-// The password field's title and prompt ("Password for %1:").
-QString PasswordTitle(UiLanguage language);
-QString PasswordPrompt(UiLanguage language);
 
 } // namespace korvane

@@ -5,8 +5,8 @@
 #include "core/slots.h"
 #include "logbook/engine_drift.h"
 #include "logbook/history_listing.h"
+#include "ui/kit/database_setting.h"
 #include "ui/logbook/check_facts.h"
-#include "ui/logbook/database_setting.h"
 #include "ui/logbook/database_setting_dialog.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/tray_page.h"
@@ -116,7 +116,7 @@ void LogbookWindow::BuildControls()
     auto* enginePage = new QWidget(tabs_);
     enginePage->setObjectName("EnginePage");
     trayPage_ = new TrayPage(
-        location_, [this](bool write) { return OpenLogbook(write); },
+        [this] { return location_; }, [this](bool write) { return OpenLogbook(write); },
         [this](const LogbookError& error) { ShowError(error); }, tabs_);
     tabs_->addTab(enginePage, QString());
     tabs_->addTab(trayPage_, QString());

@@ -3,6 +3,7 @@
 #include "ui/logbook/tray_page.h"
 
 #include "core/shim_catalogue.h"
+#include "logbook/server_location.h"
 #include "ui/logbook/tray_texts.h"
 
 #include <QComboBox>
@@ -50,7 +51,7 @@ QTableWidgetItem* CellOf(const QString& text)
 
 } // namespace
 
-TrayPage::TrayPage(QString location, std::function<std::unique_ptr<Logbook>(bool write)> openLogbook,
+TrayPage::TrayPage(std::function<QString()> location, std::function<std::unique_ptr<Logbook>(bool write)> openLogbook,
                    std::function<void(const LogbookError&)> showError, QWidget* parent)
     : QWidget(parent), location_(std::move(location)), openLogbook_(std::move(openLogbook)),
       showError_(std::move(showError))
@@ -254,10 +255,10 @@ void TrayPage::removeShims()
     if (!shim || shim->count == 0)
         return;
     // Nothing kept yet: the tray holds none, and no logbook is made to say so.
-    if (!QFileInfo::exists(location_)) {
+    if (NothingKeptYet()) {
         LogbookError error;
         error.kind = LogbookErrorKind::TrayShort;
-        error.location = location_;
+        error.location = location_();
         error.detail = TrayShimText(shim->diameter, shim->thickness);
         showError_(error);
         return;
@@ -270,9 +271,17 @@ void TrayPage::removeShims()
 void TrayPage::setCount()
 {
     const std::optional<TrayShim> shim = ChosenShim();
-    if (!shim || (shim->count == 0 && !QFileInfo::exists(location_)))
+    if (!shim || (shim->count == 0 && NothingKeptYet()))
         return;
     ChangeTray(*shim, [&](Logbook& logbook) { return logbook.SetTrayCount(*shim); });
+}
+
+// No logbook file at the location yet; a server's logbook is always there
+// to ask.
+bool TrayPage::NothingKeptYet() const
+{
+    const QString location = location_();
+    return !IsServerLocation(location) && !QFileInfo::exists(location);
 }
 
 } // namespace korvane

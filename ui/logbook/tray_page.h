@@ -32,7 +32,7 @@ public:
     // `openLogbook(write)` gives the logbook, or none after saying why (none
     // without a word to a reader when nothing has been recorded yet);
     // `showError` says what the logbook refused.
-    TrayPage(QString location, std::function<std::unique_ptr<Logbook>(bool write)> openLogbook,
+    TrayPage(std::function<QString()> location, std::function<std::unique_ptr<Logbook>(bool write)> openLogbook,
              std::function<void(const LogbookError&)> showError, QWidget* parent = nullptr);
 
     void applyLanguage(UiLanguage language);
@@ -56,7 +56,8 @@ private:
     void TakeRow(int row);
     void SelectShim(const QString& diameter, std::int64_t thickness);
 
-    QString location_;
+    std::function<QString()> location_; // the window's, which its database setting changes
+    bool NothingKeptYet() const;
     std::function<std::unique_ptr<Logbook>(bool write)> openLogbook_;
     std::function<void(const LogbookError&)> showError_;
     UiLanguage language_ = UiLanguage::Russian;

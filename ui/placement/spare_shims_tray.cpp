@@ -3,6 +3,7 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_location.h"
 #include "logbook/tray_of_job.h"
+#include "ui/kit/database_setting.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -32,7 +33,11 @@ std::optional<std::vector<SpareBoxEntry>> SparesFromTray(Brand brand, int shimSi
         QMessageBox::warning(parent, QString::fromUtf8(FromTrayButtonText(language)),
                              QString::fromStdString(LogbookErrorText(error, language)));
     };
-    auto opened = Logbook::Open(LogbookLocation(std::nullopt), LogbookAccess::Read);
+    // The logbook the logbook window uses: --database or KORVANE_DATABASE,
+    // else its database setting (a server asks for its password here too).
+    QString password;
+    auto opened = OpenAskingPassword(parent, WindowLogbookLocation(LogbookLocation(std::nullopt)),
+                                     LogbookAccess::Read, password, language);
     if (const auto* error = std::get_if<LogbookError>(&opened)) {
         if (error->kind == LogbookErrorKind::Missing) // nothing kept yet: an empty tray
             return std::vector<SpareBoxEntry>{};

@@ -1,7 +1,6 @@
-#include "ui/logbook/database_setting.h"
+#include "ui/kit/database_setting.h"
 
 #include "logbook/logbook_location.h"
-#include "ui/logbook/database_setting_dialog.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -28,6 +27,17 @@ bool WantsPassword(const LogbookError& error)
         if (error.detail.contains(QString::fromUtf8(word), Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+// The password field's title and prompt, %1 the server (user@host:port/dbname).
+QString PasswordTitle(UiLanguage language)
+{
+    return QString::fromUtf8(language == UiLanguage::English ? "Password" : "Пароль");
+}
+
+QString PasswordPrompt(UiLanguage language)
+{
+    return QString::fromUtf8(language == UiLanguage::English ? "Password for %1:" : "Пароль для %1:");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-// Where the logbook window keeps its logbook: this computer's file, or a
-// PostgreSQL server, kept with QSettings. A password is never kept: the
-// window asks for it when the server wants one and holds it while it runs.
+// Where the windows keep the logbook: this computer's file, or a PostgreSQL
+// server, kept with QSettings (the logbook window's database setting). A
+// password is never kept: a window asks for it when the server wants one.
 
 #include "core/settings.h"
 #include "logbook/logbook.h"
