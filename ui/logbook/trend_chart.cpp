@@ -121,21 +121,26 @@ void FillTrendChart(QChart& chart, const std::vector<Check>& checks, const std::
         add(after, clearance);
         add(stack, stackAxis);
     }
+    // Nothing to draw: an odometer from 0 and clearances from 0, not a span
+    // of one around zero.
     if (first > last) {
         first = 0;
-        last = 1;
+        last = 10000;
     }
     if (low > high) {
-        low = 0;
-        high = 1;
+        low = 0.05;
+        high = 0.45;
     }
     if (stackLow > stackHigh) {
-        stackLow = 0;
-        stackHigh = 1;
+        stackLow = low;
+        stackHigh = high;
     }
     stackAxis->setRange(stackLow - 0.05, stackHigh + 0.05);
-    const double margin = std::max(1.0, (last - first) * 0.05);
-    odometer->setRange(first - margin, last + margin);
+    // A margin that one check, or checks close together, still have; the
+    // ticks then fall on round readings, never below zero.
+    const double margin = std::max({(last - first) * 0.05, last * 0.05, 5.0});
+    odometer->setRange(std::max(0.0, first - margin), last + margin);
+    odometer->applyNiceNumbers();
     clearance->setRange(low - 0.05, high + 0.05);
 }
 

@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 #include <QTimer>
 
 #include <functional>
@@ -79,6 +80,7 @@ private slots:
     void marksTheWarnedValveInBothLanguages();
     void refusesAFileThatIsNoLogbook();
     void escapeClosesTheWindow();
+    void chartAxesReadWellWithFewChecks();
 };
 
 void LogbookWindowTest::recordsTheJobThroughTheDialog()
@@ -274,6 +276,34 @@ void LogbookWindowTest::marksTheWarnedValveInBothLanguages()
             QTRY_VERIFY(header->sectionPosition(last) + header->sectionSize(last) >= table->viewport()->width());
         }
     }
+}
+
+// An empty logbook, or one check, still gives the odometer axis round
+// readings from zero up, not a span of one reading (-1, -0, 1, 1, 2).
+void LogbookWindowTest::chartAxesReadWellWithFewChecks()
+{
+    window_->show();
+    const auto odometerAxis = [&] {
+        const QList<QAbstractAxis*> axes = window_->chart()->axes(Qt::Horizontal);
+        return axes.size() == 1 ? qobject_cast<QValueAxis*>(axes.constFirst()) : nullptr;
+    };
+    QValueAxis* axis = odometerAxis();
+    QVERIFY(axis);
+    QCOMPARE(axis->min(), 0.0);
+    QVERIFY(axis->max() >= 10000);
+
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        Record(*logbook, "2024-01-01", 12000, OneCylinderJob("0.20"));
+    }
+    window_->reload();
+    window_->selectEngine(QStringLiteral("CBR600"));
+    axis = odometerAxis();
+    QVERIFY(axis);
+    QVERIFY2(axis->min() >= 0 && axis->min() < 12000 && axis->max() > 12000,
+             qPrintable(QStringLiteral("%1 .. %2").arg(axis->min()).arg(axis->max())));
+    QVERIFY(axis->max() - axis->min() >= 1000);
 }
 
 // Escape, wherever the focus is, closes the window as in the program's other windows.
