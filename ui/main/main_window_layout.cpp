@@ -334,6 +334,7 @@ void TForm1::BuildButtons()
     logbookButton_ = new QPushButton(this);
     logbookButton_->setObjectName("LogbookButton");
     logbookButton_->setGeometry(790, 680, 89, 21);
+    BuildShimSetControls();
 }
 
 // Settings, then the cylinder groups 1 to 4, then the two buttons. The
@@ -367,6 +368,7 @@ void TForm1::ApplyTabOrder()
     order.push_back(saveJobButton_);
     order.push_back(logbookButton_);
     order.push_back(blankSheetButton_);
+    order.push_back(shimSetsButton_);
 
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -114,7 +114,7 @@ void TForm3::ShowPlan()
     for (const InterchangeRow& interchange : plan_.rows.interchanges) {
         if (!interchange.measuredThickness)
             continue;
-        const RowTexts texts = InterchangeRowTexts(interchange, settings.brand, language_);
+        const RowTexts texts = InterchangeRowTexts(interchange, CatalogueInForce::Of(settings), language_);
         hints[interchange.toSlot] = QString::fromStdString(texts[0] + ", " + texts[1] + ",")
                                     + QString::fromStdString(texts[2]);
     }
@@ -124,11 +124,11 @@ void TForm3::ShowPlan()
     ClearRows(interchanges_);
     int row = 1;
     for (const InterchangeRow& interchange : plan_.rows.interchanges)
-        WriteRow(interchanges_, row++, InterchangeRowTexts(interchange, settings.brand, language_),
+        WriteRow(interchanges_, row++, InterchangeRowTexts(interchange, CatalogueInForce::Of(settings), language_),
                  interchange.colour);
     row = 1;
     for (const NewShimRow& newShim : plan_.rows.newShims)
-        WriteRow(newShims_, row++, NewShimRowTexts(newShim, settings.brand, language_),
+        WriteRow(newShims_, row++, NewShimRowTexts(newShim, CatalogueInForce::Of(settings), language_),
                  newShim.colour);
 
     ShowMemo();
