@@ -4,6 +4,7 @@
 #include "app/command_line_shim_sets.h"
 
 #include "app/command_line.h"
+#include "app/command_line_arguments.h"
 #include "app/command_line_request.h"
 #include "job/job_error.h"
 #include "job/shim_set_store.h"
@@ -95,18 +96,7 @@ int Usage(std::ostream& err, const std::string& message)
 
 bool IsShimSetsCommand(const QStringList& arguments)
 {
-    bool sets = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString name = arguments[i].section(QLatin1Char('='), 0, 0);
-        if (name == QLatin1String("--"))
-            break;
-        if (name == QLatin1String("-h") || name == QLatin1String("--help") || name == QLatin1String("-v")
-            || name == QLatin1String("--version"))
-            return false;
-        if (name == QLatin1String("--shim-sets"))
-            sets = true;
-    }
-    return sets;
+    return AsksForMode(arguments, {QStringLiteral("--shim-sets")});
 }
 
 int RunShimSetsCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err)

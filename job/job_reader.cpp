@@ -38,55 +38,6 @@ struct Refusal {
 
 [[noreturn]] void Refuse(JobError error) { throw Refusal{std::move(error)}; }
 
-constexpr int kFoundLength = 40; // characters of a found text shown in an error
-
-// A text as a JSON string literal, shortened to kFoundLength characters.
-std::string QuotedFound(const QString& text)
-{
-    QString shown = text.left(kFoundLength);
-    const bool shortened = shown.size() < text.size();
-    std::string literal = "\"";
-    for (const char c : shown.toStdString()) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            literal += '\\';
-            literal += c;
-        } else if (byte < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            literal += "\\u00";
-            literal += kHex[byte >> 4];
-            literal += kHex[byte & 0xF];
-        } else {
-            literal += c;
-        }
-    }
-    return literal + (shortened ? "…\"" : "\"");
-}
-
-// A value as the file has it, arrays and objects only by their brackets.
-std::string FoundText(const QJsonValue& value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return QuotedFound(value.toString());
-    case QJsonValue::Double: {
-        // Qt writes a lone number only inside an array: "[4]".
-        const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        return wrapped.mid(1, wrapped.size() - 2).toStdString();
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? "true" : "false";
-    case QJsonValue::Array:
-        return "[…]";
-    case QJsonValue::Object:
-        return "{…}";
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        break;
-    }
-    return "null";
-}
-
 // The catalogue a job's shim numbers and thicknesses are checked against,
 // as an error names it.
 struct CatalogueName {
@@ -102,7 +53,7 @@ struct CatalogueName {
     error.kind = JobErrorKind::Unexpected;
     error.key = key;
     error.expected = expected;
-    error.found = FoundText(found);
+    error.found = FoundJsonText(found);
     if (catalogue) {
         error.brand = catalogue->brand;
         error.shimSize = catalogue->shimSize;
@@ -387,7 +338,7 @@ std::vector<SpareBoxEntry> ReadSpares(const ObjectReader& root, const JobCatalog
                 JobError error;
                 error.kind = JobErrorKind::RepeatedSpare;
                 error.key = spare.path(words::kShim);
-                error.found = FoundText(spare.value(words::kShim));
+                error.found = FoundJsonText(spare.value(words::kShim));
                 error.firstKey = keys[k];
                 Refuse(std::move(error));
             }

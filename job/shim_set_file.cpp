@@ -2,6 +2,7 @@
 
 #include "job/job_reader.h"
 #include "job/job_writer.h"
+#include "job/json_text.h"
 #include "job/shim_set_json.h"
 #include "report/json_string.h"
 
@@ -24,15 +25,6 @@ JobError SetError(std::string key, std::string reason)
     return error;
 }
 
-std::string FoundText(const QJsonValue& value)
-{
-    if (value.isString())
-        return JsonString(value.toString().left(40).toStdString());
-    if (value.isDouble())
-        return std::to_string(value.toDouble());
-    return value.isBool() ? (value.toBool() ? "true" : "false") : "a value of another kind";
-}
-
 } // namespace
 
 ShimSetReading ReadShimSet(const QByteArray& bytes)
@@ -47,13 +39,13 @@ ShimSetReading ReadShimSet(const QByteArray& bytes)
     if (format.isUndefined())
         return SetError("format", "missing, " + expectedFormat);
     if (format.toString() != QLatin1String(kShimSetFormatName))
-        return SetError("format", expectedFormat + ", found " + FoundText(format));
+        return SetError("format", expectedFormat + ", found " + FoundJsonText(format));
     const QJsonValue version = root.value(QLatin1String("version"));
     const std::string expectedVersion = "expected 1, the version of shim set files this program reads";
     if (version.isUndefined())
         return SetError("version", "missing, " + expectedVersion);
     if (!version.isDouble() || version.toDouble() != kShimSetVersionNumber)
-        return SetError("version", expectedVersion + ", found " + FoundText(version));
+        return SetError("version", expectedVersion + ", found " + FoundJsonText(version));
 
     std::variant<ShimSet, ShimSetProblem> set = ShimSetFromJson(root, {});
     if (auto* problem = std::get_if<ShimSetProblem>(&set))

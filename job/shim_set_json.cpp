@@ -1,9 +1,9 @@
 #include "job/shim_set_json.h"
 
+#include "job/json_text.h"
 #include "report/json_string.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cmath>
@@ -20,29 +20,6 @@ namespace words = shim_set_words;
 struct SetRefusal {
     ShimSetProblem problem;
 };
-
-// A value as the file has it, for the reason of a refusal.
-std::string Found(const QJsonValue& value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return JsonString(value.toString().left(40).toStdString());
-    case QJsonValue::Double: {
-        const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        return wrapped.mid(1, wrapped.size() - 2).toStdString();
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? "true" : "false";
-    case QJsonValue::Array:
-        return "[…]";
-    case QJsonValue::Object:
-        return "{…}";
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        break;
-    }
-    return "null";
-}
 
 [[noreturn]] void Refuse(std::string key, std::string reason)
 {
@@ -61,14 +38,14 @@ std::string RequiredText(const QJsonObject& object, const std::string& key, cons
 {
     const QJsonValue value = Required(object, key, expected);
     if (!value.isString())
-        Refuse(key, std::string("expected ") + expected + ", found " + Found(value));
+        Refuse(key, std::string("expected ") + expected + ", found " + FoundJsonText(value));
     return value.toString().toStdString();
 }
 
 SetShim ReadShim(const QJsonValue& value, const std::string& key)
 {
     if (!value.isObject())
-        Refuse(key, "expected a shim object {…}, found " + Found(value));
+        Refuse(key, "expected a shim object {…}, found " + FoundJsonText(value));
     const QJsonObject object = value.toObject();
     SetShim shim;
 
@@ -78,7 +55,7 @@ SetShim ReadShim(const QJsonValue& value, const std::string& key)
         Refuse(numberKey, "missing, expected a whole number from 1 to 999999");
     const double n = number.toDouble(-1);
     if (!number.isDouble() || n != std::floor(n) || n < 1 || n > kShimSetMaxNumber)
-        Refuse(numberKey, "expected a whole number from 1 to 999999, found " + Found(number));
+        Refuse(numberKey, "expected a whole number from 1 to 999999, found " + FoundJsonText(number));
     shim.number = static_cast<ShimNumber>(n);
 
     const std::string thicknessKey = key + "." + words::kThickness;
@@ -89,14 +66,14 @@ SetShim ReadShim(const QJsonValue& value, const std::string& key)
     const auto micrometres =
         thickness.isString() ? SetThicknessFromText(thickness.toString().toStdString()) : std::nullopt;
     if (!micrometres)
-        Refuse(thicknessKey, std::string("expected ") + thicknessForm + ", found " + Found(thickness));
+        Refuse(thicknessKey, std::string("expected ") + thicknessForm + ", found " + FoundJsonText(thickness));
     shim.thickness = *micrometres;
 
     const QJsonValue partNumber = object.value(QLatin1String(words::kPartNumber));
     if (!partNumber.isUndefined()) {
         if (!partNumber.isString())
             Refuse(key + "." + words::kPartNumber,
-                   "expected a part number text, found " + Found(partNumber));
+                   "expected a part number text, found " + FoundJsonText(partNumber));
         shim.partNumber = partNumber.toString().toStdString();
     }
     return shim;
@@ -105,14 +82,14 @@ SetShim ReadShim(const QJsonValue& value, const std::string& key)
 ShimSet ReadSet(const QJsonValue& value)
 {
     if (!value.isObject())
-        Refuse("", "expected a shim set object {…}, found " + Found(value));
+        Refuse("", "expected a shim set object {…}, found " + FoundJsonText(value));
     const QJsonObject object = value.toObject();
     ShimSet set;
     set.name = RequiredText(object, words::kName, "a name of 1 to 60 characters");
     set.diameterText = RequiredText(object, words::kDiameter, "a diameter text such as \"7.48\"");
     const QJsonValue shims = Required(object, words::kShims, "an array of shim objects [{…}, …]");
     if (!shims.isArray())
-        Refuse(words::kShims, "expected an array of shim objects [{…}, …], found " + Found(shims));
+        Refuse(words::kShims, "expected an array of shim objects [{…}, …], found " + FoundJsonText(shims));
     const QJsonArray array = shims.toArray();
     for (qsizetype i = 0; i < array.size(); ++i)
         set.shims.push_back(ReadShim(array.at(i), std::string(words::kShims) + "[" + std::to_string(i) + "]"));

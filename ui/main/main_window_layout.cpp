@@ -364,11 +364,12 @@ void TForm1::ApplyTabOrder()
     }
     order.push_back(recalculateButton_);
     order.push_back(selectionButton_);
+    // Before the file buttons, so that the blank sheet's stays the last.
+    order.push_back(shimSetsButton_);
     order.push_back(openJobButton_);
     order.push_back(saveJobButton_);
     order.push_back(logbookButton_);
     order.push_back(blankSheetButton_);
-    order.push_back(shimSetsButton_);
 
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
