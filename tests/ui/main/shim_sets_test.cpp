@@ -15,10 +15,12 @@
 #include "ui/kit/radio_group.h"
 #include "ui/main/main_window.h"
 #include "ui/main/shim_sets_dialog.h"
+#include "ui/placement/spare_shims_dialog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -44,6 +46,7 @@ private slots:
     void aChosenSetIsInForceForTheSelectorsAndResults();
     void aJobWithItsSetOpensAndSavesIt();
     void theDialogMakesEditsAndDeletesSets();
+    void theSpareBoxOffersTheSetsNumbers();
 
 private:
     QTemporaryDir folder_;
@@ -177,6 +180,23 @@ void ShimSetsTest::theDialogMakesEditsAndDeletesSets()
     QCOMPARE(takeBoxes().size(), std::size_t{1});
     QVERIFY(LoadShimSets(user, {}).sets.empty());
     QCOMPARE(dialog.findChild<QListWidget*>(QStringLiteral("ShimSetList"))->count(), 0);
+}
+
+// The placement window's spare box with a set in force: the set's numbers,
+// a maker's number marked as not in the catalogue, no tray.
+void ShimSetsTest::theSpareBoxOffersTheSetsNumbers()
+{
+    TForm4 dialog({{125, 1}, {204, 2}}, Brand::Honda, 0, UiLanguage::English, &window());
+    dialog.UseShimSet(std::make_shared<const ShimSet>(Kit()));
+    auto* numbers = dialog.findChild<QComboBox*>(QStringLiteral("SpareNumberBox"));
+    QVERIFY(numbers);
+    QCOMPARE(numbers->count(), static_cast<int>(Kit().shims.size()));
+    QCOMPARE(numbers->itemText(0), QStringLiteral("200"));
+    QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("FromTrayButton"))->isEnabled());
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("SpareList"));
+    QCOMPARE(list->count(), 2);
+    // 125 carries the mark of a number the catalogue in force lacks; 204 none.
+    QVERIFY(list->item(0)->text().size() > list->item(1)->text().size());
 }
 
 int RunShimSetsTests(int argc, char** argv)
