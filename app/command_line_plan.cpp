@@ -42,23 +42,6 @@ std::string Printed(const PlanListing& planListing, PlanFormat format, UiLanguag
     return PlanListingText(planListing, language);
 }
 
-// The tray's shims of the set's diameter and of a thickness the set has, as
-// box entries of the set's numbers.
-SpareBox SpareBoxFromTrayForSet(const std::vector<TrayShim>& tray, const ShimSet& set)
-{
-    SpareBox box;
-    for (const SetShim& shim : set.shims) {
-        int count = 0;
-        for (const TrayShim& trayShim : tray) {
-            if (trayShim.diameter.toStdString() == set.diameterText && trayShim.thickness == shim.thickness)
-                count += std::max(trayShim.count, 0);
-        }
-        if (count > 0)
-            box.entries.push_back({shim.number, std::min(count, kMaxSpareCount)});
-    }
-    return box;
-}
-
 // The box the plan takes from: the job's, or the tray's shims that fit it;
 // none with the message on `err` when the tray cannot be read.
 std::optional<SpareBox> BoxOf(const CommandLineRequest& request, const Job& job, std::ostream& err)
@@ -68,9 +51,7 @@ std::optional<SpareBox> BoxOf(const CommandLineRequest& request, const Job& job,
     const auto tray = ReadTray(request.database, err);
     if (!tray)
         return std::nullopt;
-    if (job.shimSet)
-        return SpareBoxFromTrayForSet(*tray, *job.shimSet);
-    return SpareBoxFromTray(*tray, job.brand, job.shimSize);
+    return SpareBoxFromTray(*tray, CatalogueOfJob(job));
 }
 
 } // namespace

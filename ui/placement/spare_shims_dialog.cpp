@@ -191,13 +191,13 @@ void TForm4::UseShimSet(std::shared_ptr<const ShimSet> set)
     number_->clear();
     for (const SetShim& shim : shimSet_->shims)
         number_->addItem(QString::number(shim.number), shim.number);
-    fromTray_->setEnabled(false);
     ShowSpares(list_->currentRow());
 }
 
 void TForm4::FromTrayClick()
 {
-    if (auto fromTray = SparesFromTray(brand_, shimSize_, language_, this)) {
+    const CatalogueInForce catalogue = shimSet_ ? CatalogueInForce(shimSet_) : CatalogueInForce(brand_, shimSize_);
+    if (auto fromTray = SparesFromTray(catalogue, language_, this)) {
         spares_ = std::move(*fromTray);
         ShowSpares(spares_.empty() ? -1 : 0);
     }

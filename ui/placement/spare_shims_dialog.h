@@ -38,8 +38,8 @@ public:
     void ApplyLanguage(UiLanguage language);
 
     // With the mechanic's shim set in force: the number box offers the set's
-    // numbers, entries the set lacks are marked, and the tray (kept by the
-    // makers' diameters) offers nothing.
+    // numbers, entries the set lacks are marked, and the tray offers its
+    // shims of the set's diameter and thicknesses.
     void UseShimSet(std::shared_ptr<const ShimSet> set);
 
 protected:

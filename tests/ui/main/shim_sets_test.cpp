@@ -183,7 +183,8 @@ void ShimSetsTest::theDialogMakesEditsAndDeletesSets()
 }
 
 // The placement window's spare box with a set in force: the set's numbers,
-// a maker's number marked as not in the catalogue, no tray.
+// a maker's number marked as not in the catalogue, the tray still offered
+// (its shims of the set's diameter and thicknesses).
 void ShimSetsTest::theSpareBoxOffersTheSetsNumbers()
 {
     TForm4 dialog({{125, 1}, {204, 2}}, Brand::Honda, 0, UiLanguage::English, &window());
@@ -192,7 +193,7 @@ void ShimSetsTest::theSpareBoxOffersTheSetsNumbers()
     QVERIFY(numbers);
     QCOMPARE(numbers->count(), static_cast<int>(Kit().shims.size()));
     QCOMPARE(numbers->itemText(0), QStringLiteral("200"));
-    QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("FromTrayButton"))->isEnabled());
+    QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("FromTrayButton"))->isEnabled());
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("SpareList"));
     QCOMPARE(list->count(), 2);
     // 125 carries the mark of a number the catalogue in force lacks; 204 none.
