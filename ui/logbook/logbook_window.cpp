@@ -94,9 +94,10 @@ void FillGroup(QGroupBox* group, QWidget* content, std::initializer_list<QPushBu
 
 } // namespace
 
-LogbookWindow::LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage, QString location,
-                             QWidget* parent)
-    : QWidget(parent), jobs_(jobs), currentLanguage_(std::move(currentLanguage)), location_(WindowLogbookLocation(location))
+LogbookWindow::LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage,
+                             const QString& location, QWidget* parent)
+    : QWidget(parent), jobs_(jobs), currentLanguage_(std::move(currentLanguage)),
+      location_(WindowLogbookLocation(location))
 {
     setObjectName("LogbookWindow");
     BuildControls();

@@ -34,7 +34,7 @@ class TrayPage;
 class LogbookWindow : public QWidget {
     Q_OBJECT
 public:
-    LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage, QString location,
+    LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage, const QString& location,
                   QWidget* parent = nullptr);
     ~LogbookWindow() override;
 
