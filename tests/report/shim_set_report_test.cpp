@@ -63,7 +63,7 @@ bool Has(const std::vector<std::string>& lines, const std::string& line)
 std::string ListLine(const std::string& first, const std::string& shim, const std::string& thickness,
                      const std::string& to)
 {
-    const auto pad = [](std::string text, std::size_t characters) {
+    const auto pad = [](const std::string& text, std::size_t characters) {
         return text + std::string(20 - characters, ' ');
     };
     return pad(first, first.size()) + "     " + pad(shim, shim.size()) + thickness + "       "
