@@ -4,6 +4,7 @@
 #include "app/command_line_logbook.h"
 #include "app/database_option.h"
 #include "app/command_line_request.h"
+#include "app/command_line_shim_sets.h"
 #include "app/command_line_tray.h"
 
 #include <QCommandLineOption>
@@ -27,7 +28,7 @@ constexpr const char* kHelpText =
     "Usage: korvane [--database LOCATION] [JOB]\n"
     "       korvane --plan JOB [--format text|json|csv] [--lang en|ru]\n"
     "                          [--strategy exact|fewer-purchases]\n"
-    "                          [--spares tray [--database LOCATION]]\n"
+    "                          [--spares tray [--database LOCATION]] [--shim-set FILE]\n"
     "       korvane --report JOB [--lang ru|en] [--output FILE|-] [--encoding cp1251|utf-8]\n"
     "       korvane --report JOB --format pdf [--lang ru|en] [--output FILE|-]\n"
     "       korvane --worksheet [--cylinders 1|2|4] [--lang ru|en] [--job JOB] --output FILE|-\n"
@@ -38,6 +39,7 @@ constexpr const char* kHelpText =
     "       korvane --history NAME [--format text|json|csv] [--database LOCATION]\n"
     "       korvane --tray [--format text|json] [--database LOCATION]\n"
     "       korvane --tray-add SHIM... | --tray-remove SHIM... [--database LOCATION]\n"
+    "       korvane --shim-sets [--format text|json]\n"
     "       korvane --help | --version\n"
     "\n"
     "Korvane helps choose valve-adjustment shims. With no option it opens its\n"
@@ -82,6 +84,13 @@ constexpr const char* kHelpText =
     "                       (--format text, json or csv).\n"
     "  --spares tray        --plan: the shim tray's shims of the job's diameter\n"
     "                       that its catalogue has, in place of the job's box.\n"
+    "  --shim-set FILE      --plan: plan with the shim set of FILE (.korvane-shims)\n"
+    "                       in place of the job's catalogue; the installed shims\n"
+    "                       keep their thicknesses.\n"
+    "  --shim-sets          List the stored shim sets: yours, in\n"
+    "                       ~/.local/share/Korvane/shim-sets/ ($KORVANE_SHIM_SETS),\n"
+    "                       then the kits in /usr/share/korvane/shim-sets/\n"
+    "                       (--format text or json).\n"
     "  --tray               List the shim tray (--format text or json).\n"
     "  --tray-add SHIM...   Put shims in the tray; SHIM is DIAMETER:THICKNESS[xN],\n"
     "                       as 7.48:1.500x2.\n"
@@ -126,11 +135,12 @@ struct Options {
     QCommandLineOption job{"job", {}, "job"};
     QCommandLineOption spares{"spares", {}, "source"};
     QCommandLineOption database{"database", {}, "location"};
+    QCommandLineOption shimSet{"shim-set", {}, "file"};
 
     void AddTo(QCommandLineParser& parser) const
     {
         parser.addOptions({help, version, plan, report, format, lang, strategy, output, encoding, worksheet,
-                           cylinders, job, spares, database});
+                           cylinders, job, spares, database, shimSet});
     }
 };
 
@@ -213,6 +223,8 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
 {
     if (IsTrayCommand(arguments))
         return RunTrayCommandLine(arguments, out, err);
+    if (IsShimSetsCommand(arguments))
+        return RunShimSetsCommandLine(arguments, out, err);
     if (IsLogbookCommand(arguments) && !arguments.contains(QStringLiteral("--plan")))
         return RunLogbookCommandLine(arguments, out, err);
     QCommandLineParser parser;
@@ -244,7 +256,7 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
                                   " needs --worksheet");
         for (const QCommandLineOption* option :
              {&options.plan, &options.report, &options.format, &options.strategy, &options.encoding,
-              &options.spares, &options.database}) {
+              &options.spares, &options.database, &options.shimSet}) {
             if (parser.isSet(*option))
                 return Usage(err, "--" + Text(option->names().constLast()) + " does not go with --worksheet");
         }
@@ -272,7 +284,7 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     if (!plan && !report) {
         for (const QCommandLineOption* option : {&options.format, &options.lang, &options.strategy,
                                                   &options.output, &options.encoding, &options.spares,
-                                                  &options.database}) {
+                                                  &options.database, &options.shimSet}) {
             if (parser.isSet(*option))
                 return Usage(err, "--" + Text(option->names().constLast()) +
                                       " needs --plan or --report");
@@ -302,6 +314,8 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         return notFor(options.strategy);
     if (report && parser.isSet(options.spares))
         return notFor(options.spares);
+    if (report && parser.isSet(options.shimSet))
+        return notFor(options.shimSet);
     if (parser.isSet(options.database) && !parser.isSet(options.spares))
         return Usage(err, "--database needs --spares tray");
 
@@ -345,6 +359,14 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         if (const std::optional<std::string> problem = DatabaseOptionProblem(std::get<QString>(value)))
             return Usage(err, *problem);
         request.database = std::get<QString>(value);
+    }
+    if (parser.isSet(options.shimSet)) {
+        auto value = SingleValue(parser, options.shimSet);
+        if (auto* problem = std::get_if<std::string>(&value))
+            return Usage(err, *problem);
+        if (std::get<QString>(value).isEmpty())
+            return Usage(err, "--shim-set needs a file name");
+        request.shimSetPath = std::get<QString>(value);
     }
     if (request.jobPath.isEmpty())
         return Usage(err, std::string(mode) + " needs a job file, not an empty name");

@@ -115,6 +115,22 @@ WithoutWindowOptions TakeOutWindowOptions(const QStringList& arguments)
     return result;
 }
 
+bool AsksForMode(const QStringList& arguments, const QStringList& options)
+{
+    bool asked = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString name = arguments[i].section(QLatin1Char('='), 0, 0);
+        if (name == QLatin1String("--"))
+            break;
+        if (name == QLatin1String("-h") || name == QLatin1String("--help") || name == QLatin1String("-v")
+            || name == QLatin1String("--version"))
+            return false;
+        if (options.contains(name))
+            asked = true;
+    }
+    return asked;
+}
+
 std::optional<std::string> NonUtf8ArgumentMessage(int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; ++i) {

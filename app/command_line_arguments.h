@@ -24,6 +24,11 @@ struct WithoutWindowOptions {
 };
 WithoutWindowOptions TakeOutWindowOptions(const QStringList& arguments);
 
+// Whether the arguments (the program first) give one of the options named
+// ("--tray"; "--tray=x" counts) before a "--", and no --help or --version,
+// which go before any mode.
+bool AsksForMode(const QStringList& arguments, const QStringList& options);
+
 // The message for the first argument (argv, the program first) that is not
 // valid UTF-8, its other bytes shown as \xFF; nothing when all are. Qt would
 // turn such bytes into U+FFFD and name another file.

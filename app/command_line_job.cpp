@@ -9,6 +9,8 @@
 #include "calc/selection_handoff.h"
 #include "job/job_error.h"
 #include "job/job_reader.h"
+#include "job/job_shim_set.h"
+#include "job/shim_set_file.h"
 #include "job/job_valve_set.h"
 
 #include <QDir>
@@ -36,6 +38,14 @@ std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiL
         return std::nullopt;
     }
     CalculatedJob calculated{std::get<Job>(std::move(reading)), {}};
+    if (request.shimSetPath) {
+        ShimSetReading set = ReadShimSetFile(*request.shimSetPath);
+        if (const auto* error = std::get_if<JobError>(&set)) {
+            err << request.shimSetPath->toStdString() << ": " << JobErrorText(*error, errorLanguage) << "\n";
+            return std::nullopt;
+        }
+        calculated.job = JobWithShimSet(std::move(calculated.job), std::get<ShimSet>(set));
+    }
     calculated.valveSet = ValveSetFromJob(calculated.job);
     calculated.valveSet.settings.uiLanguage = language;
     try {

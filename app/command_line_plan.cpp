@@ -10,6 +10,7 @@
 #include "report/plan_listing.h"
 #include "report/plan_listing_words.h"
 
+#include <algorithm>
 #include <exception>
 #include <ostream>
 #include <string>
@@ -50,7 +51,7 @@ std::optional<SpareBox> BoxOf(const CommandLineRequest& request, const Job& job,
     const auto tray = ReadTray(request.database, err);
     if (!tray)
         return std::nullopt;
-    return SpareBoxFromTray(*tray, job.brand, job.shimSize);
+    return SpareBoxFromTray(*tray, CatalogueOfJob(job));
 }
 
 } // namespace

@@ -31,6 +31,7 @@ struct CommandLineRequest {
     std::optional<PlanStrategy> strategy;
     bool sparesFromTray = false;     // --spares tray: the tray is the box
     std::optional<QString> database; // the tray's logbook
+    std::optional<QString> shimSetPath; // --shim-set: a set file in place of the job's catalogue
     // --report; "-" is standard output
     std::optional<QString> output;
     ReportEncoding encoding = ReportEncoding::CodePage1251;

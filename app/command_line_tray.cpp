@@ -4,6 +4,7 @@
 #include "app/command_line_tray.h"
 
 #include "app/command_line.h"
+#include "app/command_line_arguments.h"
 #include "app/command_line_request.h"
 #include "app/database_option.h"
 #include "logbook/logbook.h"
@@ -145,19 +146,8 @@ std::optional<std::vector<TrayShim>> ReadTray(const std::optional<QString>& data
 
 bool IsTrayCommand(const QStringList& arguments)
 {
-    bool tray = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString name = arguments[i].section(QLatin1Char('='), 0, 0);
-        if (name == QLatin1String("--"))
-            break;
-        if (name == QLatin1String("-h") || name == QLatin1String("--help") || name == QLatin1String("-v")
-            || name == QLatin1String("--version"))
-            return false;
-        if (name == QLatin1String("--tray") || name == QLatin1String("--tray-add")
-            || name == QLatin1String("--tray-remove"))
-            tray = true;
-    }
-    return tray;
+    return AsksForMode(arguments, {QStringLiteral("--tray"), QStringLiteral("--tray-add"),
+                                   QStringLiteral("--tray-remove")});
 }
 
 int RunTrayCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err)

@@ -34,8 +34,8 @@ std::string ThicknessText(long double thickness)
 
 // Greedy first-fit: lower-numbered destinations choose first and nothing is
 // re-planned, so the lists read in the order of the valves.
-ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount, Brand brand,
-                         int shimSize, const ReuseCheck& mayReuse)
+ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount,
+                         const CatalogueInForce& catalogue, const ReuseCheck& mayReuse)
 {
     ShimPlan plan;
     for (int slot = 1; slot <= slotCount; ++slot) {
@@ -49,10 +49,16 @@ ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount, Bra
             selection[source].removedAvailable = 0;
         } else {
             plan.newShims.push_back(
-                {PartNumberOf(brand, shimSize, wanted), wanted, slot, destination.slotColour});
+                {catalogue.PartNumberOf(wanted), wanted, slot, destination.slotColour});
         }
     }
     return plan;
+}
+
+ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount, Brand brand,
+                         int shimSize, const ReuseCheck& mayReuse)
+{
+    return InterchangePlan(selection, slotCount, CatalogueInForce(brand, shimSize), mayReuse);
 }
 
 std::string SlotName(int slot, UiLanguage language)
@@ -73,17 +79,31 @@ std::string SpareBoxName(UiLanguage language)
     return language == UiLanguage::Russian ? "Запас" : "Spare box";
 }
 
-RowTexts InterchangeRowTexts(const InterchangeRow& row, Brand brand, UiLanguage language)
+RowTexts InterchangeRowTexts(const InterchangeRow& row, const CatalogueInForce& catalogue,
+                             UiLanguage language)
 {
-    const long double thickness = row.measuredThickness.value_or(ShimNumberToThickness(row.shim, brand));
+    const long double thickness = row.measuredThickness ? *row.measuredThickness
+                                                        : catalogue.ThicknessOf(row.shim);
     return {IsFromSpareBox(row) ? SpareBoxName(language) : SlotName(row.fromSlot, language),
             std::to_string(row.shim), ThicknessText(thickness), SlotName(row.toSlot, language)};
 }
 
+RowTexts NewShimRowTexts(const NewShimRow& row, const CatalogueInForce& catalogue,
+                         UiLanguage language)
+{
+    return {row.partNumber, std::to_string(row.shim), ThicknessText(catalogue.ThicknessOf(row.shim)),
+            SlotName(row.toSlot, language)};
+}
+
+// A number's thickness depends on the brand only, so any of its sizes will do.
+RowTexts InterchangeRowTexts(const InterchangeRow& row, Brand brand, UiLanguage language)
+{
+    return InterchangeRowTexts(row, CatalogueInForce(brand, 0), language);
+}
+
 RowTexts NewShimRowTexts(const NewShimRow& row, Brand brand, UiLanguage language)
 {
-    return {row.partNumber, std::to_string(row.shim),
-            ThicknessText(ShimNumberToThickness(row.shim, brand)), SlotName(row.toSlot, language)};
+    return NewShimRowTexts(row, CatalogueInForce(brand, 0), language);
 }
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue_in_force.h"
 #include "core/colour.h"
 #include "core/settings.h"
 #include "core/slots.h"
@@ -44,6 +45,9 @@ using ReuseCheck = std::function<bool(int source, int destination)>;
 // the first removed shim of the wanted number that is still free (and that
 // `mayReuse` accepts, when given), else a new shim. Consumes the
 // RemovedAvailable flags of the shims it reuses.
+ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount,
+                         const CatalogueInForce& catalogue, const ReuseCheck& mayReuse = {});
+// The same with a maker's catalogue.
 ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount, Brand brand,
                          int shimSize, const ReuseCheck& mayReuse = {});
 
@@ -57,6 +61,11 @@ std::string SpareBoxName(UiLanguage language);
 // a row of a shim from the spare box names the box where a valve would be,
 // and a row of a measured shim shows its measured thickness.
 using RowTexts = std::array<std::string, 4>;
+RowTexts InterchangeRowTexts(const InterchangeRow& row, const CatalogueInForce& catalogue,
+                             UiLanguage language);
+RowTexts NewShimRowTexts(const NewShimRow& row, const CatalogueInForce& catalogue,
+                         UiLanguage language);
+// The same with a maker's catalogue: the brand alone gives a number's thickness.
 RowTexts InterchangeRowTexts(const InterchangeRow& row, Brand brand, UiLanguage language);
 RowTexts NewShimRowTexts(const NewShimRow& row, Brand brand, UiLanguage language);
 

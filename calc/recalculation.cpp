@@ -1,5 +1,6 @@
 #include "calc/recalculation.h"
 
+#include "core/catalogue_in_force.h"
 #include "core/number_text.h"
 #include "core/shim_numbers.h"
 
@@ -43,6 +44,7 @@ void Recalculate(ValveSet& valveSet, const WarningSink& warn)
 {
     const CalcSettings& settings = valveSet.settings;
     const SlotArray<SlotInputs>& inputs = valveSet.inputs;
+    const CatalogueInForce catalogue = CatalogueInForce::Of(settings);
     ValveResults next;
     SlotArray<SlotResult>& slots = next.slotResults;
 
@@ -70,12 +72,15 @@ void Recalculate(ValveSet& valveSet, const WarningSink& warn)
         SlotResult& result = slots[slot];
         if (ThicknessTyped(inputs[slot])) {
             result.installedThickness = ParseDecimal(inputs[slot].thicknessText);
-            result.installedShim = ThicknessToShimNumber(
-                result.installedThickness, ConversionPurpose::Installed, settings.brand,
-                settings.shimSize);
+            result.installedShim =
+                catalogue.NumberFor(result.installedThickness, ConversionPurpose::Installed);
         } else {
             result.installedShim = ParseInteger(inputs[slot].shimNumberText);
-            result.installedThickness = ShimNumberToThickness(result.installedShim, settings.brand);
+            // A maker's number always has a thickness; a set's list is all there is.
+            if (catalogue.shimSet() && !catalogue.Has(result.installedShim))
+                throw ParseError("'" + inputs[slot].shimNumberText + "' is not a shim of the set '"
+                                 + catalogue.shimSet()->name + "'");
+            result.installedThickness = catalogue.ThicknessOf(result.installedShim);
         }
     }
 
@@ -110,8 +115,8 @@ void Recalculate(ValveSet& valveSet, const WarningSink& warn)
     for (int slot = 1; slot <= kSlots; ++slot) {
         SlotResult& result = slots[slot];
         result.idealThickness = (result.installedThickness + result.measuredClearance) - nominalOf(slot);
-        result.recommendedShim = ThicknessToShimNumber(
-            result.idealThickness, ConversionPurpose::Recommended, settings.brand, settings.shimSize);
+        result.recommendedShim =
+            catalogue.NumberFor(result.idealThickness, ConversionPurpose::Recommended);
     }
 
     // 8. A valve in tolerance keeps its shim unless a full selection is asked for.
@@ -127,7 +132,7 @@ void Recalculate(ValveSet& valveSet, const WarningSink& warn)
         SlotResult& result = slots[slot];
         const long double after =
             ((result.installedThickness
-              - ShimNumberToThickness(result.recommendedShim, settings.brand))
+              - catalogue.ThicknessOf(result.recommendedShim))
              + result.measuredClearance)
             - nominalOf(slot);
         result.deviationAfter = RoundToMicrometre(after);

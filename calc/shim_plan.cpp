@@ -32,7 +32,7 @@ FittingPlan ExactFittingPlan(const ShimPlanJob& job)
         return ShimPlanJob::Fits(job.ChangingAt(destination), job.ChangingAt(source).removedThickness);
     };
     ShimPlan interchange =
-        InterchangePlan(selection, job.slotCount(), job.brand(), job.shimSize(), fits);
+        InterchangePlan(selection, job.slotCount(), job.catalogue(), fits);
 
     for (InterchangeRow row : interchange.interchanges) {
         const ChangingValve& from = job.ChangingAt(row.fromSlot);

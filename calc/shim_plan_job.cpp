@@ -1,8 +1,6 @@
 #include "calc/shim_plan_job.h"
 
 #include "core/number_text.h"
-#include "core/shim_catalogue.h"
-#include "core/shim_numbers.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -38,10 +36,9 @@ long double Millimetres(std::int64_t micrometres)
 
 ShimPlanJob::ShimPlanJob(const ValveSet& valveSet, const SpareBox& box)
     : valveSet_(valveSet),
-      brand_(valveSet.settings.brand),
-      shimSize_(valveSet.settings.shimSize),
+      catalogue_(CatalogueInForce::Of(valveSet.settings)),
       slotCount_(SlotCount(valveSet.settings.cylinderCount)),
-      boxEntries_(UsableSpareEntries(box, brand_, shimSize_))
+      boxEntries_(UsableSpareEntries(box, catalogue_))
 {
     const CalcSettings& settings = valveSet.settings;
     const std::int64_t toleranceExhaust =
@@ -90,7 +87,7 @@ const ChangingValve& ShimPlanJob::ChangingAt(int slot) const
 
 std::int64_t ShimPlanJob::ThicknessOf(ShimNumber shim) const
 {
-    return Micrometres(ShimNumberToThickness(shim, brand_), "The thickness of shim", shim);
+    return Micrometres(catalogue_.ThicknessOf(shim), "The thickness of shim", shim);
 }
 
 FittingPlan ShimPlanJob::StartPlan() const
@@ -127,7 +124,7 @@ void ShimPlanJob::FitNominal(FittingPlan& plan, const ChangingValve& valve, Shim
 
 NewShimRow ShimPlanJob::NewRow(const ChangingValve& valve) const
 {
-    return {PartNumberOf(brand_, shimSize_, valve.target), valve.target, valve.slot, valve.colour};
+    return {catalogue_.PartNumberOf(valve.target), valve.target, valve.slot, valve.colour};
 }
 
 } // namespace korvane

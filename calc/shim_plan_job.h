@@ -4,6 +4,7 @@
 
 #include "calc/shim_plan.h"
 #include "calc/spare_box.h"
+#include "core/catalogue_in_force.h"
 #include "core/colour.h"
 #include "core/settings.h"
 #include "core/slots.h"
@@ -41,8 +42,7 @@ public:
     ShimPlanJob(const ValveSet& valveSet, const SpareBox& box);
 
     const ValveSet& valveSet() const { return valveSet_; }
-    Brand brand() const { return brand_; }
-    int shimSize() const { return shimSize_; }
+    const CatalogueInForce& catalogue() const { return catalogue_; }
     int slotCount() const { return slotCount_; }
     const std::vector<ChangingValve>& changing() const { return changing_; } // in slot order
     const ChangingValve& ChangingAt(int slot) const;
@@ -69,8 +69,7 @@ public:
 
 private:
     const ValveSet& valveSet_;
-    Brand brand_;
-    int shimSize_;
+    CatalogueInForce catalogue_;
     int slotCount_;
     std::vector<SpareBoxEntry> boxEntries_;
     SlotArray<std::int64_t> clearanceOffset_;

@@ -1,7 +1,5 @@
 #include "calc/spare_box.h"
 
-#include "core/shim_catalogue.h"
-
 #include <algorithm>
 
 namespace korvane {
@@ -22,15 +20,24 @@ std::string SpareBoxProblem(const SpareBox& box)
 
 bool InCatalogue(ShimNumber shim, Brand brand, int shimSize)
 {
-    const std::vector<ShimNumber>& numbers = CatalogueFor(brand, shimSize).selectorNumbers;
-    return std::binary_search(numbers.begin(), numbers.end(), shim);
+    return CatalogueInForce(brand, shimSize).Has(shim);
 }
 
 std::vector<SpareBoxEntry> UsableSpareEntries(const SpareBox& box, Brand brand, int shimSize)
 {
+    return UsableSpareEntries(box, CatalogueInForce(brand, shimSize));
+}
+
+std::vector<SpareBoxEntry> UnusableSpareEntries(const SpareBox& box, Brand brand, int shimSize)
+{
+    return UnusableSpareEntries(box, CatalogueInForce(brand, shimSize));
+}
+
+std::vector<SpareBoxEntry> UsableSpareEntries(const SpareBox& box, const CatalogueInForce& catalogue)
+{
     std::vector<SpareBoxEntry> usable;
     for (const SpareBoxEntry& entry : box.entries) {
-        if (InCatalogue(entry.shim, brand, shimSize))
+        if (catalogue.Has(entry.shim))
             usable.push_back(entry);
     }
     std::sort(usable.begin(), usable.end(),
@@ -38,11 +45,12 @@ std::vector<SpareBoxEntry> UsableSpareEntries(const SpareBox& box, Brand brand, 
     return usable;
 }
 
-std::vector<SpareBoxEntry> UnusableSpareEntries(const SpareBox& box, Brand brand, int shimSize)
+std::vector<SpareBoxEntry> UnusableSpareEntries(const SpareBox& box,
+                                                const CatalogueInForce& catalogue)
 {
     std::vector<SpareBoxEntry> unusable;
     for (const SpareBoxEntry& entry : box.entries) {
-        if (!InCatalogue(entry.shim, brand, shimSize))
+        if (!catalogue.Has(entry.shim))
             unusable.push_back(entry);
     }
     return unusable;

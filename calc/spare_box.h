@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue_in_force.h"
 #include "core/settings.h"
 #include "core/slots.h"
 
@@ -34,9 +35,12 @@ std::string SpareBoxProblem(const SpareBox& box);
 bool InCatalogue(ShimNumber shim, Brand brand, int shimSize);
 
 // The entries the planning uses: those in the catalogue, by number ascending.
+std::vector<SpareBoxEntry> UsableSpareEntries(const SpareBox& box, const CatalogueInForce& catalogue);
 std::vector<SpareBoxEntry> UsableSpareEntries(const SpareBox& box, Brand brand, int shimSize);
 
 // The entries it leaves aside, in box order.
+std::vector<SpareBoxEntry> UnusableSpareEntries(const SpareBox& box,
+                                                const CatalogueInForce& catalogue);
 std::vector<SpareBoxEntry> UnusableSpareEntries(const SpareBox& box, Brand brand, int shimSize);
 
 } // namespace korvane

@@ -4,28 +4,42 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace korvane {
 
 namespace {
 
-bool InShimList(const std::string& text, const CatalogueEntry& catalogue)
+bool InShimList(const std::string& text, const std::vector<ShimNumber>& numbers)
 {
     if (text == kBlankItem)
         return true;
-    return std::any_of(catalogue.selectorNumbers.begin(), catalogue.selectorNumbers.end(),
+    return std::any_of(numbers.begin(), numbers.end(),
                        [&text](ShimNumber number) { return std::to_string(number) == text; });
+}
+
+SlotInputs Fit(SlotInputs inputs, const std::vector<ShimNumber>& numbers, long double minThickness,
+               long double maxThickness)
+{
+    inputs.thicknessText = ThicknessRule(inputs.thicknessText, minThickness, maxThickness);
+    if (!InShimList(inputs.shimNumberText, numbers) && !numbers.empty())
+        inputs.shimNumberText = std::to_string(numbers.front());
+    return inputs;
 }
 
 } // namespace
 
 SlotInputs FitToCatalogue(SlotInputs inputs, const CatalogueEntry& catalogue)
 {
-    inputs.thicknessText =
-        ThicknessRule(inputs.thicknessText, catalogue.minThickness, catalogue.maxThickness);
-    if (!InShimList(inputs.shimNumberText, catalogue) && !catalogue.selectorNumbers.empty())
-        inputs.shimNumberText = std::to_string(catalogue.selectorNumbers.front());
-    return inputs;
+    return Fit(std::move(inputs), catalogue.selectorNumbers, catalogue.minThickness,
+               catalogue.maxThickness);
+}
+
+SlotInputs FitToCatalogue(SlotInputs inputs, const CatalogueInForce& catalogue)
+{
+    return Fit(std::move(inputs), catalogue.SelectorNumbers(), catalogue.MinThickness(),
+               catalogue.MaxThickness());
 }
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue_in_force.h"
 #include "core/shim_catalogue.h"
 #include "core/valve_set.h"
 
@@ -12,5 +13,7 @@ namespace korvane {
 // list's first number, the thickness staying as the rule left it. Throws
 // ParseError when the thickness text does not read as a number.
 SlotInputs FitToCatalogue(SlotInputs inputs, const CatalogueEntry& catalogue);
+// The same with any catalogue, a shim set's list and limits among them.
+SlotInputs FitToCatalogue(SlotInputs inputs, const CatalogueInForce& catalogue);
 
 } // namespace korvane

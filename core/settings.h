@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace korvane {
+
+struct ShimSet; // core/shim_set.h
 
 enum class Brand { Honda = 0, Yamaha = 1, Kawasaki = 2, Suzuki = 3 };
 inline constexpr int kBrandCount = 4;
@@ -25,6 +28,9 @@ struct CalcSettings {
     int shimSize = 0; // 0..2, the shim diameter within the brand
     long double minThickness = 1.2L;
     long double maxThickness = 2.9L;
+    // The mechanic's shim set in force in place of the brand's catalogue;
+    // none while a maker's catalogue is chosen (brand and shimSize then hold).
+    std::shared_ptr<const ShimSet> shimSet;
     UiLanguage uiLanguage = UiLanguage::Russian;
 };
 

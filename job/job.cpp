@@ -22,7 +22,7 @@ bool operator==(const Job& a, const Job& b)
         || a.toleranceDigitExhaustText != b.toleranceDigitExhaustText
         || a.toleranceDigitIntakeText != b.toleranceDigitIntakeText || a.selectionMode != b.selectionMode
         || a.allNew != b.allNew || a.cylinderCount != b.cylinderCount || a.brand != b.brand
-        || a.shimSize != b.shimSize)
+        || a.shimSize != b.shimSize || a.shimSet != b.shimSet)
         return false;
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (!SameValve(a.valves[slot], b.valves[slot]))

@@ -5,11 +5,13 @@
 // set made from it live beside it.
 
 #include "core/settings.h"
+#include "core/shim_set.h"
 #include "core/slots.h"
 #include "core/valve_set.h"
 #include "calc/shim_plan.h"
 #include "calc/spare_box.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ struct Job {
     int cylinderCount = 4; // 1, 2 or 4
     Brand brand = Brand::Honda;
     int shimSize = 0; // 0..2, the shim diameter within the brand
+    // The mechanic's shim set the job was made with, carried whole in place
+    // of the brand and size (which then keep their starting values).
+    std::optional<ShimSet> shimSet;
     // All sixteen valves as their fields show them; a valve whose installed
     // shim is typed as a thickness has kBlankItem for its number.
     SlotArray<SlotInputs> valves;

@@ -4,7 +4,9 @@
 // for the user come from JobErrorText in either interface language.
 
 #include "core/settings.h"
+#include "core/shim_set.h"
 
+#include <optional>
 #include <string>
 
 namespace korvane {
@@ -25,6 +27,8 @@ enum class JobErrorKind {
     RepeatedSpare,     // the spare number `found` was already given at `firstKey`
     ShimAndThickness,  // a valve gives both its shim number and a thickness
     NoShimOrThickness, // a valve gives neither
+    BadShimSet,        // the shim set at `key` is not a valid set; `found` says why (English)
+    ShimSetAndBrand,   // the file gives a shim set and a brand or shim size
 };
 
 // What a key may hold.
@@ -61,7 +65,7 @@ struct JobError {
     // long texts shortened), or the system's reason for Unreadable and
     // Unwritable.
     std::string found;
-    // The catalogue meant by ShimNumber and Thickness.
+    // The catalogue meant by ShimNumber and Thickness (and shimSet below).
     Brand brand = Brand::Honda;
     int shimSize = 0;
     // NotUtf8 and NotJson: where in the text, both counted from 1, the
@@ -71,6 +75,9 @@ struct JobError {
     // RepeatedValve and RepeatedSpare: where the valve or number came first.
     std::string firstKey;
     int slot = 0; // RepeatedValve
+    // ShimNumber and Thickness of a job made with a shim set: that set, in
+    // place of the brand and size.
+    std::optional<ShimSet> shimSet;
 
     friend bool operator==(const JobError&, const JobError&) = default;
 };

@@ -45,8 +45,36 @@ std::string CatalogueName(Brand brand, int shimSize, UiLanguage language)
 // A catalogue limit with all three decimals: "2.150".
 std::string LimitText(long double thickness) { return BlankRepair(ThicknessText(thickness), 5); }
 
+// "the shim set \"Kit\" (7.48 mm)".
+std::string ShimSetName(const ShimSet& set, UiLanguage language)
+{
+    return (English(language) ? "the shim set " : "набор шайб ") + Quoted(set.name) + " ("
+           + set.diameterText + (English(language) ? " mm)" : " мм)");
+}
+
+std::string ShimSetListText(const ShimSet& set, UiLanguage language)
+{
+    const std::string first = Quoted(std::to_string(set.shims.front().number));
+    const std::string last = Quoted(std::to_string(set.shims.back().number));
+    if (English(language))
+        return "a shim number of " + ShimSetName(set, language) + ", " + first + " to " + last;
+    return "номер шайбы из списка: " + ShimSetName(set, language) + ", от " + first + " до " + last;
+}
+
+std::string ShimSetThicknessText(const ShimSet& set, UiLanguage language)
+{
+    const std::string low = SetThicknessText(set.shims.front().thickness);
+    const std::string high = SetThicknessText(set.shims.back().thickness);
+    if (English(language))
+        return "a thickness of the form d.ddd from " + low + " to " + high + " ("
+               + ShimSetName(set, language) + ")";
+    return "толщина вида d.ddd от " + low + " до " + high + " (" + ShimSetName(set, language) + ")";
+}
+
 std::string ShimListText(const JobError& error, UiLanguage language)
 {
+    if (error.shimSet && !error.shimSet->shims.empty())
+        return ShimSetListText(*error.shimSet, language);
     const CatalogueEntry& catalogue = CatalogueFor(error.brand, error.shimSize);
     const std::string first = Quoted(std::to_string(catalogue.selectorNumbers.front()));
     const std::string last = Quoted(std::to_string(catalogue.selectorNumbers.back()));
@@ -58,6 +86,8 @@ std::string ShimListText(const JobError& error, UiLanguage language)
 
 std::string ThicknessRangeText(const JobError& error, UiLanguage language)
 {
+    if (error.shimSet && !error.shimSet->shims.empty())
+        return ShimSetThicknessText(*error.shimSet, language);
     const CatalogueEntry& catalogue = CatalogueFor(error.brand, error.shimSize);
     const std::string low = LimitText(catalogue.minThickness);
     const std::string high = LimitText(catalogue.maxThickness);
@@ -174,6 +204,11 @@ std::string MessageText(const JobError& error, UiLanguage language)
     case JobErrorKind::NoShimOrThickness:
         return en ? "expected \"shim\" or \"thickness\", found neither"
                   : "ожидается \"shim\" или \"thickness\", в файле нет ни того, ни другого";
+    case JobErrorKind::BadShimSet:
+        return error.found;
+    case JobErrorKind::ShimSetAndBrand:
+        return en ? "expected either \"shimSet\" or \"brand\" and \"shimSize\", found both"
+                  : "ожидается либо \"shimSet\", либо \"brand\" и \"shimSize\", в файле оба";
     }
     return {};
 }

@@ -27,6 +27,8 @@ inline constexpr std::string_view kShimSize = "shimSize";
 inline constexpr std::string_view kValves = "valves";
 inline constexpr std::string_view kPlan = "plan";
 inline constexpr std::string_view kSpares = "spares";
+// In place of kBrand and kShimSize: the shim set the job was made with.
+inline constexpr std::string_view kShimSet = "shimSet";
 
 // Keys of a valve object, in the writer's order.
 inline constexpr std::string_view kCylinder = "cylinder";

@@ -4,7 +4,9 @@
 #include "core/field_rules.h"
 #include "core/shim_catalogue.h"
 #include "core/shim_numbers.h"
+#include "core/catalogue_in_force.h"
 #include "job/job_file_words.h"
+#include "job/shim_set_json.h"
 #include "job/json_text.h"
 
 #include <QFile>
@@ -16,10 +18,12 @@
 #include <QLatin1String>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace korvane {
 
@@ -34,66 +38,26 @@ struct Refusal {
 
 [[noreturn]] void Refuse(JobError error) { throw Refusal{std::move(error)}; }
 
-constexpr int kFoundLength = 40; // characters of a found text shown in an error
-
-// A text as a JSON string literal, shortened to kFoundLength characters.
-std::string QuotedFound(const QString& text)
-{
-    QString shown = text.left(kFoundLength);
-    const bool shortened = shown.size() < text.size();
-    std::string literal = "\"";
-    for (const char c : shown.toStdString()) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            literal += '\\';
-            literal += c;
-        } else if (byte < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            literal += "\\u00";
-            literal += kHex[byte >> 4];
-            literal += kHex[byte & 0xF];
-        } else {
-            literal += c;
-        }
-    }
-    return literal + (shortened ? "…\"" : "\"");
-}
-
-// A value as the file has it, arrays and objects only by their brackets.
-std::string FoundText(const QJsonValue& value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return QuotedFound(value.toString());
-    case QJsonValue::Double: {
-        // Qt writes a lone number only inside an array: "[4]".
-        const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        return wrapped.mid(1, wrapped.size() - 2).toStdString();
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? "true" : "false";
-    case QJsonValue::Array:
-        return "[…]";
-    case QJsonValue::Object:
-        return "{…}";
-    case QJsonValue::Null:
-    case QJsonValue::Undefined:
-        break;
-    }
-    return "null";
-}
+// The catalogue a job's shim numbers and thicknesses are checked against,
+// as an error names it.
+struct CatalogueName {
+    Brand brand = Brand::Honda;
+    int shimSize = 0;
+    std::optional<ShimSet> shimSet;
+};
 
 [[noreturn]] void RefuseValue(const std::string& key, JobExpected expected, const QJsonValue& found,
-                              std::optional<std::pair<Brand, int>> catalogue = std::nullopt)
+                              const std::optional<CatalogueName>& catalogue = std::nullopt)
 {
     JobError error;
     error.kind = JobErrorKind::Unexpected;
     error.key = key;
     error.expected = expected;
-    error.found = FoundText(found);
+    error.found = FoundJsonText(found);
     if (catalogue) {
-        error.brand = catalogue->first;
-        error.shimSize = catalogue->second;
+        error.brand = catalogue->brand;
+        error.shimSize = catalogue->shimSize;
+        error.shimSet = catalogue->shimSet;
     }
     Refuse(std::move(error));
 }
@@ -220,7 +184,7 @@ std::optional<std::string> FieldText(const std::string& text, int decimals)
 template <class Rule>
 std::string RuledText(const ObjectReader& object, std::string_view key, JobExpected expected, int decimals,
                       const std::string& text, Rule rule,
-                      std::optional<std::pair<Brand, int>> catalogue = std::nullopt)
+                      const std::optional<CatalogueName>& catalogue = std::nullopt)
 {
     const std::optional<std::string> fieldText = FieldText(text, decimals);
     if (!fieldText || rule(*fieldText) != *fieldText)
@@ -248,13 +212,23 @@ void ReadToleranceDigit(const ObjectReader& root, std::string_view key, std::str
     }
 }
 
-// The catalogue a job's shim numbers and thicknesses are checked against.
+// The catalogue a job's shim numbers and thicknesses are checked against: a
+// maker's, or the job's own shim set.
 struct JobCatalogue {
-    Brand brand;
-    int shimSize;
-    const CatalogueEntry& entry;
+    CatalogueInForce catalogue;
+    std::vector<ShimNumber> numbers;
 
-    std::pair<Brand, int> name() const { return {brand, shimSize}; }
+    explicit JobCatalogue(CatalogueInForce inForce)
+        : catalogue(std::move(inForce)), numbers(catalogue.SelectorNumbers())
+    {
+    }
+    CatalogueName name() const
+    {
+        CatalogueName name{catalogue.brand(), catalogue.shimSize(), std::nullopt};
+        if (catalogue.shimSet())
+            name.shimSet = *catalogue.shimSet();
+        return name;
+    }
 };
 
 // A number of the catalogue's list written as the list shows it ("120", not
@@ -262,7 +236,7 @@ struct JobCatalogue {
 ShimNumber ListNumber(const ObjectReader& object, std::string_view key, const JobCatalogue& catalogue)
 {
     const std::string text = object.requiredText(key, JobExpected::ShimNumber);
-    for (const ShimNumber number : catalogue.entry.selectorNumbers) {
+    for (const ShimNumber number : catalogue.numbers) {
         if (std::to_string(number) == text)
             return number;
     }
@@ -298,14 +272,15 @@ SlotInputs ReadValveInputs(const ObjectReader& valve, const JobCatalogue& catalo
         const ShimNumber number = ListNumber(valve, words::kShim, catalogue);
         inputs.shimNumberText = std::to_string(number);
         // What the thickness field shows after a pick of that number.
-        inputs.thicknessText = ThicknessText(ShimNumberToThickness(number, catalogue.brand));
+        inputs.thicknessText = ThicknessText(catalogue.catalogue.ThicknessOf(number));
     } else {
         inputs.shimNumberText = kBlankItem;
-        const CatalogueEntry& entry = catalogue.entry;
+        const long double low = catalogue.catalogue.MinThickness();
+        const long double high = catalogue.catalogue.MaxThickness();
         inputs.thicknessText = RuledText(
             valve, words::kThickness, JobExpected::Thickness, 3,
             valve.requiredText(words::kThickness, JobExpected::Thickness),
-            [&entry](const std::string& t) { return ThicknessRule(t, entry.minThickness, entry.maxThickness); },
+            [low, high](const std::string& t) { return ThicknessRule(t, low, high); },
             catalogue.name());
     }
     return inputs;
@@ -342,7 +317,7 @@ void ReadValves(const ObjectReader& root, const JobCatalogue& catalogue, SlotArr
     }
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (firstKey[slot].empty())
-            valves[slot] = FitToCatalogue(valves[slot], catalogue.entry);
+            valves[slot] = FitToCatalogue(valves[slot], catalogue.catalogue);
     }
 }
 
@@ -363,7 +338,7 @@ std::vector<SpareBoxEntry> ReadSpares(const ObjectReader& root, const JobCatalog
                 JobError error;
                 error.kind = JobErrorKind::RepeatedSpare;
                 error.key = spare.path(words::kShim);
-                error.found = FoundText(spare.value(words::kShim));
+                error.found = FoundJsonText(spare.value(words::kShim));
                 error.firstKey = keys[k];
                 Refuse(std::move(error));
             }
@@ -445,12 +420,30 @@ Job ReadCheckedJob(const QByteArray& bytes)
             RefuseValue(root.path(words::kCylinders), JobExpected::Cylinders, root.value(words::kCylinders));
         job.cylinderCount = *count;
     }
+    if (root.has(words::kShimSet)) {
+        if (root.has(words::kBrand) || root.has(words::kShimSize)) {
+            JobError error;
+            error.kind = JobErrorKind::ShimSetAndBrand;
+            error.key = root.path(words::kShimSet);
+            Refuse(std::move(error));
+        }
+        auto set = ShimSetFromJson(root.value(words::kShimSet), root.path(words::kShimSet));
+        if (auto* problem = std::get_if<ShimSetProblem>(&set)) {
+            JobError error;
+            error.kind = JobErrorKind::BadShimSet;
+            error.key = problem->key;
+            error.found = problem->reason;
+            Refuse(std::move(error));
+        }
+        job.shimSet = std::get<ShimSet>(std::move(set));
+    }
     if (const auto brand = root.choice(words::kBrand, JobExpected::Brand, words::kBrandNames))
         job.brand = static_cast<Brand>(*brand);
     if (const auto size = root.choice(words::kShimSize, JobExpected::ShimSize, words::kShimSizeNames))
         job.shimSize = *size;
 
-    const JobCatalogue catalogue{job.brand, job.shimSize, CatalogueFor(job.brand, job.shimSize)};
+    const JobCatalogue catalogue(job.shimSet ? CatalogueInForce(std::make_shared<const ShimSet>(*job.shimSet))
+                                             : CatalogueInForce(job.brand, job.shimSize));
     ReadValves(root, catalogue, job.valves, job.clearanceAfterTexts);
     if (const auto plan = root.choice(words::kPlan, JobExpected::Plan, words::kPlanNames))
         job.plan = static_cast<PlanStrategy>(*plan);
@@ -459,6 +452,15 @@ Job ReadCheckedJob(const QByteArray& bytes)
 }
 
 } // namespace
+
+std::variant<QJsonObject, JobError> JsonFileObject(const QByteArray& bytes)
+{
+    try {
+        return JobObject(bytes);
+    } catch (const Refusal& refusal) {
+        return refusal.error;
+    }
+}
 
 JobReading ReadJob(const QByteArray& bytes)
 {

@@ -8,6 +8,7 @@
 #include "job/job_error.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,6 +27,11 @@ using JobReading = std::variant<Job, JobError>;
 // valves it leaves out are brought in line with the job's catalogue
 // (FitToCatalogue). Unknown keys are ignored. Throws nothing but bad_alloc.
 JobReading ReadJob(const QByteArray& bytes);
+
+// The JSON object of a file's bytes, checked as a job file's are: at most
+// kMaxJobFileBytes, UTF-8, at most one byte-order mark, JSON text, an object,
+// no key twice in one object. The shim set file is read on the same ground.
+std::variant<QJsonObject, JobError> JsonFileObject(const QByteArray& bytes);
 
 // Reads the file at `path`: a file larger than kMaxJobFileBytes is refused
 // before it is read, one that cannot be read is refused with the system's

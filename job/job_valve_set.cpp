@@ -1,6 +1,8 @@
 #include "job/job_valve_set.h"
 
-#include "core/shim_catalogue.h"
+#include "core/catalogue_in_force.h"
+
+#include <memory>
 
 namespace korvane {
 
@@ -17,9 +19,11 @@ ValveSet ValveSetFromJob(const Job& job)
     settings.cylinderCount = job.cylinderCount;
     settings.brand = job.brand;
     settings.shimSize = job.shimSize;
-    const CatalogueEntry& catalogue = CatalogueFor(job.brand, job.shimSize);
-    settings.minThickness = catalogue.minThickness;
-    settings.maxThickness = catalogue.maxThickness;
+    if (job.shimSet)
+        settings.shimSet = std::make_shared<const ShimSet>(*job.shimSet);
+    const CatalogueInForce catalogue = CatalogueInForce::Of(settings);
+    settings.minThickness = catalogue.MinThickness();
+    settings.maxThickness = catalogue.MaxThickness();
     valveSet.inputs = job.valves;
     return valveSet;
 }
@@ -37,6 +41,8 @@ Job JobFromValveSet(const ValveSet& valveSet)
     job.cylinderCount = settings.cylinderCount;
     job.brand = settings.brand;
     job.shimSize = settings.shimSize;
+    if (settings.shimSet)
+        job.shimSet = *settings.shimSet;
     job.valves = valveSet.inputs;
     return job;
 }

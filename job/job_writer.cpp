@@ -4,6 +4,7 @@
 
 #include "core/field_rules.h"
 #include "job/job_file_words.h"
+#include "job/shim_set_json.h"
 
 #include <QSaveFile>
 
@@ -80,9 +81,14 @@ QByteArray WriteJob(const Job& job)
         Member(words::kSelectionMode, Name(words::kSelectionModeNames, job.selectionMode)),
         Member(words::kAllNew, job.allNew ? "true" : "false"),
         Member(words::kCylinders, std::to_string(job.cylinderCount)),
-        Member(words::kBrand, Name(words::kBrandNames, job.brand)),
-        Member(words::kShimSize, Name(words::kShimSizeNames, job.shimSize)),
     };
+    // A job made with a shim set carries the whole set in place of the brand and size.
+    if (job.shimSet) {
+        members.push_back(Member(words::kShimSet, ShimSetJsonText(*job.shimSet, 4)));
+    } else {
+        members.push_back(Member(words::kBrand, Name(words::kBrandNames, job.brand)));
+        members.push_back(Member(words::kShimSize, Name(words::kShimSizeNames, job.shimSize)));
+    }
     std::vector<std::string> valves;
     for (int slot = 1; slot <= kSlots; ++slot)
         valves.push_back(ValveLine(slot, job.valves[slot], job.clearanceAfterTexts[slot]));
@@ -105,7 +111,11 @@ QByteArray WriteJob(const Job& job)
 
 std::optional<JobError> SaveJobFile(const QString& path, const Job& job)
 {
-    const QByteArray bytes = WriteJob(job);
+    return SaveFileBytes(path, WriteJob(job));
+}
+
+std::optional<JobError> SaveFileBytes(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     const auto failure = [&file] {
         JobError error;

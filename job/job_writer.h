@@ -23,6 +23,11 @@ namespace korvane {
 // number shows it). The job's enumerations must hold named values.
 QByteArray WriteJob(const Job& job);
 
+// Writes the bytes to `path` through a temporary file that replaces the file
+// only once it is complete: an Unwritable error with the system's reason, or
+// nothing.
+[[nodiscard]] std::optional<JobError> SaveFileBytes(const QString& path, const QByteArray& bytes);
+
 // Writes the job's text to `path` through a temporary file that replaces the
 // file only once it is complete. Returns an Unwritable error with the
 // system's reason (the caller puts the path in front), or nothing.

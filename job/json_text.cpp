@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonValue>
 #include <QSet>
 #include <QString>
 
@@ -195,6 +196,58 @@ std::optional<std::string> FirstRepeatedKey(const QByteArray& json)
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+constexpr int kFoundLength = 40; // characters of a found text shown in an error
+
+// A text as a JSON string literal, shortened to kFoundLength characters.
+std::string QuotedFound(const QString& text)
+{
+    QString shown = text.left(kFoundLength);
+    const bool shortened = shown.size() < text.size();
+    std::string literal = "\"";
+    for (const char c : shown.toStdString()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            literal += '\\';
+            literal += c;
+        } else if (byte < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            literal += "\\u00";
+            literal += kHex[byte >> 4];
+            literal += kHex[byte & 0xF];
+        } else {
+            literal += c;
+        }
+    }
+    return literal + (shortened ? "…\"" : "\"");
+}
+
+} // namespace
+
+std::string FoundJsonText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return QuotedFound(value.toString());
+    case QJsonValue::Double: {
+        // Qt writes a lone number only inside an array: "[4]".
+        const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return wrapped.mid(1, wrapped.size() - 2).toStdString();
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? "true" : "false";
+    case QJsonValue::Array:
+        return "[…]";
+    case QJsonValue::Object:
+        return "{…}";
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return "null";
 }
 
 } // namespace korvane

@@ -4,6 +4,7 @@
 // make: the job reader's helpers.
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QtGlobal>
 
 #include <optional>
@@ -31,5 +32,10 @@ std::optional<qsizetype> FirstInvalidUtf8(const QByteArray& text);
 // string (later."a b").
 // `json` must be a document QJsonDocument has accepted.
 std::optional<std::string> FirstRepeatedKey(const QByteArray& json);
+
+// A value as the file has it, for an error: a text as a JSON string literal
+// shortened to 40 characters, a number as JSON writes it, arrays and
+// objects only by their brackets ("[…]", "{…}").
+std::string FoundJsonText(const QJsonValue& value);
 
 } // namespace korvane

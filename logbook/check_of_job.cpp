@@ -3,8 +3,8 @@
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
 #include "calc/shim_plan.h"
+#include "core/catalogue_in_force.h"
 #include "core/number_text.h"
-#include "core/shim_numbers.h"
 #include "job/job_valve_set.h"
 
 #include <cmath>
@@ -19,6 +19,7 @@ std::vector<CheckValve> CheckValvesOfJob(const Job& job)
     Recalculate(valveSet, [](int, const std::string&) {});
     HandOffSelection(valveSet);
     const FittingPlan plan = PlanShims(valveSet, SpareBox{job.spares}, job.plan);
+    const CatalogueInForce catalogue = CatalogueInForce::Of(valveSet.settings);
 
     const auto& results = valveSet.results.slotResults;
     std::vector<CheckValve> valves;
@@ -40,7 +41,7 @@ std::vector<CheckValve> CheckValvesOfJob(const Job& job)
             break;
         case ShimSource::New:
         case ShimSource::Box:
-            valve.fittedThickness = Micrometres(ShimNumberToThickness(fitted.shim, job.brand));
+            valve.fittedThickness = Micrometres(catalogue.ThicknessOf(fitted.shim));
             break;
         }
         if (!job.clearanceAfterTexts[slot].empty())

@@ -3,39 +3,57 @@
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
 #include "calc/shim_plan.h"
-#include "core/shim_catalogue.h"
-#include "core/shim_numbers.h"
+#include "core/catalogue_in_force.h"
 #include "job/job_valve_set.h"
 #include "logbook/check_of_job.h"
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace korvane {
 
-QString TrayDiameterOf(Brand brand, int shimSize)
+QString TrayDiameterOf(const CatalogueInForce& catalogue)
 {
-    return QString::fromStdString(CatalogueFor(brand, shimSize).diameterText);
+    return QString::fromStdString(catalogue.DiameterText());
 }
 
-SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, Brand brand, int shimSize)
+QString TrayDiameterOf(Brand brand, int shimSize) { return TrayDiameterOf(CatalogueInForce(brand, shimSize)); }
+
+SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, const CatalogueInForce& catalogue)
 {
-    const QString diameter = TrayDiameterOf(brand, shimSize);
+    const QString diameter = TrayDiameterOf(catalogue);
     std::map<std::int64_t, int> counts; // by thickness
     for (const TrayShim& shim : tray) {
         if (shim.diameter == diameter && shim.count > 0)
             counts[shim.thickness] += shim.count;
     }
     SpareBox box;
-    for (const ShimNumber number : CatalogueFor(brand, shimSize).selectorNumbers) {
-        const auto found = counts.find(Micrometres(ShimNumberToThickness(number, brand)));
-        if (found == counts.end() || !InCatalogue(number, brand, shimSize))
+    for (const ShimNumber number : catalogue.SelectorNumbers()) {
+        if (!catalogue.Has(number))
+            continue;
+        const auto found = counts.find(Micrometres(catalogue.ThicknessOf(number)));
+        if (found == counts.end())
             continue;
         box.entries.push_back({number, std::min(found->second, kMaxSpareCount)});
         counts.erase(found); // two numbers of one thickness share the shims
     }
+    std::sort(box.entries.begin(), box.entries.end(),
+              [](const SpareBoxEntry& a, const SpareBoxEntry& b) { return a.shim < b.shim; });
     return box;
+}
+
+SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, Brand brand, int shimSize)
+{
+    return SpareBoxFromTray(tray, CatalogueInForce(brand, shimSize));
+}
+
+CatalogueInForce CatalogueOfJob(const Job& job)
+{
+    if (job.shimSet)
+        return CatalogueInForce(std::make_shared<const ShimSet>(*job.shimSet));
+    return CatalogueInForce(job.brand, job.shimSize);
 }
 
 std::vector<TrayChange> TrayChangesOfJob(const Job& job)
@@ -45,6 +63,7 @@ std::vector<TrayChange> TrayChangesOfJob(const Job& job)
     HandOffSelection(valveSet);
     const FittingPlan plan = PlanShims(valveSet, SpareBox{job.spares}, job.plan);
     const auto& results = valveSet.results.slotResults;
+    const CatalogueInForce catalogue = CatalogueInForce::Of(valveSet.settings);
 
     std::map<std::int64_t, int> taken;
     std::map<std::int64_t, int> put;
@@ -52,7 +71,7 @@ std::vector<TrayChange> TrayChangesOfJob(const Job& job)
     for (int slot = 1; slot <= plan.slotCount; ++slot) {
         const FittedShim& fitted = plan.fitted[slot];
         if (fitted.source == ShimSource::Box)
-            ++taken[Micrometres(ShimNumberToThickness(fitted.shim, job.brand))];
+            ++taken[Micrometres(catalogue.ThicknessOf(fitted.shim))];
         else if (fitted.source == ShimSource::Removed)
             reused.insert(fitted.fromSlot);
     }
@@ -60,7 +79,7 @@ std::vector<TrayChange> TrayChangesOfJob(const Job& job)
         if (plan.fitted[slot].source != ShimSource::Kept && !reused.contains(slot))
             ++put[Micrometres(results[slot].installedThickness)];
     }
-    const QString diameter = TrayDiameterOf(job.brand, job.shimSize);
+    const QString diameter = TrayDiameterOf(catalogue);
     std::vector<TrayChange> changes;
     for (const auto& [thickness, count] : taken)
         changes.push_back({diameter, thickness, -count});

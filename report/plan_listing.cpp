@@ -1,7 +1,8 @@
 #include "report/plan_listing.h"
 
 #include "core/number_text.h"
-#include "core/shim_numbers.h"
+#include "core/catalogue_in_force.h"
+#include "core/shim_set.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,9 +33,9 @@ std::string ListedThickness(long double thickness)
     return std::string(buffer, end);
 }
 
-std::string ThicknessText(ShimNumber shim, Brand brand)
+std::string ThicknessText(ShimNumber shim, const CatalogueInForce& catalogue)
 {
-    return ListedThickness(ShimNumberToThickness(shim, brand));
+    return ListedThickness(catalogue.ThicknessOf(shim));
 }
 
 ListedValve ValveOf(const ValveSet& valveSet, const FittingPlan& plan, int slot)
@@ -69,6 +70,11 @@ PlanListing PlanListingFor(const ValveSet& valveSet, const FittingPlan& plan,
     PlanListing listing;
     listing.brand = settings.brand;
     listing.shimSize = settings.shimSize;
+    if (settings.shimSet) {
+        listing.shimSetName = settings.shimSet->name;
+        listing.shimSetDiameter = settings.shimSet->diameterText;
+    }
+    const CatalogueInForce catalogue = CatalogueInForce::Of(settings);
     listing.cylinderCount = settings.cylinderCount;
     listing.selectionMode = settings.selectionMode;
     listing.allNew = settings.allNew;
@@ -80,10 +86,10 @@ PlanListing PlanListingFor(const ValveSet& valveSet, const FittingPlan& plan,
         listing.valves.push_back(ValveOf(valveSet, plan, slot));
     for (const NewShimRow& row : plan.rows.newShims)
         listing.newShims.push_back(
-            {row.partNumber, row.shim, ThicknessText(row.shim, settings.brand), row.toSlot});
+            {row.partNumber, row.shim, ThicknessText(row.shim, catalogue), row.toSlot});
     for (const InterchangeRow& row : plan.rows.interchanges) {
         const long double thickness =
-            row.measuredThickness.value_or(ShimNumberToThickness(row.shim, settings.brand));
+            row.measuredThickness ? *row.measuredThickness : catalogue.ThicknessOf(row.shim);
         listing.interchange.push_back({row.fromSlot, row.shim, ListedThickness(thickness), row.toSlot});
     }
     listing.purchase = PurchaseList(listing.newShims);

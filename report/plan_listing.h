@@ -61,6 +61,10 @@ struct ListedPurchase {
 struct PlanListing {
     Brand brand = Brand::Honda;
     int shimSize = 0;
+    // With the mechanic's shim set in force, its name and diameter in place
+    // of brand and size; empty names with a maker's catalogue.
+    std::string shimSetName;
+    std::string shimSetDiameter;
     int cylinderCount = 4;
     SelectionMode selectionMode = SelectionMode::OutOfToleranceOnly;
     bool allNew = false;

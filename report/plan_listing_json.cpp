@@ -119,9 +119,13 @@ std::string Array(std::string_view key, const std::vector<Row>& rows, Print prin
 
 std::string PlanListingJson(const PlanListing& listing)
 {
+    // A shim set takes the place of the brand and size, under its own keys.
+    const bool set = !listing.shimSetName.empty();
     const std::vector<std::string> members{
-        Member("brand", Name(words::kBrandNames, listing.brand)),
-        Member("shimSize", Name(words::kShimSizeNames, listing.shimSize)),
+        set ? Member("shimSet", JsonString(listing.shimSetName))
+            : Member("brand", Name(words::kBrandNames, listing.brand)),
+        set ? Member("diameter", JsonString(listing.shimSetDiameter))
+            : Member("shimSize", Name(words::kShimSizeNames, listing.shimSize)),
         Member("cylinders", std::to_string(listing.cylinderCount)),
         Member("selectionMode", Name(words::kSelectionModeNames, listing.selectionMode)),
         Member("allNew", Bool(listing.allNew)),

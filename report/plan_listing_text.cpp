@@ -22,6 +22,7 @@ namespace {
 
 struct ListingWords {
     std::string_view brand;
+    std::string_view shimSet;
     std::string_view diameter; // followed by the size and the unit
     std::string_view millimetres;
     std::string_view cylinders;
@@ -52,6 +53,7 @@ struct ListingWords {
 
 constexpr ListingWords kEnglish{
     .brand = "Brand: ",
+    .shimSet = "Shim set: ",
     .diameter = "shim diameter ",
     .millimetres = " mm",
     .cylinders = "cylinders: ",
@@ -81,6 +83,7 @@ constexpr ListingWords kEnglish{
 
 constexpr ListingWords kRussian{
     .brand = "Фирма: ",
+    .shimSet = "Набор шайб: ",
     .diameter = "диаметр шайб ",
     .millimetres = " мм",
     .cylinders = "цилиндров: ",
@@ -161,9 +164,14 @@ std::string Pick(const Texts& texts, Value value)
 std::string Heading(const ListingWords& words, const PlanListing& listing)
 {
     std::string text;
-    text += Chosen(words.brand) + Pick(plan_listing_words::kBrandNames, listing.brand);
-    text += ", " + Chosen(words.diameter) + CatalogueFor(listing.brand, listing.shimSize).diameterText +
-            Chosen(words.millimetres);
+    if (listing.shimSetName.empty()) {
+        text += Chosen(words.brand) + Pick(plan_listing_words::kBrandNames, listing.brand);
+        text += ", " + Chosen(words.diameter)
+                + CatalogueFor(listing.brand, listing.shimSize).diameterText + Chosen(words.millimetres);
+    } else {
+        text += Chosen(words.shimSet) + listing.shimSetName;
+        text += ", " + Chosen(words.diameter) + listing.shimSetDiameter + Chosen(words.millimetres);
+    }
     text += ", " + Chosen(words.cylinders) + std::to_string(listing.cylinderCount) + "\n";
     text += Chosen(words.selectionTitle) + Pick(words.selectionModes, listing.selectionMode) + "\n";
     text += Chosen(words.removedTitle) +

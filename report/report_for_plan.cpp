@@ -1,5 +1,6 @@
 #include "report/report_for_plan.h"
 
+#include "core/catalogue_in_force.h"
 #include "core/number_text.h"
 #include "report/report_file.h"
 
@@ -29,12 +30,16 @@ ReportData ReportDataForPlan(const ValveSet& valveSet, const FittingPlan& plan, 
     data.plan = reportPlan;
     data.shownBrand = shownBrand;
     data.shownShimSize = shownShimSize;
+    // With a shim set in force the set gives every thickness; a maker's
+    // catalogue is the plan's brand.
+    const CatalogueInForce catalogue = data.shimSet ? CatalogueInForce(data.shimSet)
+                                                    : CatalogueInForce(planBrand, shownShimSize);
     data.dateText = ReportDateText(moment.date(), locale).toStdString();
     data.timeText = ReportTimeText(moment.time(), locale).toStdString();
     for (const NewShimRow& newShim : plan.rows.newShims)
-        data.newShimRows.push_back(ReportRow(NewShimRowTexts(newShim, planBrand, data.language)));
+        data.newShimRows.push_back(ReportRow(NewShimRowTexts(newShim, catalogue, data.language)));
     for (const InterchangeRow& interchange : plan.rows.interchanges) {
-        ReportListRow row = ReportRow(InterchangeRowTexts(interchange, planBrand, data.language));
+        ReportListRow row = ReportRow(InterchangeRowTexts(interchange, catalogue, data.language));
         row.fromSpareBox = IsFromSpareBox(interchange);
         row.measuredThickness = interchange.measuredThickness;
         data.interchangeRows.push_back(row);

@@ -281,6 +281,24 @@ static_assert(CharCount(kEnglish.deviationBeforeLabel) == 15 &&
 static_assert(CharCount(kEnglish.installLabel) == 19 && CharCount(kRussian.installLabel) == 19);
 static_assert(CharCount(kEnglish.deviationAfterLabel) == 18 &&
               CharCount(kRussian.deviationAfterLabel) == 18);
+// The three lines that name a shim set of the mechanic's in place of the
+// brand, its catalogue and diameter: "Shim set: <name>", "Shims from 1.2mm
+// to 3.5mm, 93 in the set", "Shim diameter is 7.48mm".
+struct ShimSetPhrases {
+    std::string_view name;
+    std::string_view rangeFrom;
+    std::string_view rangeTo;
+    std::string_view countBefore;
+    std::string_view countAfter;
+    std::string_view diameter;
+    std::string_view millimetres;
+};
+
+inline constexpr ShimSetPhrases kEnglishShimSet{
+    "Shim set: ", "Shims from ", "mm to ", "mm, ", " in the set", "Shim diameter is ", "mm"};
+inline constexpr ShimSetPhrases kRussianShimSet{
+    "Набор шайб: ", "Шайбы в диапазоне от ", "мм до ", "мм, ", " шт. в наборе", "Диаметр шайб ", "мм"};
+
 static_assert(CharCount(kEnglish.interchangeHeader) == 75 &&
               CharCount(kRussian.interchangeHeader) == 71);
 static_assert(CharCount(kEnglish.newShimHeader) == 74 && CharCount(kRussian.newShimHeader) == 70);

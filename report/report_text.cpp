@@ -1,12 +1,14 @@
 #include "report/report_text.h"
 
 #include "core/number_text.h"
+#include "core/catalogue_in_force.h"
 #include "core/shim_numbers.h"
 #include "calc/cell_texts.h"
 #include "report/report_phrases.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -133,10 +135,11 @@ void AddTableAfter(Lines& lines, const Phrases& phrases, const ReportData& data)
 // A list line of 78 characters. The thickness is the measured one of a typed
 // shim, else worked out afresh from the shim number with the brand now in
 // force, not read from the window's grid.
-std::string ListLine(const ReportListRow& row, Brand brandInForce)
+std::string ListLine(const ReportListRow& row, const CatalogueInForce& catalogue)
 {
-    const long double thickness = row.measuredThickness.value_or(
-        ShimNumberToThickness(ParseInteger(row.shimNumberText), brandInForce));
+    const long double thickness = row.measuredThickness
+                                      ? *row.measuredThickness
+                                      : catalogue.ThicknessOf(ParseInteger(row.shimNumberText));
     std::string line = PadCell(row.firstText);
     line.append(5, ' ');
     line += PadCell(row.shimNumberText);
@@ -148,15 +151,31 @@ std::string ListLine(const ReportListRow& row, Brand brandInForce)
 
 void AddListSection(Lines& lines, std::string_view title, int underlineLength,
                     std::string_view header, const std::vector<ReportListRow>& rows,
-                    Brand brandInForce)
+                    const CatalogueInForce& catalogue)
 {
     lines.add(title);
     lines.add(std::string(static_cast<std::size_t>(underlineLength), '_'));
     lines.add(header);
     lines.addEmpty(1);
     for (const ReportListRow& row : rows)
-        lines.add(ListLine(row, brandInForce));
+        lines.add(ListLine(row, catalogue));
     lines.addEmpty(2);
+}
+
+void AddShimSetLines(Lines& lines, const ShimSet& set, UiLanguage language)
+{
+    const report_phrases::ShimSetPhrases& words = language == UiLanguage::English
+                                                      ? report_phrases::kEnglishShimSet
+                                                      : report_phrases::kRussianShimSet;
+    const auto millimetres = [](std::int32_t micrometres) {
+        return GeneralNumberText(static_cast<long double>(micrometres) / 1000.0L);
+    };
+    lines.add(std::string(words.name) + set.name);
+    lines.add(std::string(words.rangeFrom) + millimetres(set.shims.front().thickness)
+              + std::string(words.rangeTo) + millimetres(set.shims.back().thickness)
+              + std::string(words.countBefore) + std::to_string(set.shims.size())
+              + std::string(words.countAfter));
+    lines.add(std::string(words.diameter) + set.diameterText + std::string(words.millimetres));
 }
 
 void AddSettings(Lines& lines, const Phrases& phrases, const ReportData& data)
@@ -168,7 +187,9 @@ void AddSettings(Lines& lines, const Phrases& phrases, const ReportData& data)
     lines.addEmpty(1);
 
     // A brand selector that names no brand leaves out all three lines.
-    if (data.shownBrand) {
+    if (data.shimSet) {
+        AddShimSetLines(lines, *data.shimSet, data.language);
+    } else if (data.shownBrand) {
         const auto brand = static_cast<std::size_t>(*data.shownBrand);
         const auto& catalogue =
             phrases.catalogueLines.at(brand).at(static_cast<std::size_t>(data.shownShimSize));
@@ -192,6 +213,13 @@ void AddSettings(Lines& lines, const Phrases& phrases, const ReportData& data)
     }
 }
 
+CatalogueInForce CatalogueInForceOf(const ReportData& data)
+{
+    if (data.shimSet && !data.shimSet->shims.empty())
+        return CatalogueInForce(data.shimSet);
+    return CatalogueInForce(data.brandInForce, 0); // the brand alone gives the thickness
+}
+
 } // namespace
 
 ReportData ReportDataFrom(const ValveSet& valveSet)
@@ -206,6 +234,7 @@ ReportData ReportDataFrom(const ValveSet& valveSet)
     data.shownBrand = settings.brand;
     data.shownShimSize = settings.shimSize;
     data.brandInForce = settings.brand;
+    data.shimSet = settings.shimSet;
     data.cylinderCount = settings.cylinderCount;
     data.selectionMode = settings.selectionMode;
     data.allNew = settings.allNew;
@@ -256,13 +285,13 @@ std::vector<std::string> ResultsReportLines(const ReportData& data)
     if (!interchangeRows.empty()) {
         AddListSection(lines, phrases.interchangeTitle,
                        report_phrases::kInterchangeUnderlineLength, phrases.interchangeHeader,
-                       interchangeRows, data.brandInForce);
+                       interchangeRows, CatalogueInForceOf(data));
     }
     lines.addEmpty(2);
 
     if (!data.newShimRows.empty()) {
         AddListSection(lines, phrases.newShimTitle, report_phrases::kNewShimUnderlineLength,
-                       phrases.newShimHeader, data.newShimRows, data.brandInForce);
+                       phrases.newShimHeader, data.newShimRows, CatalogueInForceOf(data));
     } else {
         lines.add(phrases.noPurchaseFirst);
         lines.add(phrases.noPurchaseSecond);

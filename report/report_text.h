@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/settings.h"
+#include "core/shim_set.h"
 #include "core/slots.h"
 #include "core/valve_set.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +49,9 @@ struct ReportData {
     std::optional<Brand> shownBrand;
     int shownShimSize = 0;
     Brand brandInForce = Brand::Honda; // for the thicknesses of the list lines
+    // The mechanic's shim set in force: named in place of the brand lines, and
+    // the thicknesses of the list lines are its own.
+    std::shared_ptr<const ShimSet> shimSet;
 
     int cylinderCount = 4;
     SelectionMode selectionMode = SelectionMode::OutOfToleranceOnly;

@@ -82,6 +82,15 @@ private slots:
 };
 
 // The real binary with no display in its environment.
+// --shim-sets, --plan with --shim-set, and jobs that carry their shim set.
+class CommandLineShimSetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsTheUsersSetsThenTheShippedKits();
+    void plansAJobWithASetFile();
+    void refusals();
+};
+
 class CommandLineProcessTest : public QObject {
     Q_OBJECT
 private slots:

@@ -29,6 +29,10 @@ int main(int argc, char** argv)
         failed += QTest::qExec(&sheet, argc, argv);
     }
     {
+        korvane::testing::CommandLineShimSetTest shimSets;
+        failed += QTest::qExec(&shimSets, argc, argv);
+    }
+    {
         korvane::testing::CommandLineProcessTest process;
         failed += QTest::qExec(&process, argc, argv);
     }

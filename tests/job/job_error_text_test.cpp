@@ -95,10 +95,10 @@ TEST(JobErrorText, NamesTheKeyWhatIsAllowedAndWhatTheFileHolds)
         {"too large", ErrorOf(QByteArray(kMaxJobFileBytes + 1, ' ')),
          "(file): larger than 1 MiB (1048576 bytes), the limit for a job file",
          "(file): больше 1 МиБ (1048576 байт) — предела для файла задания"},
-        {"unreadable", JobError{JobErrorKind::Unreadable, kWholeFileKey, {}, "No such file or directory", {}, 0, 0, 0, {}, 0},
+        {"unreadable", JobError{JobErrorKind::Unreadable, kWholeFileKey, {}, "No such file or directory", {}, 0, 0, 0, {}, 0, {}},
          "(file): cannot be read: No such file or directory",
          "(file): не удаётся прочитать: No such file or directory"},
-        {"unwritable", JobError{JobErrorKind::Unwritable, kWholeFileKey, {}, "Permission denied", {}, 0, 0, 0, {}, 0},
+        {"unwritable", JobError{JobErrorKind::Unwritable, kWholeFileKey, {}, "Permission denied", {}, 0, 0, 0, {}, 0, {}},
          "(file): cannot be written: Permission denied", "(file): не удаётся записать: Permission denied"},
     };
     for (const TextCase& c : cases) {

@@ -54,5 +54,25 @@ TEST(CheckValvesOfJob, FollowsTheJobsPlanAndSpareBox)
     EXPECT_EQ(CheckValvesOfJob(job)[0].fittedThickness, 1275);
 }
 
+// A numbered kit whose numbers do not follow the thickness: the fitted
+// shim's thickness is the kit's, never a maker's reading of its number.
+TEST(CheckValvesOfJob, TakesTheFittedThicknessFromTheJobsShimSet)
+{
+    Job job = OneCylinderJob();
+    job.shimSet = ShimSet{"Bucket kit", "13.00", {{7, 1250, ""}, {3, 1275, ""}, {9, 1300, ""}, {5, 1325, ""}}};
+    for (SlotInputs& valve : job.valves)
+        valve = {valve.measuredText, "7", "1.250"}; // the kit's numbers everywhere
+    job.valves[1] = {"0.25", "7", "1.250"};
+    CheckValve valve = CheckValvesOfJob(job)[0];
+    EXPECT_EQ(valve.installedThickness, 1250);
+    EXPECT_EQ(valve.fittedShim, 9);
+    EXPECT_EQ(valve.fittedThickness, 1300);
+    job.spares = {{3, 1}};
+    job.plan = PlanStrategy::FewerPurchases;
+    valve = CheckValvesOfJob(job)[0];
+    EXPECT_EQ(valve.fittedShim, 3);
+    EXPECT_EQ(valve.fittedThickness, 1275);
+}
+
 } // namespace
 } // namespace korvane::logbook_test

@@ -29,6 +29,47 @@ TEST(SpareBoxFromTray, TakesTheCataloguesThicknessesOfItsDiameter)
     EXPECT_TRUE(SpareBoxFromTray(tray, Brand::Honda, 2).entries.empty());
 }
 
+// A numbered kit of 13.00 mm whose numbers do not follow the thickness.
+ShimSet NumberedKit()
+{
+    return {"Bucket kit", "13.00", {{7, 1250, ""}, {3, 1275, ""}, {9, 1300, ""}, {5, 1325, ""}}};
+}
+
+// A job planned with the kit: exhaust I 0.25 over the kit's 7 (1.250 mm).
+Job KitJob()
+{
+    Job job = OneCylinderJob();
+    job.shimSet = NumberedKit();
+    for (SlotInputs& valve : job.valves)
+        valve = {valve.measuredText, "7", "1.250"}; // the kit's numbers everywhere
+    job.valves[1] = {"0.25", "7", "1.250"};
+    return job;
+}
+
+TEST(SpareBoxFromTray, TakesAShimSetsThicknessesOfItsDiameterByNumber)
+{
+    const std::vector<TrayShim> tray = {
+        {QStringLiteral("13.00"), 1275, 2},
+        {QStringLiteral("13.00"), 1300, 1},
+        {QStringLiteral("13.00"), 1310, 1}, // no shim of the kit has it
+        {k748, 1250, 4},                    // another diameter
+    };
+    const std::vector<SpareBoxEntry> expected = {{3, 2}, {9, 1}};
+    EXPECT_EQ(SpareBoxFromTray(tray, CatalogueOfJob(KitJob())).entries, expected);
+}
+
+// With a shim set the kit's thicknesses and diameter move through the tray,
+// never a maker's reading of the same numbers.
+TEST(TrayChangesOfJob, UsesTheJobsShimSet)
+{
+    Job job = KitJob();
+    job.spares = {{3, 1}};
+    job.plan = PlanStrategy::FewerPurchases;
+    const QString k1300 = QStringLiteral("13.00");
+    const std::vector<TrayChange> expected = {{k1300, 1275, -1}, {k1300, 1250, 1}};
+    EXPECT_EQ(TrayChangesOfJob(job), expected);
+}
+
 TEST(TrayChangesOfJob, TakesTheFittedBoxShimsAndPutsTheUnusedRemovedOnes)
 {
     struct Case {

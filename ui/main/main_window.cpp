@@ -152,7 +152,8 @@ ValveSet& TForm1::currentValveSet()
 std::optional<Brand> TForm1::shownBrand() const
 {
     const int item = brandSelector_->selectedItem();
-    if (item < 0)
+    // A shim set names itself in the report in place of a brand.
+    if (item < 0 || item >= kBrandCount)
         return std::nullopt;
     return static_cast<Brand>(item);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings.h"
+#include "core/shim_set.h"
 #include "core/slots.h"
 
 #include "core/valve_set.h"
@@ -130,6 +131,15 @@ private:
     void ComboBox17Click();
     void ComboBox17Change();
     void ShowBrandLook(Brand brand);
+    // The mechanic's shim sets in the brand selector, after the four makers
+    // (main_window_shim_sets.cpp).
+    void BuildShimSetControls();
+    void FillBrandSelector();
+    const ShimSet* ShimSetOfItem(int item) const;
+    int ItemOfShimSet(const ShimSet& set);
+    void ShowShimSetLook(const ShimSet& set);
+    void OpenShimSetsDialog();
+    void OfferToStoreJobsShimSet(const ShimSet& set);
     void ApplyCatalogue();
     void RadioGroup2Click(int item);
     int CylinderCountShown() const;
@@ -141,6 +151,7 @@ private:
         Job shown;
         Brand brandInForce = Brand::Honda;
         int shimSizeInForce = 0;
+        std::optional<ShimSet> shimSetInForce;
         friend bool operator==(const RecalculationInputs&, const RecalculationInputs&) = default;
     };
 
@@ -211,6 +222,12 @@ private:
     QMenu* blankSheetMenu_ = nullptr;
     SheetDialogs sheetDialogs_ = StandardSheetDialogs();
     QPushButton* logbookButton_ = nullptr;
+    QPushButton* shimSetsButton_ = nullptr;
+    // The set's name where the logo of a brand would be.
+    QLabel* shimSetLogo_ = nullptr;
+    // The sets the brand selector lists after the makers: the stored ones,
+    // then those of jobs opened this session that are not stored.
+    std::vector<std::shared_ptr<const ShimSet>> shimSets_;
 
     CompanionWindows* companions_ = nullptr;
 

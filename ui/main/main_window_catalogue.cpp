@@ -5,6 +5,7 @@
 
 #include "ui/main/main_window.h"
 
+#include "core/catalogue_in_force.h"
 #include "core/shim_catalogue.h"
 #include "ui/kit/general_error.h"
 #include "ui/kit/clickable_picture.h"
@@ -45,12 +46,16 @@ void TForm1::ComboBox17Click()
     const int item = brandSelector_->selectedItem();
     if (item < 0)
         return;
+    if (const ShimSet* set = ShimSetOfItem(item))
+        return ShowShimSetLook(*set);
     ShowBrandLook(static_cast<Brand>(item));
 }
 
 void TForm1::ShowBrandLook(Brand brand)
 {
-    const int sizeIndex = shimSizeGroup_->itemIndex();
+    // Back from a shim set, the size group had one item: the first size.
+    const int sizeIndex = shimSetLogo_->isVisible() ? 0 : shimSizeGroup_->itemIndex();
+    shimSetLogo_->hide();
     for (int shown = 0; shown < kBrandCount; ++shown)
         logos_[static_cast<std::size_t>(shown)]->setVisible(shown == static_cast<int>(brand));
     shimSizeGroup_->setItems({QStringLiteral("7.48"), QStringLiteral("9.48"),
@@ -65,6 +70,15 @@ void TForm1::ComboBox17Change()
 {
     if (!brandSelector_->hasSelectedItem())
         brandSelector_->selectItem(static_cast<int>(Brand::Honda));
+    if (const ShimSet* set = ShimSetOfItem(brandSelector_->selectedItem())) {
+        const auto& chosen = shimSets_[static_cast<std::size_t>(brandSelector_->selectedItem() - kBrandCount)];
+        if (!shimSetLogo_->isVisible() || shimSetLogo_->text() != QString::fromStdString(set->name))
+            ShowShimSetLook(*set);
+        valveSet_.settings.shimSet = chosen;
+        ApplyCatalogue();
+        return;
+    }
+    valveSet_.settings.shimSet.reset();
     const auto brand = static_cast<Brand>(brandSelector_->selectedItem());
     // A brand chosen by typing, or the fallback to Honda, has had no pick to
     // show its logo and diameters; show them now so that the window shows the
@@ -79,13 +93,13 @@ void TForm1::ComboBox17Change()
 void TForm1::ApplyCatalogue()
 {
     CalcSettings& settings = valveSet_.settings;
-    settings.shimSize = shimSizeGroup_->itemIndex();
-    const CatalogueEntry& entry = CatalogueFor(settings.brand, settings.shimSize);
-    settings.minThickness = entry.minThickness;
-    settings.maxThickness = entry.maxThickness;
+    settings.shimSize = settings.shimSet ? 0 : shimSizeGroup_->itemIndex();
+    const CatalogueInForce catalogue = CatalogueInForce::Of(settings);
+    settings.minThickness = catalogue.MinThickness();
+    settings.maxThickness = catalogue.MaxThickness();
 
     QStringList items{QString::fromLatin1(kBlankItem)};
-    for (const ShimNumber number : entry.selectorNumbers)
+    for (const ShimNumber number : catalogue.SelectorNumbers())
         items << QString::number(number);
     // The sixteen selectors share one list: refilling one refills them all,
     // keeping each one's text and running none of its rules.

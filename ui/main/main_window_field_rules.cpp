@@ -4,6 +4,8 @@
 
 #include "ui/main/main_window.h"
 
+#include "core/catalogue_in_force.h"
+
 #include "core/number_text.h"
 #include "core/shim_numbers.h"
 #include "ui/kit/general_error.h"
@@ -78,7 +80,10 @@ void TForm1::ShimNumberSelectorChange(int slot)
     if (selector->shownText() != QString::fromLatin1(kBlankItem)) {
         thicknessField->setEnabled(false);
         const ShimNumber number = ParseInteger(selector->shownText().toStdString());
-        Write(thicknessField, ThicknessText(ShimNumberToThickness(number, valveSet_.settings.brand)));
+        const CatalogueInForce catalogue = CatalogueInForce::Of(valveSet_.settings);
+        // A set knows its own numbers only; the selectors list nothing else.
+        if (!catalogue.shimSet() || catalogue.Has(number))
+            Write(thicknessField, ThicknessText(catalogue.ThicknessOf(number)));
     } else {
         thicknessField->setEnabled(true);
     }

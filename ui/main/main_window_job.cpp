@@ -5,6 +5,7 @@
 #include "ui/main/main_window.h"
 
 #include "core/catalogue_fit.h"
+#include "core/catalogue_in_force.h"
 #include "core/field_rules.h"
 #include "core/number_text.h"
 #include "core/shim_catalogue.h"
@@ -97,6 +98,11 @@ Job TForm1::JobShown() const
     Job job;
     job.brand = brandSelector_->hasSelectedItem() ? static_cast<Brand>(brandSelector_->selectedItem()) : Brand::Honda;
     job.shimSize = std::clamp(shimSizeGroup_->itemIndex(), 0, kShimSizeCount - 1);
+    if (const ShimSet* set = ShimSetOfItem(brandSelector_->selectedItem())) {
+        job.brand = Brand::Honda;
+        job.shimSize = 0;
+        job.shimSet = *set;
+    }
     job.nominalExhaustText = NominalRule(TextOf(nominalExhaustField_), "0.20");
     job.nominalIntakeText = NominalRule(TextOf(nominalIntakeField_), "0.15");
     job.toleranceDigitExhaustText = ToleranceRule(TextOf(toleranceExhaustField_));
@@ -105,7 +111,9 @@ Job TForm1::JobShown() const
     job.allNew = allNewBox_->isChecked();
     job.cylinderCount = CylinderCountShown();
 
-    const CatalogueEntry& catalogue = CatalogueFor(job.brand, job.shimSize);
+    const CatalogueInForce catalogue = job.shimSet
+                                           ? CatalogueInForce(std::make_shared<const ShimSet>(*job.shimSet))
+                                           : CatalogueInForce(job.brand, job.shimSize);
     for (int slot = 1; slot <= kSlots; ++slot) {
         const SlotControls& controls = slots_[slot];
         SlotInputs inputs;
@@ -119,7 +127,7 @@ Job TForm1::JobShown() const
     // A job file's box holds numbers of its own catalogue only, in the box's
     // order; the others stay in the window's box, unused, and are not saved.
     std::copy_if(spareShims_.begin(), spareShims_.end(), std::back_inserter(job.spares),
-                 [&job](const SpareBoxEntry& entry) { return InCatalogue(entry.shim, job.brand, job.shimSize); });
+                 [&catalogue](const SpareBoxEntry& entry) { return catalogue.Has(entry.shim); });
     return job;
 }
 
@@ -127,9 +135,17 @@ Job TForm1::JobShown() const
 // first, so that the lists are right, then the settings, then each valve.
 void TForm1::ShowJob(const Job& job)
 {
-    brandSelector_->selectItem(static_cast<int>(job.brand));
-    ShowBrandLook(job.brand);
-    shimSizeGroup_->setItemIndex(job.shimSize);
+    if (job.shimSet) {
+        const int item = ItemOfShimSet(*job.shimSet);
+        brandSelector_->selectItem(item);
+        ShowShimSetLook(*job.shimSet);
+        valveSet_.settings.shimSet = shimSets_[static_cast<std::size_t>(item - kBrandCount)];
+    } else {
+        brandSelector_->selectItem(static_cast<int>(job.brand));
+        ShowBrandLook(job.brand);
+        shimSizeGroup_->setItemIndex(job.shimSize);
+        valveSet_.settings.shimSet.reset();
+    }
     valveSet_.settings.brand = job.brand;
     ApplyCatalogue();
 
@@ -144,7 +160,7 @@ void TForm1::ShowJob(const Job& job)
     cylinderGroup_->setItemIndex(cylinderItem);
     RadioGroup2Click(cylinderItem);
 
-    const CatalogueEntry& catalogue = CatalogueFor(job.brand, job.shimSize);
+    const std::vector<ShimNumber> numbers = CatalogueInForce::Of(valveSet_.settings).SelectorNumbers();
     for (int slot = 1; slot <= kSlots; ++slot) {
         const SlotInputs& inputs = job.valves[slot];
         const SlotControls& controls = slots_[slot];
@@ -154,7 +170,6 @@ void TForm1::ShowJob(const Job& job)
             controls.thicknessField->setFieldText(QString::fromStdString(inputs.thicknessText));
         } else {
             const ShimNumber number = ParseInteger(inputs.shimNumberText);
-            const auto& numbers = catalogue.selectorNumbers;
             const auto found = std::find(numbers.begin(), numbers.end(), number);
             controls.shimNumberSelector->selectItem(1 + static_cast<int>(found - numbers.begin()));
         }
@@ -173,9 +188,12 @@ bool TForm1::OpenJobFile(const QString& path)
                                    + QString::fromStdString(JobErrorText(*error, language())));
         return false;
     }
-    ShowJob(std::get<Job>(reading));
+    const Job& job = std::get<Job>(reading);
+    ShowJob(job);
     Button1Click();
     TakeJobFile(path);
+    if (job.shimSet)
+        OfferToStoreJobsShimSet(*job.shimSet);
     return true;
 }
 
@@ -214,8 +232,9 @@ bool TForm1::SaveJobTo(const QString& path)
         return false;
     }
     TakeJobFile(path);
-    const std::vector<SpareBoxEntry> leftOut =
-        UnusableSpareEntries(SpareBox{spareShims_}, job.brand, job.shimSize);
+    const std::vector<SpareBoxEntry> leftOut = UnusableSpareEntries(
+        SpareBox{spareShims_}, job.shimSet ? CatalogueInForce(std::make_shared<const ShimSet>(*job.shimSet))
+                                           : CatalogueInForce(job.brand, job.shimSize));
     if (!leftOut.empty()) {
         QStringList numbers;
         for (const SpareBoxEntry& entry : leftOut)

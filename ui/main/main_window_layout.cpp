@@ -334,6 +334,7 @@ void TForm1::BuildButtons()
     logbookButton_ = new QPushButton(this);
     logbookButton_->setObjectName("LogbookButton");
     logbookButton_->setGeometry(790, 680, 89, 21);
+    BuildShimSetControls();
 }
 
 // Settings, then the cylinder groups 1 to 4, then the two buttons. The
@@ -363,6 +364,8 @@ void TForm1::ApplyTabOrder()
     }
     order.push_back(recalculateButton_);
     order.push_back(selectionButton_);
+    // Before the file buttons, so that the blank sheet's stays the last.
+    order.push_back(shimSetsButton_);
     order.push_back(openJobButton_);
     order.push_back(saveJobButton_);
     order.push_back(logbookButton_);

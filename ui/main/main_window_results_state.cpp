@@ -95,6 +95,10 @@ TForm1::RecalculationInputs TForm1::InputsShown() const
     }
     inputs.brandInForce = valveSet_.settings.brand;
     inputs.shimSizeInForce = valveSet_.settings.shimSize;
+    if (valveSet_.settings.shimSet)
+        inputs.shimSetInForce = *valveSet_.settings.shimSet;
+    if (const ShimSet* set = ShimSetOfItem(brandSelector_->selectedItem()))
+        shown.shimSet = *set;
     return inputs;
 }
 

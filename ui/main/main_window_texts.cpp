@@ -74,6 +74,7 @@ const std::vector<LanguageText>& MainWindowCaptions()
         {{"SaveJobButton"}, "Сохранить…", "Save…"},
         {{"BlankSheetButton"}, "Бланк замера…", "Blank sheet…"},
         {{"LogbookButton"}, "Журнал…", "Logbook…"},
+        {{"ShimSetsButton"}, "Наборы шайб…", "Shim sets…"},
     });
     return captions;
 }
@@ -139,6 +140,8 @@ const std::vector<LanguageText>& MainWindowHints()
          "напечатать или сохранить как PDF",
          "A blank sheet with the engine map to write the clearances and shim numbers in while measuring: "
          "print it or save it as PDF"},
+        {{"ShimSetsButton"}, "Свои наборы шайб для любых двигателей: создать, изменить, импорт и экспорт; выбираются в списке марок",
+         "Your own shim sets for any engine: create, edit, import and export; chosen in the brand list"},
         {{"LogbookButton"}, "Журнал двигателей: все проверки, дрейф зазоров, запись этого задания",
          "Engine logbook: every check, the drift of the clearances, recording this job"},
     });

@@ -64,6 +64,8 @@ void TForm3::SpareShimsButtonClick()
 {
     const CalcSettings& settings = opened_.settings;
     TForm4 dialog(source_.spareShims(), settings.brand, settings.shimSize, language_, this);
+    if (settings.shimSet)
+        dialog.UseShimSet(settings.shimSet);
     // A language switched while the dialog is open reaches it too.
     openDialog_ = &dialog;
     const auto forget = qScopeGuard([this] { openDialog_ = nullptr; });
@@ -114,7 +116,7 @@ void TForm3::ShowPlan()
     for (const InterchangeRow& interchange : plan_.rows.interchanges) {
         if (!interchange.measuredThickness)
             continue;
-        const RowTexts texts = InterchangeRowTexts(interchange, settings.brand, language_);
+        const RowTexts texts = InterchangeRowTexts(interchange, CatalogueInForce::Of(settings), language_);
         hints[interchange.toSlot] = QString::fromStdString(texts[0] + ", " + texts[1] + ",")
                                     + QString::fromStdString(texts[2]);
     }
@@ -124,11 +126,11 @@ void TForm3::ShowPlan()
     ClearRows(interchanges_);
     int row = 1;
     for (const InterchangeRow& interchange : plan_.rows.interchanges)
-        WriteRow(interchanges_, row++, InterchangeRowTexts(interchange, settings.brand, language_),
+        WriteRow(interchanges_, row++, InterchangeRowTexts(interchange, CatalogueInForce::Of(settings), language_),
                  interchange.colour);
     row = 1;
     for (const NewShimRow& newShim : plan_.rows.newShims)
-        WriteRow(newShims_, row++, NewShimRowTexts(newShim, settings.brand, language_),
+        WriteRow(newShims_, row++, NewShimRowTexts(newShim, CatalogueInForce::Of(settings), language_),
                  newShim.colour);
 
     ShowMemo();

@@ -145,7 +145,9 @@ void TForm4::ShowSpares(int currentRow)
     for (const SpareBoxEntry& entry : spares_) {
         QString text = QString::fromUtf8(texts.entry).arg(entry.shim).arg(entry.count);
         auto* item = new QListWidgetItem(list_);
-        if (!InCatalogue(entry.shim, brand_, shimSize_)) {
+        const bool inCatalogue = shimSet_ ? CatalogueInForce(shimSet_).Has(entry.shim)
+                                          : InCatalogue(entry.shim, brand_, shimSize_);
+        if (!inCatalogue) {
             text += QLatin1Char(' ') + QString::fromUtf8(texts.notInCatalogue);
             item->setForeground(greyed);
         }
@@ -183,9 +185,19 @@ void TForm4::RemoveClick()
     ShowSpares(std::min(row, static_cast<int>(spares_.size()) - 1));
 }
 
+void TForm4::UseShimSet(std::shared_ptr<const ShimSet> set)
+{
+    shimSet_ = std::move(set);
+    number_->clear();
+    for (const SetShim& shim : shimSet_->shims)
+        number_->addItem(QString::number(shim.number), shim.number);
+    ShowSpares(list_->currentRow());
+}
+
 void TForm4::FromTrayClick()
 {
-    if (auto fromTray = SparesFromTray(brand_, shimSize_, language_, this)) {
+    const CatalogueInForce catalogue = shimSet_ ? CatalogueInForce(shimSet_) : CatalogueInForce(brand_, shimSize_);
+    if (auto fromTray = SparesFromTray(catalogue, language_, this)) {
         spares_ = std::move(*fromTray);
         ShowSpares(spares_.empty() ? -1 : 0);
     }

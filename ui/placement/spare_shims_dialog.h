@@ -1,10 +1,12 @@
 #pragma once
 
 #include "calc/spare_box.h"
+#include "core/shim_set.h"
 #include "core/settings.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -35,6 +37,11 @@ public:
     // Relabels the dialog; its entries and fields stay.
     void ApplyLanguage(UiLanguage language);
 
+    // With the mechanic's shim set in force: the number box offers the set's
+    // numbers, entries the set lacks are marked, and the tray offers its
+    // shims of the set's diameter and thicknesses.
+    void UseShimSet(std::shared_ptr<const ShimSet> set);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,6 +58,7 @@ private:
     std::vector<SpareBoxEntry> spares_;
     Brand brand_;
     int shimSize_;
+    std::shared_ptr<const ShimSet> shimSet_;
     UiLanguage language_;
 
     QLabel* listLabel_ = nullptr;

@@ -26,7 +26,7 @@ const char* FromTrayButtonHint(UiLanguage language)
                  "которые есть в каталоге (лоток журнала).";
 }
 
-std::optional<std::vector<SpareBoxEntry>> SparesFromTray(Brand brand, int shimSize, UiLanguage language,
+std::optional<std::vector<SpareBoxEntry>> SparesFromTray(const CatalogueInForce& catalogue, UiLanguage language,
                                                          QWidget* parent)
 {
     const auto warn = [&](const LogbookError& error) {
@@ -49,7 +49,7 @@ std::optional<std::vector<SpareBoxEntry>> SparesFromTray(Brand brand, int shimSi
         warn(*error);
         return std::nullopt;
     }
-    return SpareBoxFromTray(std::get<std::vector<TrayShim>>(tray), brand, shimSize).entries;
+    return SpareBoxFromTray(std::get<std::vector<TrayShim>>(tray), catalogue).entries;
 }
 
 } // namespace korvane

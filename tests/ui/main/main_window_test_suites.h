@@ -12,5 +12,6 @@ int RunLanguageTests(int argc, char** argv);
 int RunJobFileTests(int argc, char** argv);
 int RunResultsStateTests(int argc, char** argv);
 int RunBlankSheetTests(int argc, char** argv);
+int RunShimSetsTests(int argc, char** argv);
 
 } // namespace korvane::testing

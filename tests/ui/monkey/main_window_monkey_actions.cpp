@@ -301,11 +301,13 @@ MainWindowMonkey::Outcome MainWindowMonkey::clickLogo()
 MainWindowMonkey::Outcome MainWindowMonkey::pressEnter()
 {
     QWidget* target = focused() ? focused() : &window_;
-    // The job buttons open file dialogs, and the blank sheet's button a menu
-    // of print and file dialogs, which this user does not drive (the job-file
-    // and blank-sheet tests do): it moves on instead.
+    // The job buttons open file dialogs, the blank sheet's button a menu
+    // of print and file dialogs, and the shim sets button its modal dialog,
+    // which this user does not drive (the job-file, blank-sheet and shim-set
+    // tests do): it moves on instead.
     if (target->objectName() == QLatin1String("OpenJobButton") || target->objectName() == QLatin1String("SaveJobButton")
-        || target->objectName() == QLatin1String("BlankSheetButton"))
+        || target->objectName() == QLatin1String("BlankSheetButton")
+        || target->objectName() == QLatin1String("ShimSetsButton"))
         return pressTab();
     Outcome outcome;
     outcome.byEnter = true;

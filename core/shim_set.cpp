@@ -1,0 +1,240 @@
+#include "core/shim_set.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+namespace korvane {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Characters of a UTF-8 text, counting each lead byte once.
+std::size_t Characters(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+    }));
+}
+
+bool HasControlCharacter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char byte) {
+        const auto c = static_cast<unsigned char>(byte);
+        return c < 0x20U || c == 0x7FU;
+    });
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+std::string ShimKey(std::size_t index, const char* member)
+{
+    return "shims[" + std::to_string(index) + "]." + member;
+}
+
+std::optional<ShimSetProblem> ShimProblem(const ShimSet& set, std::size_t i)
+{
+    const SetShim& shim = set.shims[i];
+    if (shim.number < 1 || shim.number > kShimSetMaxNumber)
+        return ShimSetProblem{ShimKey(i, "number"), "expected a whole number from 1 to "
+                                                        + std::to_string(kShimSetMaxNumber)
+                                                        + ", found " + std::to_string(shim.number)};
+    for (std::size_t j = 0; j < i; ++j) {
+        if (set.shims[j].number == shim.number)
+            return ShimSetProblem{ShimKey(i, "number"), "shim number " + std::to_string(shim.number)
+                                                            + " is also shims["
+                                                            + std::to_string(j) + "]"};
+    }
+    if (shim.thickness < kShimSetMinThickness || shim.thickness > kShimSetMaxThickness)
+        return ShimSetProblem{ShimKey(i, "thickness"),
+                              "expected 0.500 to 9.999 mm, found " + SetThicknessText(shim.thickness)};
+    if (i > 0 && shim.thickness <= set.shims[i - 1].thickness)
+        return ShimSetProblem{ShimKey(i, "thickness"),
+                              "expected more than the shim before, "
+                                  + SetThicknessText(set.shims[i - 1].thickness) + ", found "
+                                  + SetThicknessText(shim.thickness)};
+    if (const auto problem = ShimSetPartNumberProblem(shim.partNumber))
+        return ShimSetProblem{ShimKey(i, "partNumber"), *problem};
+    return std::nullopt;
+}
+
+} // namespace
+
+bool IsMakerName(std::string_view name)
+{
+    static constexpr std::array<std::string_view, 4> kMakers{"Honda", "Yamaha", "Kawasaki", "Suzuki"};
+    const std::string_view trimmed = Trimmed(name);
+    return std::any_of(kMakers.begin(), kMakers.end(),
+                       [trimmed](std::string_view maker) { return EqualIgnoringAsciiCase(trimmed, maker); });
+}
+
+std::optional<std::string> ShimSetNameProblem(std::string_view name)
+{
+    const std::size_t characters = Characters(name);
+    if (Trimmed(name).empty())
+        return "expected a name of 1 to 60 characters, found none";
+    if (characters > kShimSetNameMaxCharacters)
+        return "expected a name of 1 to 60 characters, found " + std::to_string(characters);
+    if (HasControlCharacter(name))
+        return std::string("expected printable characters, found a control character");
+    if (Trimmed(name).size() != name.size())
+        return std::string("expected a name without blanks at its ends");
+    if (IsMakerName(name))
+        return "'" + std::string(name) + "' is a maker's catalogue; choose another name";
+    return std::nullopt;
+}
+
+std::optional<std::string> ShimSetDiameterProblem(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    const bool form = point != std::string_view::npos && point >= 1 && point <= 2
+                      && text.size() == point + 3
+                      && std::all_of(text.begin(), text.end(),
+                                     [](char c) { return IsDigit(c) || c == '.'; })
+                      && text.find('.', point + 1) == std::string_view::npos;
+    const std::string found = "'" + std::string(text) + "'";
+    if (!form)
+        return "expected millimetres with two decimals from 1.00 to 50.00, as \"7.48\", found " + found;
+    const int hundredths = std::atoi(std::string(text.substr(0, point)).c_str()) * 100
+                           + std::atoi(std::string(text.substr(point + 1)).c_str());
+    if (hundredths < kShimSetMinDiameterHundredths || hundredths > kShimSetMaxDiameterHundredths)
+        return "expected 1.00 to 50.00 mm, found " + found;
+    return std::nullopt;
+}
+
+std::optional<std::string> ShimSetPartNumberProblem(std::string_view partNumber)
+{
+    const std::size_t characters = Characters(partNumber);
+    if (characters > kShimSetPartNumberMaxCharacters)
+        return "expected at most 40 characters, found " + std::to_string(characters);
+    if (HasControlCharacter(partNumber))
+        return std::string("expected printable characters, found a control character");
+    return std::nullopt;
+}
+
+std::optional<ShimSetProblem> ShimSetProblemOf(const ShimSet& set)
+{
+    if (const auto problem = ShimSetNameProblem(set.name))
+        return ShimSetProblem{"name", *problem};
+    if (const auto problem = ShimSetDiameterProblem(set.diameterText))
+        return ShimSetProblem{"diameter", *problem};
+    if (set.shims.size() < kShimSetMinShims || set.shims.size() > kShimSetMaxShims)
+        return ShimSetProblem{"shims", "expected 2 to 500 shims, found "
+                                           + std::to_string(set.shims.size())};
+    for (std::size_t i = 0; i < set.shims.size(); ++i) {
+        if (auto problem = ShimProblem(set, i))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+std::string SetThicknessText(std::int32_t micrometres)
+{
+    const bool negative = micrometres < 0;
+    const std::int64_t magnitude = std::llabs(static_cast<long long>(micrometres));
+    std::string decimals = std::to_string(magnitude % 1000);
+    decimals.insert(0, 3 - decimals.size(), '0');
+    return (negative ? "-" : "") + std::to_string(magnitude / 1000) + "." + decimals;
+}
+
+std::optional<std::int32_t> SetThicknessFromText(std::string_view text)
+{
+    if (text.size() < 3 || text.size() > 5 || !IsDigit(text[0]) || text[1] != '.')
+        return std::nullopt;
+    std::int32_t micrometres = (text[0] - '0') * 1000;
+    std::int32_t place = 100;
+    for (const char c : text.substr(2)) {
+        if (!IsDigit(c))
+            return std::nullopt;
+        micrometres += (c - '0') * place;
+        place /= 10;
+    }
+    return micrometres;
+}
+
+ShimNumber GeneratedShimNumber(std::int32_t micrometres)
+{
+    ShimNumber number = micrometres / 10;
+    const std::int32_t rest = micrometres % 10;
+    if (rest > 5 || (rest == 5 && number % 2 != 0))
+        ++number;
+    return number;
+}
+
+ShimSet GenerateShimSet(std::string name, std::string diameterText, std::int32_t first,
+                        std::int32_t last, std::int32_t step)
+{
+    if (step < kShimSetMinStep)
+        throw std::invalid_argument("step: expected at least 0.010 mm, found "
+                                    + SetThicknessText(step));
+    if (first < kShimSetMinThickness || first > kShimSetMaxThickness)
+        throw std::invalid_argument("first: expected 0.500 to 9.999 mm, found "
+                                    + SetThicknessText(first));
+    if (last < kShimSetMinThickness || last > kShimSetMaxThickness)
+        throw std::invalid_argument("last: expected 0.500 to 9.999 mm, found "
+                                    + SetThicknessText(last));
+    if (last <= first)
+        throw std::invalid_argument("last: expected more than the first thickness, "
+                                    + SetThicknessText(first) + ", found " + SetThicknessText(last));
+    const std::int64_t count = (static_cast<std::int64_t>(last) - first) / step + 1;
+    if (count > static_cast<std::int64_t>(kShimSetMaxShims))
+        throw std::invalid_argument("step: the range would hold " + std::to_string(count)
+                                    + " shims, more than 500");
+    if (count < static_cast<std::int64_t>(kShimSetMinShims))
+        throw std::invalid_argument("step: the range holds one shim only, expected at least 2");
+
+    ShimSet set{std::move(name), std::move(diameterText), {}};
+    for (std::int32_t thickness = first; thickness <= last; thickness += step)
+        set.shims.push_back({GeneratedShimNumber(thickness), thickness, {}});
+    return set;
+}
+
+std::optional<long double> SetShimThickness(const ShimSet& set, ShimNumber number)
+{
+    for (const SetShim& shim : set.shims) {
+        if (shim.number == number)
+            return static_cast<long double>(shim.thickness) / 1000.0L;
+    }
+    return std::nullopt;
+}
+
+// Compared in whole micrometres, where every thickness of the set lies: the
+// ideal thickness is a sum of texts of at most three decimals, so one rounding
+// takes away only the binary noise of the sum.
+const SetShim& NearestSetShim(const ShimSet& set, long double millimetres)
+{
+    if (set.shims.empty())
+        throw std::invalid_argument("the shim set '" + set.name + "' holds no shim");
+    const long double scaled = millimetres * 1000.0L;
+    const long double bounded = std::clamp(scaled, -1.0e12L, 1.0e12L);
+    const long long target = std::isnan(bounded) ? 0 : std::llround(bounded);
+    const SetShim* best = &set.shims.front();
+    for (const SetShim& shim : set.shims) {
+        const long long distance = std::llabs(shim.thickness - target);
+        const long long bestDistance = std::llabs(best->thickness - target);
+        if (distance < bestDistance || (distance == bestDistance && shim.thickness > best->thickness))
+            best = &shim;
+    }
+    return *best;
+}
+
+} // namespace korvane

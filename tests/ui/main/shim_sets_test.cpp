@@ -1,0 +1,211 @@
+// The mechanic's shim sets in the main window: listed after the makers,
+// chosen like a brand, opened and saved with a job; and their dialog. The
+// sets live in folders of the test's own (KORVANE_SHIM_SETS, XDG_DATA_DIRS),
+// set before the windows are made.
+
+#include "main_window_fixture.h"
+#include "main_window_test_suites.h"
+
+#include "core/shim_set.h"
+#include "job/job_reader.h"
+#include "job/job_writer.h"
+#include "job/shim_set_file.h"
+#include "job/shim_set_store.h"
+#include "ui/kit/drop_down.h"
+#include "ui/kit/radio_group.h"
+#include "ui/main/main_window.h"
+#include "ui/main/shim_sets_dialog.h"
+#include "ui/placement/spare_shims_dialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <variant>
+
+namespace korvane::testing {
+
+namespace {
+
+ShimSet Kit() { return GenerateShimSet("Kit 0.02", "7.48", 2000, 2200, 20); }
+
+} // namespace
+
+class ShimSetsTest : public MainWindowTest {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void brandSelectorListsTheMakersThenTheSets();
+    void aChosenSetIsInForceForTheSelectorsAndResults();
+    void aJobWithItsSetOpensAndSavesIt();
+    void theDialogMakesEditsAndDeletesSets();
+    void theSpareBoxOffersTheSetsNumbers();
+
+private:
+    QTemporaryDir folder_;
+    QByteArray oldSets_;
+    QByteArray oldDataDirs_;
+};
+
+void ShimSetsTest::initTestCase()
+{
+    oldSets_ = qgetenv(kShimSetFolderVariable);
+    oldDataDirs_ = qgetenv("XDG_DATA_DIRS");
+    const QString user = folder_.filePath(QStringLiteral("user"));
+    QVERIFY(std::holds_alternative<QString>(StoreShimSet(Kit(), user)));
+    qputenv(kShimSetFolderVariable, user.toUtf8());
+    qputenv("XDG_DATA_DIRS", folder_.filePath(QStringLiteral("system")).toUtf8());
+}
+
+void ShimSetsTest::cleanupTestCase()
+{
+    qputenv(kShimSetFolderVariable, oldSets_);
+    if (oldSets_.isEmpty())
+        qunsetenv(kShimSetFolderVariable);
+    qputenv("XDG_DATA_DIRS", oldDataDirs_);
+}
+
+void ShimSetsTest::brandSelectorListsTheMakersThenTheSets()
+{
+    QCOMPARE(itemsOf(dropDown("ComboBox17")),
+             (QStringList{"Honda", "Yamaha", "Kawasaki", "Suzuki", "Kit 0.02"}));
+    QCOMPARE(dropDown("ComboBox17")->shownText(), QStringLiteral("Honda"));
+    QVERIFY(!control("ShimSetLogo")->isVisible());
+}
+
+// Exhaust I at 0.31 on 200 (2.000): the ideal 2.110 lies halfway between 210
+// and 212, and the thicker one is fitted, leaving -0.01.
+void ShimSetsTest::aChosenSetIsInForceForTheSelectorsAndResults()
+{
+    pick(dropDown("ComboBox17"), QStringLiteral("Kit 0.02"));
+    pressTab();
+    QVERIFY(label("ShimSetLogo")->isVisible());
+    QCOMPARE(label("ShimSetLogo")->text(), QStringLiteral("Kit 0.02"));
+    QCOMPARE(radioGroup("RadioGroup3")->items(), QStringList{QStringLiteral("7.48")});
+    QStringList numbers{QStringLiteral("   ")};
+    for (const SetShim& shim : Kit().shims)
+        numbers << QString::number(shim.number);
+    QCOMPARE(itemsOf(dropDown("ComboBox1")), numbers);
+    QCOMPARE(dropDown("ComboBox1")->shownText(), QStringLiteral("200"));
+
+    typeInto(field("MaskEdit3"), QStringLiteral("031"));
+    click(button("Button1"));
+    QCOMPARE(label("Label39")->text(), QStringLiteral("212"));
+    QCOMPARE(label("Label45")->text(), QStringLiteral("-0.01"));
+    const Job job = window().currentJob();
+    QVERIFY(job.shimSet.has_value());
+    QCOMPARE(job.shimSet->name, std::string("Kit 0.02"));
+
+    // Back to a maker: its catalogue as ever.
+    pick(dropDown("ComboBox17"), QStringLiteral("Yamaha"));
+    pressTab();
+    QVERIFY(!label("ShimSetLogo")->isVisible());
+    QCOMPARE(radioGroup("RadioGroup3")->items().size(), 3);
+    QVERIFY(!window().currentJob().shimSet.has_value());
+}
+
+// A job whose set differs from the stored set of its name opens with its own
+// set, and the window offers to store it under another name.
+void ShimSetsTest::aJobWithItsSetOpensAndSavesIt()
+{
+    Job job = StartingJob();
+    ShimSet differing = Kit();
+    differing.shims[1].partNumber = "K-202";
+    job.shimSet = differing;
+    for (SlotInputs& valve : job.valves)
+        valve = {"0.20", "200", "2.0  "};
+    const QString path = folder_.filePath(QStringLiteral("job.korvane"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(WriteJob(job));
+    }
+    answerNextBoxWith(QMessageBox::Yes);
+    QVERIFY(window().OpenJobFile(path));
+    const std::vector<SeenBox> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QVERIFY(boxes[0].text.contains(QStringLiteral("Kit 0.02 (2)")));
+    QCOMPARE(dropDown("ComboBox17")->shownText(), QStringLiteral("Kit 0.02"));
+    QCOMPARE(window().currentJob().shimSet, std::optional<ShimSet>(differing));
+    const ShimSetShelf shelf = LoadShimSets();
+    QVERIFY(shelf.Find("Kit 0.02 (2)") != nullptr);
+    QCOMPARE(shelf.Find("Kit 0.02 (2)")->set.shims[1].partNumber, std::string("K-202"));
+    QFile::remove(shelf.Find("Kit 0.02 (2)")->path);
+}
+
+void ShimSetsTest::theDialogMakesEditsAndDeletesSets()
+{
+    const QString user = folder_.filePath(QStringLiteral("dialog"));
+    ShimSetsDialog dialog(UiLanguage::English, user, {}, &window());
+    QVERIFY(dialog.CreateSet(QStringLiteral("Quarter kit"), QStringLiteral("9.48"), QStringLiteral("1.2"),
+                             QStringLiteral("1.3"), QStringLiteral("0.025")));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("ShimTable"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 5);
+    QStringList numbers;
+    for (int row = 0; row < table->rowCount(); ++row)
+        numbers << table->item(row, 0)->text();
+    QCOMPARE(numbers, (QStringList{"120", "122", "125", "128", "130"}));
+
+    // A part number typed and saved goes to the set's file.
+    table->item(3, 2)->setText(QStringLiteral("QK-128"));
+    dialog.findChild<QPushButton*>(QStringLiteral("SaveShimSetButton"))->click();
+    ShimSetShelf shelf = LoadShimSets(user, {});
+    QCOMPARE(shelf.sets.size(), std::size_t{1});
+    QCOMPARE(shelf.sets[0].set.shims[3].partNumber, std::string("QK-128"));
+
+    // A thickness out of order is refused, naming its row, and nothing is saved.
+    table->item(2, 1)->setText(QStringLiteral("1.200"));
+    dialog.findChild<QPushButton*>(QStringLiteral("SaveShimSetButton"))->click();
+    std::vector<SeenBox> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QVERIFY(boxes[0].text.contains(QStringLiteral("shims[2].thickness")));
+    QCOMPARE(LoadShimSets(user, {}).sets[0].set, shelf.sets[0].set);
+
+    // A second set of a maker's name is refused; deleting asks first.
+    QVERIFY(!dialog.CreateSet(QStringLiteral("Suzuki"), QStringLiteral("9.48"), QStringLiteral("1.2"),
+                              QStringLiteral("1.3"), QStringLiteral("0.05")));
+    QCOMPARE(takeBoxes().size(), std::size_t{1});
+    table->item(2, 1)->setText(QStringLiteral("1.250"));
+    dialog.findChild<QPushButton*>(QStringLiteral("SaveShimSetButton"))->click();
+    answerNextBoxWith(QMessageBox::Yes);
+    dialog.findChild<QPushButton*>(QStringLiteral("DeleteShimSetButton"))->click();
+    QCOMPARE(takeBoxes().size(), std::size_t{1});
+    QVERIFY(LoadShimSets(user, {}).sets.empty());
+    QCOMPARE(dialog.findChild<QListWidget*>(QStringLiteral("ShimSetList"))->count(), 0);
+}
+
+// The placement window's spare box with a set in force: the set's numbers,
+// a maker's number marked as not in the catalogue, the tray still offered
+// (its shims of the set's diameter and thicknesses).
+void ShimSetsTest::theSpareBoxOffersTheSetsNumbers()
+{
+    TForm4 dialog({{125, 1}, {204, 2}}, Brand::Honda, 0, UiLanguage::English, &window());
+    dialog.UseShimSet(std::make_shared<const ShimSet>(Kit()));
+    auto* numbers = dialog.findChild<QComboBox*>(QStringLiteral("SpareNumberBox"));
+    QVERIFY(numbers);
+    QCOMPARE(numbers->count(), static_cast<int>(Kit().shims.size()));
+    QCOMPARE(numbers->itemText(0), QStringLiteral("200"));
+    QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("FromTrayButton"))->isEnabled());
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("SpareList"));
+    QCOMPARE(list->count(), 2);
+    // 125 carries the mark of a number the catalogue in force lacks; 204 none.
+    QVERIFY(list->item(0)->text().size() > list->item(1)->text().size());
+}
+
+int RunShimSetsTests(int argc, char** argv)
+{
+    ShimSetsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace korvane::testing
+
+#include "shim_sets_test.moc"
