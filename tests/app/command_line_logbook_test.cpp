@@ -13,18 +13,12 @@
 namespace korvane::logbook_command_test {
 namespace {
 
-const char* const kHint = "Try 'korvane --help'.\n";
-
 TEST_F(LogbookCommandTest, WrongUsageIsRefusedBeforeAnyFileIsTouched)
 {
     const QString db = database();
     const QString j = job();
     const QString longName(101, QLatin1Char('x'));
-    struct Case {
-        QStringList arguments;
-        const char* message;
-    };
-    const Case cases[] = {
+    const std::vector<UsageCase> cases = {
         {{"--log", j, "--odometer", "1", "--database", db}, "--log needs --engine NAME"},
         {{"--log", j, "--engine", "A", "--database", db}, "--log needs --odometer N"},
         {{"--log", "--engine", "A", "--odometer", "1", "--database", db}, "--log needs a job file"},
@@ -53,17 +47,7 @@ TEST_F(LogbookCommandTest, WrongUsageIsRefusedBeforeAnyFileIsTouched)
          "--database: 'postgresql://me:***@host' is not a logbook's server: no database (/DBNAME after the server)"},
         {{"--engines", "--database", db, "--database", db}, "--database is given more than once"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const Outcome run = InProcess(c.arguments);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        if (c.message)
-            EXPECT_EQ(run.err, std::string("korvane: ") + c.message + "\n" + kHint);
-        else
-            EXPECT_TRUE(run.err.ends_with(kHint)) << run.err;
-        EXPECT_FALSE(QFile::exists(db));
-    }
+    ExpectUsageRefusals(cases, db);
 }
 
 TEST_P(LogbookCommandBackendTest, RecordsListsAndPrintsTheHistory)

@@ -23,6 +23,22 @@ Outcome InProcess(const QStringList& arguments)
     return run;
 }
 
+void ExpectUsageRefusals(const std::vector<UsageCase>& cases, const QString& database)
+{
+    constexpr const char* kHint = "Try 'korvane --help'.\n";
+    for (const UsageCase& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = InProcess(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        if (c.message)
+            EXPECT_EQ(run.err, std::string("korvane: ") + c.message + "\n" + kHint);
+        else
+            EXPECT_TRUE(run.err.ends_with(kHint)) << run.err;
+        EXPECT_FALSE(QFile::exists(database));
+    }
+}
+
 Outcome Binary(const QStringList& arguments, int timeoutMilliseconds)
 {
     QProcess process;

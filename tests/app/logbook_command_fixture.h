@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <string>
+#include <vector>
 
 namespace korvane::logbook_command_test {
 
@@ -24,6 +25,15 @@ struct Outcome {
 
 // RunCommandLine in this process, "korvane" put in front.
 Outcome InProcess(const QStringList& arguments);
+
+// Command lines refused in this process as wrong usage: exit 2, nothing on
+// standard output, "korvane: <message>" and the hint on standard error (only
+// the hint checked where the message is none), and nothing made at `database`.
+struct UsageCase {
+    QStringList arguments;
+    const char* message;
+};
+void ExpectUsageRefusals(const std::vector<UsageCase>& cases, const QString& database);
 
 // The installed-to-be binary, waited for; its environment as this one's.
 Outcome Binary(const QStringList& arguments, int timeoutMilliseconds = 60000);

@@ -13,8 +13,6 @@
 namespace korvane::logbook_command_test {
 namespace {
 
-const char* const kHint = "Try 'korvane --help'.\n";
-
 class TrayCommandTest : public LogbookCommandBackendTest {
 protected:
     QString Job(bool withBox) const
@@ -33,11 +31,7 @@ KORVANE_ON_BOTH_BACKENDS(TrayCommandTest);
 TEST_P(TrayCommandTest, WrongUsageIsRefusedBeforeTheLogbookIsTouched)
 {
     const QString db = database();
-    struct Case {
-        QStringList arguments;
-        const char* message;
-    };
-    const Case cases[] = {
+    const std::vector<UsageCase> cases = {
         {{"--tray-add", "--database", db}, "--tray-add needs shims, as DIAMETER:THICKNESS[xCOUNT] (7.48:1.500x2)"},
         {{"--tray-add", "7.48:1.500", "7.48:1,5", "--database", db},
          "a shim is DIAMETER:THICKNESS[xCOUNT] (7.48:1.500x2, a count from 1 to 9999), not '7.48:1,5'"},
@@ -52,17 +46,7 @@ TEST_P(TrayCommandTest, WrongUsageIsRefusedBeforeTheLogbookIsTouched)
         {{"--report", Job(false), "--spares", "tray"}, "--spares does not go with --report"},
         {{"--engines", "--update-tray", "--database", db}, "--update-tray does not go with --engines"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const Outcome run = InProcess(c.arguments);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.out, "");
-        if (c.message)
-            EXPECT_EQ(run.err, std::string("korvane: ") + c.message + "\n" + kHint);
-        else
-            EXPECT_TRUE(run.err.ends_with(kHint)) << run.err;
-        EXPECT_FALSE(QFile::exists(db));
-    }
+    ExpectUsageRefusals(cases, db);
 }
 
 TEST_P(TrayCommandTest, AddsRemovesAndLists)
