@@ -12,29 +12,60 @@ namespace korvane::testing {
 
 namespace {
 
-// Runs a poppler tool on the PDF written to a temporary folder; its standard
-// output, or nothing when it fails. `file` is where the tool may write.
-QByteArray RunOn(const QByteArray& pdf, const QString& tool, QStringList arguments, QString* file = nullptr)
+// One run of a poppler tool on the PDF written to a fresh temporary folder:
+// its standard output (or the file it wrote, when `file` is given), or
+// nothing with `why` saying what went wrong.
+QByteArray RunOnce(const QByteArray& pdf, const QString& tool, QStringList arguments, const QString* file, QString* why)
 {
     QTemporaryDir folder;
+    if (!folder.isValid()) {
+        *why = QStringLiteral("no temporary folder: ") + folder.errorString();
+        return {};
+    }
     const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size())
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.flush()) {
+        *why = path + QStringLiteral(": ") + out.errorString();
         return {};
+    }
     out.close();
     arguments.replaceInStrings(QStringLiteral("PDF"), path);
     arguments.replaceInStrings(QStringLiteral("OUT"), folder.filePath(QStringLiteral("page")));
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *why = QStringLiteral("exit %1 (%2): %3")
+                   .arg(process.exitCode())
+                   .arg(process.errorString(), QString::fromUtf8(process.readAllStandardError()).trimmed());
         return {};
+    }
     if (file) {
         QFile written(folder.filePath(*file));
-        if (!written.open(QIODevice::ReadOnly))
+        if (!written.open(QIODevice::ReadOnly)) {
+            *why = written.fileName() + QStringLiteral(": ") + written.errorString();
             return {};
+        }
         return written.readAll();
     }
     return process.readAllStandardOutput();
+}
+
+// Runs the tool, again when a run fails: on a loaded machine a start or a
+// read can falter on its own. A PDF the tool cannot read fails every time.
+// Each failed run is told on the test's output, with the PDF's size and ends.
+QByteArray RunOn(const QByteArray& pdf, const QString& tool, const QStringList& arguments, const QString* file = nullptr)
+{
+    constexpr int kRuns = 3;
+    for (int run = 1; run <= kRuns; ++run) {
+        QString why;
+        QByteArray output = RunOnce(pdf, tool, arguments, file, &why);
+        if (why.isEmpty())
+            return output;
+        qWarning("%s, run %d of %d, on a PDF of %lld bytes (%s ... %s): %s", qPrintable(tool), run, kRuns,
+                 static_cast<long long>(pdf.size()), pdf.left(8).toPercentEncoding().constData(),
+                 pdf.right(8).toPercentEncoding().constData(), qPrintable(why));
+    }
+    return {};
 }
 
 QString PdfInfo(const QByteArray& pdf, const QString& key)
@@ -66,7 +97,7 @@ QSizeF PdfPageSize(const QByteArray& pdf)
 
 QImage PdfPageImage(const QByteArray& pdf, int dotsPerInch)
 {
-    QString file = QStringLiteral("page.png");
+    const QString file = QStringLiteral("page.png");
     const QByteArray png =
         RunOn(pdf, QStringLiteral("pdftoppm"),
               {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-singlefile"),
