@@ -46,6 +46,7 @@ private slots:
     void aChosenSetIsInForceForTheSelectorsAndResults();
     void aJobWithItsSetOpensAndSavesIt();
     void theDialogMakesEditsAndDeletesSets();
+    void theDialogImportsAndExportsSetFiles();
     void theSpareBoxOffersTheSetsNumbers();
 
 private:
@@ -180,6 +181,65 @@ void ShimSetsTest::theDialogMakesEditsAndDeletesSets()
     QCOMPARE(takeBoxes().size(), std::size_t{1});
     QVERIFY(LoadShimSets(user, {}).sets.empty());
     QCOMPARE(dialog.findChild<QListWidget*>(QStringLiteral("ShimSetList"))->count(), 0);
+}
+
+// Export writes the chosen set to the file named; import of that file again
+// changes nothing; a file of the same name and other shims comes in beside
+// the stored set; a file that is no set is refused, naming it, and nothing
+// is stored.
+void ShimSetsTest::theDialogImportsAndExportsSetFiles()
+{
+    const QString user = folder_.filePath(QStringLiteral("exchange"));
+    ShimSetsDialog dialog(UiLanguage::English, user, {}, &window());
+    QString answer;
+    dialog.setFileDialogs({[&](QWidget*, const QString&, const QString&) { return answer; },
+                           [&](QWidget*, const QString&, const QString&, const QString&) { return answer; }});
+    QVERIFY(dialog.CreateSet(QStringLiteral("Quarter kit"), QStringLiteral("9.48"), QStringLiteral("1.2"),
+                             QStringLiteral("1.3"), QStringLiteral("0.025")));
+    const ShimSet stored = LoadShimSets(user, {}).sets.at(0).set;
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("ShimSetList"));
+    auto press = [&](const char* name) { dialog.findChild<QPushButton*>(QString::fromLatin1(name))->click(); };
+
+    answer = folder_.filePath(QStringLiteral("shared.korvane-shims"));
+    press("ExportShimSetButton");
+    QVERIFY(takeBoxes().empty());
+    ShimSetReading exported = ReadShimSetFile(answer);
+    QVERIFY(std::holds_alternative<ShimSet>(exported));
+    QCOMPARE(std::get<ShimSet>(exported), stored);
+
+    press("ImportShimSetButton");
+    QVERIFY(takeBoxes().empty());
+    QCOMPARE(LoadShimSets(user, {}).sets.size(), std::size_t{1});
+
+    ShimSet other = stored;
+    other.shims[0].partNumber = "QK-120";
+    QVERIFY(!SaveShimSetFile(answer, other));
+    press("ImportShimSetButton");
+    QVERIFY(takeBoxes().empty());
+    const ShimSetShelf shelf = LoadShimSets(user, {});
+    QCOMPARE(shelf.sets.size(), std::size_t{2});
+    QVERIFY(shelf.Find("Quarter kit") && shelf.Find("Quarter kit")->set == stored);
+    QVERIFY(shelf.Find("Quarter kit (2)"));
+    QCOMPARE(shelf.Find("Quarter kit (2)")->set.shims[0].partNumber, std::string("QK-120"));
+    QCOMPARE(list->count(), 2);
+
+    answer = folder_.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile notes(answer);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("valves done 12.11\n");
+    }
+    press("ImportShimSetButton");
+    const std::vector<SeenBox> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QVERIFY2(boxes[0].text.contains(QDir::toNativeSeparators(answer)), qPrintable(boxes[0].text));
+    QCOMPARE(LoadShimSets(user, {}).sets.size(), std::size_t{2});
+
+    // Cancelled dialogs do nothing.
+    answer.clear();
+    press("ImportShimSetButton");
+    press("ExportShimSetButton");
+    QVERIFY(takeBoxes().empty());
 }
 
 // The placement window's spare box with a set in force: the set's numbers,
