@@ -12,42 +12,40 @@ namespace korvane::testing {
 
 namespace {
 
-// One run of a poppler tool on the PDF written to a fresh temporary folder:
-// its standard output (or the file it wrote, when `file` is given), or
-// nothing with `why` saying what went wrong.
-QByteArray RunOnce(const QByteArray& pdf, const QString& tool, QStringList arguments, const QString* file, QString* why)
+// What one run of a poppler tool gave: its standard output (or the file it
+// wrote), or why it failed.
+struct ToolRun {
+    QByteArray output;
+    QString failure;
+};
+
+// One run of the tool on the PDF written to a fresh temporary folder; `file`
+// is the file the tool writes there, when its output is a file.
+ToolRun RunOnce(const QByteArray& pdf, const QString& tool, QStringList arguments, const QString* file)
 {
     QTemporaryDir folder;
-    if (!folder.isValid()) {
-        *why = QStringLiteral("no temporary folder: ") + folder.errorString();
-        return {};
-    }
+    if (!folder.isValid())
+        return {{}, QStringLiteral("no temporary folder: ") + folder.errorString()};
     const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.flush()) {
-        *why = path + QStringLiteral(": ") + out.errorString();
-        return {};
-    }
+    if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size() || !out.flush())
+        return {{}, path + QStringLiteral(": ") + out.errorString()};
     out.close();
     arguments.replaceInStrings(QStringLiteral("PDF"), path);
     arguments.replaceInStrings(QStringLiteral("OUT"), folder.filePath(QStringLiteral("page")));
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        *why = QStringLiteral("exit %1 (%2): %3")
-                   .arg(process.exitCode())
-                   .arg(process.errorString(), QString::fromUtf8(process.readAllStandardError()).trimmed());
-        return {};
-    }
-    if (file) {
-        QFile written(folder.filePath(*file));
-        if (!written.open(QIODevice::ReadOnly)) {
-            *why = written.fileName() + QStringLiteral(": ") + written.errorString();
-            return {};
-        }
-        return written.readAll();
-    }
-    return process.readAllStandardOutput();
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {{},
+                QStringLiteral("exit %1 (%2): %3")
+                    .arg(process.exitCode())
+                    .arg(process.errorString(), QString::fromUtf8(process.readAllStandardError()).trimmed())};
+    if (!file)
+        return {process.readAllStandardOutput(), {}};
+    QFile written(folder.filePath(*file));
+    if (!written.open(QIODevice::ReadOnly))
+        return {{}, written.fileName() + QStringLiteral(": ") + written.errorString()};
+    return {written.readAll(), {}};
 }
 
 // Runs the tool, again when a run fails: on a loaded machine a start or a
@@ -57,13 +55,12 @@ QByteArray RunOn(const QByteArray& pdf, const QString& tool, const QStringList& 
 {
     constexpr int kRuns = 3;
     for (int run = 1; run <= kRuns; ++run) {
-        QString why;
-        QByteArray output = RunOnce(pdf, tool, arguments, file, &why);
-        if (why.isEmpty())
-            return output;
+        const ToolRun result = RunOnce(pdf, tool, arguments, file);
+        if (result.failure.isEmpty())
+            return result.output;
         qWarning("%s, run %d of %d, on a PDF of %lld bytes (%s ... %s): %s", qPrintable(tool), run, kRuns,
                  static_cast<long long>(pdf.size()), pdf.left(8).toPercentEncoding().constData(),
-                 pdf.right(8).toPercentEncoding().constData(), qPrintable(why));
+                 pdf.right(8).toPercentEncoding().constData(), qPrintable(result.failure));
     }
     return {};
 }
