@@ -66,6 +66,7 @@ TEST(ShimSetFile, GeneratedKitsRoundTrip)
     }
 }
 
+// A file made from a good one by replacing `from` with `to`, refused naming `key`.
 struct Refusal {
     const char* name;
     std::string from;
@@ -193,14 +194,7 @@ TEST(ShimSetJob, WritesTheSetInPlaceOfBrandAndSizeAndReadsItBack)
     EXPECT_EQ(WriteJob(std::get<Job>(again)), written);
 }
 
-struct JobRefusal {
-    const char* name;
-    std::string from;
-    std::string to;
-    const char* key;
-};
-
-const JobRefusal kJobRefusals[] = {
+const Refusal kJobRefusals[] = {
     {"set_and_brand", "\"cylinders\": 1,", "\"cylinders\": 1, \"brand\": \"Honda\",", "shimSet"},
     {"set_and_size", "\"cylinders\": 1,", "\"cylinders\": 1, \"shimSize\": \"7.48\",", "shimSet"},
     {"set_not_object", "\"shimSet\": {", "\"shimSet\": 1, \"x\": {", "shimSet"},
@@ -211,7 +205,7 @@ const JobRefusal kJobRefusals[] = {
     {"spare_not_in_set", "\"shim\": \"204\"", "\"shim\": \"205\"", "spares[0].shim"},
 };
 
-class ShimSetJobRefusal : public ::testing::TestWithParam<JobRefusal> {};
+class ShimSetJobRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(ShimSetJobRefusal, NamesTheKey)
 {
