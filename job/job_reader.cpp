@@ -6,6 +6,7 @@
 #include "core/shim_numbers.h"
 #include "core/catalogue_in_force.h"
 #include "job/job_file_words.h"
+#include "job/job_valve_set.h"
 #include "job/shim_set_json.h"
 #include "job/json_text.h"
 
@@ -18,7 +19,6 @@
 #include <QLatin1String>
 
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -442,8 +442,7 @@ Job ReadCheckedJob(const QByteArray& bytes)
     if (const auto size = root.choice(words::kShimSize, JobExpected::ShimSize, words::kShimSizeNames))
         job.shimSize = *size;
 
-    const JobCatalogue catalogue(job.shimSet ? CatalogueInForce(std::make_shared<const ShimSet>(*job.shimSet))
-                                             : CatalogueInForce(job.brand, job.shimSize));
+    const JobCatalogue catalogue(CatalogueOfJob(job));
     ReadValves(root, catalogue, job.valves, job.clearanceAfterTexts);
     if (const auto plan = root.choice(words::kPlan, JobExpected::Plan, words::kPlanNames))
         job.plan = static_cast<PlanStrategy>(*plan);

@@ -4,6 +4,7 @@
 #include "core/catalogue_in_force.h"
 #include "core/field_rules.h"
 #include "core/number_text.h"
+#include "job/job_valve_set.h"
 
 #include <cmath>
 #include <memory>
@@ -12,8 +13,7 @@ namespace korvane {
 
 Job JobWithShimSet(Job job, const ShimSet& set)
 {
-    const CatalogueInForce before = job.shimSet ? CatalogueInForce(std::make_shared<const ShimSet>(*job.shimSet))
-                                                : CatalogueInForce(job.brand, job.shimSize);
+    const CatalogueInForce before = CatalogueOfJob(job);
     const CatalogueInForce after(std::make_shared<const ShimSet>(set));
     for (int slot = 1; slot <= kSlots; ++slot) {
         SlotInputs& valve = job.valves[slot];

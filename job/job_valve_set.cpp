@@ -6,6 +6,13 @@
 
 namespace korvane {
 
+CatalogueInForce CatalogueOfJob(const Job& job)
+{
+    if (job.shimSet)
+        return CatalogueInForce(std::make_shared<const ShimSet>(*job.shimSet));
+    return CatalogueInForce(job.brand, job.shimSize);
+}
+
 ValveSet ValveSetFromJob(const Job& job)
 {
     ValveSet valveSet;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue_in_force.h"
 #include "core/valve_set.h"
 #include "job/job.h"
 
@@ -10,6 +11,9 @@ namespace korvane {
 // language does not belong to a job and keeps its default. The job's brand and
 // size must name a catalogue (every job ReadJob gives does).
 ValveSet ValveSetFromJob(const Job& job);
+
+// The catalogue a job plans with: its own shim set, else its maker's.
+CatalogueInForce CatalogueOfJob(const Job& job);
 
 // The job of a valve set's settings and inputs, with the exact plan and no
 // spares; results, selections and the interface language are left out.

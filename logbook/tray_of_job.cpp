@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <set>
 
 namespace korvane {
@@ -18,8 +17,6 @@ QString TrayDiameterOf(const CatalogueInForce& catalogue)
 {
     return QString::fromStdString(catalogue.DiameterText());
 }
-
-QString TrayDiameterOf(Brand brand, int shimSize) { return TrayDiameterOf(CatalogueInForce(brand, shimSize)); }
 
 SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, const CatalogueInForce& catalogue)
 {
@@ -47,13 +44,6 @@ SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, const CatalogueInFo
 SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, Brand brand, int shimSize)
 {
     return SpareBoxFromTray(tray, CatalogueInForce(brand, shimSize));
-}
-
-CatalogueInForce CatalogueOfJob(const Job& job)
-{
-    if (job.shimSet)
-        return CatalogueInForce(std::make_shared<const ShimSet>(*job.shimSet));
-    return CatalogueInForce(job.brand, job.shimSize);
 }
 
 std::vector<TrayChange> TrayChangesOfJob(const Job& job)

@@ -6,6 +6,7 @@
 #include "calc/spare_box.h"
 #include "core/catalogue_in_force.h"
 #include "job/job.h"
+#include "job/job_valve_set.h" // CatalogueOfJob
 #include "logbook/tray_types.h"
 
 #include <QString>
@@ -17,16 +18,12 @@ namespace korvane {
 // The diameter the tray files the job's shims under ("7.48"; a shim set's
 // own diameter).
 QString TrayDiameterOf(const CatalogueInForce& catalogue);
-QString TrayDiameterOf(Brand brand, int shimSize);
 
 // The tray's shims of the catalogue's diameter whose thickness the catalogue
 // (a maker's or a shim set) has, as a spare box by number ascending (at most
 // kMaxSpareCount of each).
 SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, const CatalogueInForce& catalogue);
 SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, Brand brand, int shimSize);
-
-// The catalogue a job plans with: its own shim set, else its maker's.
-CatalogueInForce CatalogueOfJob(const Job& job);
 
 // What fitting the job's plan in force does to the tray: each spare-box shim
 // it fits is taken (count < 0, its number's thickness); each shim taken out

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/shim_catalogue.h"
 #include "job/job_reader.h"
+#include "job/job_valve_set.h"
 #include "job/job_writer.h"
 #include "ui/kit/drop_down.h"
 #include "ui/kit/general_error.h"
@@ -111,9 +112,7 @@ Job TForm1::JobShown() const
     job.allNew = allNewBox_->isChecked();
     job.cylinderCount = CylinderCountShown();
 
-    const CatalogueInForce catalogue = job.shimSet
-                                           ? CatalogueInForce(std::make_shared<const ShimSet>(*job.shimSet))
-                                           : CatalogueInForce(job.brand, job.shimSize);
+    const CatalogueInForce catalogue = CatalogueOfJob(job);
     for (int slot = 1; slot <= kSlots; ++slot) {
         const SlotControls& controls = slots_[slot];
         SlotInputs inputs;
@@ -233,8 +232,7 @@ bool TForm1::SaveJobTo(const QString& path)
     }
     TakeJobFile(path);
     const std::vector<SpareBoxEntry> leftOut = UnusableSpareEntries(
-        SpareBox{spareShims_}, job.shimSet ? CatalogueInForce(std::make_shared<const ShimSet>(*job.shimSet))
-                                           : CatalogueInForce(job.brand, job.shimSize));
+        SpareBox{spareShims_}, CatalogueOfJob(job));
     if (!leftOut.empty()) {
         QStringList numbers;
         for (const SpareBoxEntry& entry : leftOut)
