@@ -203,8 +203,17 @@ ShimSet GenerateShimSet(std::string name, std::string diameterText, std::int32_t
         throw std::invalid_argument("step: the range holds one shim only, expected at least 2");
 
     ShimSet set{std::move(name), std::move(diameterText), {}};
-    for (std::int32_t thickness = first; thickness <= last; thickness += step)
-        set.shims.push_back({GeneratedShimNumber(thickness), thickness, {}});
+    for (std::int32_t thickness = first; thickness <= last; thickness += step) {
+        const ShimNumber number = GeneratedShimNumber(thickness);
+        // At 0.010 mm from a thickness ending in 5 µm every other pair rounds
+        // to one number (1.015 and 1.025 mm are both 102).
+        if (!set.shims.empty() && set.shims.back().number == number)
+            throw std::invalid_argument("step: " + SetThicknessText(set.shims.back().thickness) + " and "
+                                        + SetThicknessText(thickness) + " mm would both be number "
+                                        + std::to_string(number) + "; start at another thickness or take a "
+                                        "larger step");
+        set.shims.push_back({number, thickness, {}});
+    }
     return set;
 }
 

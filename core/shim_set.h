@@ -23,8 +23,8 @@ inline constexpr int kShimSetMaxDiameterHundredths = 5000;  // 50.00 mm
 inline constexpr std::int32_t kShimSetMinThickness = 500;   // micrometres, 0.500 mm
 inline constexpr std::int32_t kShimSetMaxThickness = 9999;  // 9.999 mm
 inline constexpr ShimNumber kShimSetMaxNumber = 999999;
-// Below a hundredth of a millimetre two shims of a generated set could get
-// the same number.
+// Below a hundredth of a millimetre two shims of a generated set would get
+// the same number (at a hundredth, from a thickness ending in 5 µm, too).
 inline constexpr std::int32_t kShimSetMinStep = 10;
 
 struct SetShim {

@@ -187,6 +187,7 @@ TEST(GenerateShimSet, RefusesRangesThatMakeNoSet)
         return "accepted";
     };
     EXPECT_EQ(refusal(1200, 1300, 9), "step");   // numbers could repeat
+    EXPECT_EQ(refusal(1015, 1045, 10), "step");  // 1.015 and 1.025 are both 102
     EXPECT_EQ(refusal(1200, 1300, 0), "step");
     EXPECT_EQ(refusal(1200, 1200, 10), "last");
     EXPECT_EQ(refusal(1300, 1200, 10), "last");
