@@ -95,13 +95,9 @@ QString LocationWithoutPassword(const QString& location)
     if (!IsServerLocation(location))
         return location;
     const qsizetype start = location.indexOf(QLatin1String("://")) + 3;
-    qsizetype end = location.size();
-    for (const QChar stop : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
-        const qsizetype at = location.indexOf(stop, start);
-        if (at >= 0)
-            end = std::min(end, at);
-    }
-    const qsizetype at = location.lastIndexOf(QLatin1Char('@'), end - 1);
+    // The password ends at the last '@': one typed with '/', '?' or '#' not
+    // %-encoded is hidden too (a database name with '@' only hides more).
+    const qsizetype at = location.lastIndexOf(QLatin1Char('@'));
     if (at < start)
         return location;
     const qsizetype colon = location.indexOf(QLatin1Char(':'), start);

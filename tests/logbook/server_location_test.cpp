@@ -71,7 +71,8 @@ TEST(ServerLocation, FilesAreNotServers)
         EXPECT_FALSE(IsServerLocation(QString::fromLatin1(file)));
         EXPECT_EQ(LocationWithoutPassword(QString::fromLatin1(file)), QString::fromLatin1(file));
     }
-    EXPECT_EQ(LocationWithoutPassword(QStringLiteral("postgresql://u:p@ss@h/d")), QStringLiteral("postgresql://u:***@h/d"));
+    for (const char* location : {"postgresql://u:p@ss@h/d", "postgresql://u:pa/ss@h/d", "postgresql://u:pa?s#s@h/d"})
+        EXPECT_EQ(LocationWithoutPassword(QString::fromLatin1(location)), QStringLiteral("postgresql://u:***@h/d"));
     EXPECT_EQ(LocationWithoutPassword(QStringLiteral("postgresql://u@h:5/d")), QStringLiteral("postgresql://u@h:5/d"));
 }
 
