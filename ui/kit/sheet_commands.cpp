@@ -1,11 +1,11 @@
 #include "ui/kit/sheet_commands.h"
 
 #include "ui/kit/general_error.h"
+#include "ui/kit/save_file_dialog.h"
 #include "ui/kit/sheet_texts.h"
 
 #include <QAction>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPrintDialog>
@@ -25,8 +25,8 @@ SheetDialogs StandardSheetDialogs()
     };
     dialogs.pdfFile = [](QWidget* parent, const QString& suggested, UiLanguage language) {
         const SheetTexts& texts = SheetTextsFor(language);
-        return QFileDialog::getSaveFileName(parent, QString::fromUtf8(texts.pdfDialogTitle), suggested,
-                                            QString::fromUtf8(texts.pdfFilter));
+        return AskFileToSave(parent, QString::fromUtf8(texts.pdfDialogTitle), suggested,
+                             QString::fromUtf8(texts.pdfFilter), QStringLiteral("pdf"));
     };
     return dialogs;
 }

@@ -8,12 +8,12 @@
 #include "logbook/logbook_location.h"
 #include "ui/kit/database_setting.h"
 #include "ui/kit/logbook_job_source.h"
+#include "ui/kit/save_file_dialog.h"
 #include "ui/logbook/engine_dialog.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/record_check_dialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -204,9 +204,9 @@ void LogbookWindow::ExportCommand(bool json)
         return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suffix = json ? QStringLiteral("json") : QStringLiteral("csv");
-    const QString path = QFileDialog::getSaveFileName(
-        this, windowTitle(), QDir(folder).filePath(engine->fields.name + QStringLiteral(".") + suffix),
-        json ? QStringLiteral("JSON (*.json)") : QStringLiteral("CSV (*.csv)"));
+    const QString path =
+        AskFileToSave(this, windowTitle(), QDir(folder).filePath(engine->fields.name + QStringLiteral(".") + suffix),
+                      json ? QStringLiteral("JSON (*.json)") : QStringLiteral("CSV (*.csv)"), suffix);
     if (!path.isEmpty())
         exportHistory(path, json);
 }

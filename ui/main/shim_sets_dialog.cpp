@@ -2,6 +2,7 @@
 
 #include "job/shim_set_file.h"
 #include "ui/kit/general_error.h"
+#include "ui/kit/save_file_dialog.h"
 #include "ui/main/shim_sets_dialog_texts.h"
 
 #include <QDialogButtonBox>
@@ -51,7 +52,7 @@ ShimSetsDialog::FileDialogs StandardFileDialogs()
                 return QFileDialog::getOpenFileName(parent, title, QString(), filter);
             },
             [](QWidget* parent, const QString& title, const QString& offered, const QString& filter) {
-                return QFileDialog::getSaveFileName(parent, title, offered, filter);
+                return AskFileToSave(parent, title, offered, filter, QString::fromLatin1(kShimSetFileExtension + 1));
             }};
 }
 
