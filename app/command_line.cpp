@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/command_line_arguments.h"
+#include "app/command_line_usage.h"
 #include "app/command_line_logbook.h"
 #include "app/database_option.h"
 #include "app/command_line_request.h"
@@ -108,14 +109,6 @@ constexpr const char* kHelpText =
     "SOURCE_DATE_EPOCH, when set, dates the report (seconds since 1970, UTC).\n"
     "Exit status: 0 done, 1 job or logbook refused or report not written,\n"
     "2 wrong usage.\n";
-
-constexpr const char* kHint = "Try 'korvane --help'.\n";
-
-int Usage(std::ostream& err, const std::string& message)
-{
-    err << "korvane: " << message << "\n" << kHint;
-    return kExitUsage;
-}
 
 std::string Text(const QString& text) { return text.toStdString(); }
 
@@ -234,9 +227,9 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     // Qt's window options are named as such, not read as a row of letters.
     const WithoutWindowOptions given = TakeOutWindowOptions(arguments);
     if (!parser.parse(given.arguments))
-        return Usage(err, Text(parser.errorText()));
+        return UsageExit(err, Text(parser.errorText()));
     if (const std::optional<std::string> message = WindowOptionMessage(parser, options, given))
-        return Usage(err, *message);
+        return UsageExit(err, *message);
 
     if (parser.isSet(options.help))
         return WriteOut(out, kHelpText, std::strlen(kHelpText), err) ? kExitDone : kExitFailed;
@@ -248,37 +241,37 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     const bool plan = parser.isSet(options.plan);
     const bool report = parser.isSet(options.report);
     if (plan && report)
-        return Usage(err, "--plan and --report cannot be given together");
+        return UsageExit(err, "--plan and --report cannot be given together");
     const QStringList jobs = parser.positionalArguments();
     if (parser.isSet(options.worksheet) || parser.isSet(options.cylinders) || parser.isSet(options.job)) {
         if (!parser.isSet(options.worksheet))
-            return Usage(err, "--" + Text((parser.isSet(options.job) ? options.job : options.cylinders).names().constLast()) +
+            return UsageExit(err, "--" + Text((parser.isSet(options.job) ? options.job : options.cylinders).names().constLast()) +
                                   " needs --worksheet");
         for (const QCommandLineOption* option :
              {&options.plan, &options.report, &options.format, &options.strategy, &options.encoding,
               &options.spares, &options.database, &options.shimSet}) {
             if (parser.isSet(*option))
-                return Usage(err, "--" + Text(option->names().constLast()) + " does not go with --worksheet");
+                return UsageExit(err, "--" + Text(option->names().constLast()) + " does not go with --worksheet");
         }
         if (!jobs.isEmpty())
-            return Usage(err, "--worksheet takes a job with --job, not '" + Text(jobs.constFirst()) + "'");
+            return UsageExit(err, "--worksheet takes a job with --job, not '" + Text(jobs.constFirst()) + "'");
         WorksheetRequest request;
         std::string message;
         if (!ReadChoice(parser, options.cylinders, kCylinderCounts, request.cylinders, message) ||
             !ReadChoice(parser, options.lang, kLanguages, request.language, message))
-            return Usage(err, message);
+            return UsageExit(err, message);
         for (auto [option, target] : {std::pair{&options.job, &request.jobPath}, std::pair{&options.output, &request.output}}) {
             if (!parser.isSet(*option))
                 continue;
             auto value = SingleValue(parser, *option);
             if (auto* problem = std::get_if<std::string>(&value))
-                return Usage(err, *problem);
+                return UsageExit(err, *problem);
             if (std::get<QString>(value).isEmpty())
-                return Usage(err, "--" + Text(option->names().constLast()) + " needs a file name");
+                return UsageExit(err, "--" + Text(option->names().constLast()) + " needs a file name");
             *target = std::get<QString>(value);
         }
         if (!request.output)
-            return Usage(err, "--worksheet needs --output FILE.pdf");
+            return UsageExit(err, "--worksheet needs --output FILE.pdf");
         return RunWorksheet(request, out, err);
     }
     if (!plan && !report) {
@@ -286,25 +279,25 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
                                                   &options.output, &options.encoding, &options.spares,
                                                   &options.database, &options.shimSet}) {
             if (parser.isSet(*option))
-                return Usage(err, "--" + Text(option->names().constLast()) +
+                return UsageExit(err, "--" + Text(option->names().constLast()) +
                                       " needs --plan or --report");
         }
-        return Usage(err, "give --plan or --report to use a job without the window");
+        return UsageExit(err, "give --plan or --report to use a job without the window");
     }
     const char* mode = plan ? "--plan" : "--report";
     for (const QCommandLineOption* option :
          {&options.plan, &options.report}) { // a flag given twice
         if (parser.isSet(*option) && parser.optionNames().count(option->names().constFirst()) > 1)
-            return Usage(err, "--" + Text(option->names().constFirst()) + " is given more than once");
+            return UsageExit(err, "--" + Text(option->names().constFirst()) + " is given more than once");
     }
     if (jobs.isEmpty())
-        return Usage(err, std::string(mode) + " needs a job file");
+        return UsageExit(err, std::string(mode) + " needs a job file");
     if (jobs.size() > 1)
-        return Usage(err, std::string(mode) + " takes one job file, not " + std::to_string(jobs.size()) +
+        return UsageExit(err, std::string(mode) + " takes one job file, not " + std::to_string(jobs.size()) +
                               " ('" + Text(jobs[1]) + "' is one too many)");
 
     const auto notFor = [&](const QCommandLineOption& option) {
-        return Usage(err, "--" + Text(option.names().constLast()) + " does not go with " + mode);
+        return UsageExit(err, "--" + Text(option.names().constLast()) + " does not go with " + mode);
     };
     if (plan && parser.isSet(options.output))
         return notFor(options.output);
@@ -317,7 +310,7 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     if (report && parser.isSet(options.shimSet))
         return notFor(options.shimSet);
     if (parser.isSet(options.database) && !parser.isSet(options.spares))
-        return Usage(err, "--database needs --spares tray");
+        return UsageExit(err, "--database needs --spares tray");
 
     CommandLineRequest request;
     request.jobPath = jobs.constFirst();
@@ -330,46 +323,46 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         !ReadChoice(parser, options.lang, kLanguages, request.language, message) ||
         !ReadChoice(parser, options.strategy, kStrategies, request.strategy, message) ||
         !ReadChoice(parser, options.encoding, kEncodings, encoding, message))
-        return Usage(err, message);
+        return UsageExit(err, message);
     request.format = format.value_or(PlanFormat::Text);
     request.reportFormat = reportFormat.value_or(ReportFormat::Text);
     if (request.reportFormat == ReportFormat::Pdf && encoding)
-        return Usage(err, "--encoding does not go with --format pdf");
+        return UsageExit(err, "--encoding does not go with --format pdf");
     request.encoding = encoding.value_or(ReportEncoding::CodePage1251);
     if (parser.isSet(options.output)) {
         auto value = SingleValue(parser, options.output);
         if (auto* problem = std::get_if<std::string>(&value))
-            return Usage(err, *problem);
+            return UsageExit(err, *problem);
         if (std::get<QString>(value).isEmpty())
-            return Usage(err, "--output needs a file name, or - for standard output");
+            return UsageExit(err, "--output needs a file name, or - for standard output");
         request.output = std::get<QString>(value);
     }
     if (parser.isSet(options.spares)) {
         auto value = SingleValue(parser, options.spares);
         if (auto* problem = std::get_if<std::string>(&value))
-            return Usage(err, *problem);
+            return UsageExit(err, *problem);
         if (std::get<QString>(value) != QLatin1String("tray"))
-            return Usage(err, "--spares must be tray, not '" + Text(std::get<QString>(value)) + "'");
+            return UsageExit(err, "--spares must be tray, not '" + Text(std::get<QString>(value)) + "'");
         request.sparesFromTray = true;
     }
     if (parser.isSet(options.database)) {
         auto value = SingleValue(parser, options.database);
         if (auto* problem = std::get_if<std::string>(&value))
-            return Usage(err, *problem);
+            return UsageExit(err, *problem);
         if (const std::optional<std::string> problem = DatabaseOptionProblem(std::get<QString>(value)))
-            return Usage(err, *problem);
+            return UsageExit(err, *problem);
         request.database = std::get<QString>(value);
     }
     if (parser.isSet(options.shimSet)) {
         auto value = SingleValue(parser, options.shimSet);
         if (auto* problem = std::get_if<std::string>(&value))
-            return Usage(err, *problem);
+            return UsageExit(err, *problem);
         if (std::get<QString>(value).isEmpty())
-            return Usage(err, "--shim-set needs a file name");
+            return UsageExit(err, "--shim-set needs a file name");
         request.shimSetPath = std::get<QString>(value);
     }
     if (request.jobPath.isEmpty())
-        return Usage(err, std::string(mode) + " needs a job file, not an empty name");
+        return UsageExit(err, std::string(mode) + " needs a job file, not an empty name");
 
     return plan ? RunPlan(request, out, err) : RunReport(request, out, err);
 }
@@ -380,25 +373,25 @@ std::optional<WindowStart> ParseWindowArguments(const QStringList& arguments, st
     const QCommandLineOption database{"database", {}, "location"};
     parser.addOption(database);
     if (!parser.parse(arguments)) {
-        Usage(err, Text(parser.errorText()));
+        UsageExit(err, Text(parser.errorText()));
         return std::nullopt;
     }
     WindowStart start;
     if (parser.isSet(database)) {
         auto value = SingleValue(parser, database);
         if (auto* problem = std::get_if<std::string>(&value)) {
-            Usage(err, *problem);
+            UsageExit(err, *problem);
             return std::nullopt;
         }
         if (const std::optional<std::string> problem = DatabaseOptionProblem(std::get<QString>(value))) {
-            Usage(err, *problem);
+            UsageExit(err, *problem);
             return std::nullopt;
         }
         start.database = std::get<QString>(value);
     }
     const QStringList jobs = parser.positionalArguments();
     if (jobs.size() > 1) {
-        Usage(err, "the window opens one job file, not " + std::to_string(jobs.size()));
+        UsageExit(err, "the window opens one job file, not " + std::to_string(jobs.size()));
         return std::nullopt;
     }
     if (!jobs.isEmpty())

@@ -3,7 +3,9 @@
 #include "app/command_line_logbook.h"
 
 #include "app/command_line.h"
+#include "app/command_line_arguments.h"
 #include "app/command_line_logbook_request.h"
+#include "app/command_line_usage.h"
 #include "app/database_option.h"
 #include "logbook/logbook_values.h"
 
@@ -17,8 +19,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr const char* kHint = "Try 'korvane --help'.\n";
 
 struct LogbookOptions {
     QCommandLineOption log{"log"};
@@ -39,27 +39,9 @@ struct LogbookOptions {
     }
 };
 
-// Thrown while the options are read: the usage message.
-struct UsageError {
-    std::string message;
-};
-
-std::string Name(const QCommandLineOption& option) { return "--" + option.names().constFirst().toStdString(); }
-
-// The value of an option given at most once.
-std::optional<QString> Value(const QCommandLineParser& parser, const QCommandLineOption& option)
-{
-    const QStringList values = parser.values(option);
-    if (values.size() > 1)
-        throw UsageError{Name(option) + " is given more than once"};
-    if (values.isEmpty())
-        return std::nullopt;
-    return values.constFirst();
-}
-
 [[noreturn]] void BadValue(const QCommandLineOption& option, const std::string& allowed, const QString& value)
 {
-    throw UsageError{Name(option) + " must be " + allowed + ", not '" + value.toStdString() + "'"};
+    throw UsageError{OptionName(option) + " must be " + allowed + ", not '" + value.toStdString() + "'"};
 }
 
 LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOptions& options)
@@ -72,14 +54,12 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
             throw UsageError{"give one of --log, --engines and --history"};
         for (const QCommandLineOption* option : options.All()) {
             if (parser.isSet(*option))
-                throw UsageError{Name(*option) + " needs --log, --engines or --history"};
+                throw UsageError{OptionName(*option) + " needs --log, --engines or --history"};
         }
         throw UsageError{"give one of --log, --engines and --history"};
     }
-    for (const QCommandLineOption* flag : {&options.log, &options.engines}) {
-        if (parser.optionNames().count(flag->names().constFirst()) > 1)
-            throw UsageError{Name(*flag) + " is given more than once"};
-    }
+    for (const QCommandLineOption* flag : {&options.log, &options.engines})
+        RefuseRepeatedFlag(parser, *flag);
     LogbookRequest request;
     request.mode = log ? LogbookMode::Log : engines ? LogbookMode::Engines : LogbookMode::History;
     const QCommandLineOption& mode = log ? options.log : engines ? options.engines : options.history;
@@ -89,7 +69,7 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
                                                          &options.unit, &options.interval, &options.updateTray};
     for (const QCommandLineOption* option : logOnly) {
         if (!log && parser.isSet(*option))
-            throw UsageError{Name(*option) + " does not go with " + Name(mode)};
+            throw UsageError{OptionName(*option) + " does not go with " + OptionName(mode)};
     }
     if (log && parser.isSet(options.format))
         throw UsageError{"--format does not go with --log"};
@@ -104,15 +84,15 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
         if (positional.constFirst().isEmpty())
             throw UsageError{"--log needs a job file, not an empty name"};
     } else if (!positional.isEmpty()) {
-        throw UsageError{Name(mode) + " takes no job file ('" + positional.constFirst().toStdString() + "')"};
+        throw UsageError{OptionName(mode) + " takes no job file ('" + positional.constFirst().toStdString() + "')"};
     }
 
-    if (const auto database = Value(parser, options.database)) {
+    if (const auto database = OptionalValue(parser, options.database)) {
         if (const std::optional<std::string> problem = DatabaseOptionProblem(*database))
             throw UsageError{*problem};
         request.database = *database;
     }
-    if (const auto format = Value(parser, options.format)) {
+    if (const auto format = OptionalValue(parser, options.format)) {
         if (*format == QLatin1String("text"))
             request.format = LogbookFormat::Text;
         else if (*format == QLatin1String("json"))
@@ -123,7 +103,7 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
             BadValue(options.format, history ? "one of text, json, csv" : "one of text, json", *format);
     }
     if (history) {
-        request.historyName = *Value(parser, options.history);
+        request.historyName = *OptionalValue(parser, options.history);
         return request;
     }
     if (!log)
@@ -131,13 +111,13 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
 
     request.jobPath = positional.constFirst();
     request.updateTray = parser.isSet(options.updateTray);
-    const auto name = Value(parser, options.engine);
+    const auto name = OptionalValue(parser, options.engine);
     if (!name)
         throw UsageError{"--log needs --engine NAME"};
     if (std::holds_alternative<LogbookError>(CheckedEngineFields(EngineFields{*name, {}, {}, {}, {}, {}, {}})))
         BadValue(options.engine, "a name of 1 to " + std::to_string(kMaxEngineNameLength) + " characters", *name);
     request.engineName = *name;
-    const auto odometer = Value(parser, options.odometer);
+    const auto odometer = OptionalValue(parser, options.odometer);
     if (!odometer)
         throw UsageError{"--log needs --odometer N"};
     const auto units = CheckedUnits(*odometer, 0);
@@ -145,18 +125,18 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
         BadValue(options.odometer, "a whole number from 0 to " + std::to_string(kMaxOdometer), *odometer);
     request.odometer = *units;
     request.date = QDate::currentDate();
-    if (const auto date = Value(parser, options.date)) {
+    if (const auto date = OptionalValue(parser, options.date)) {
         const auto checked = CheckDate(*date);
         if (!checked)
             BadValue(options.date, "a real date YYYY-MM-DD", *date);
         request.date = *checked;
     }
-    if (const auto unit = Value(parser, options.unit)) {
+    if (const auto unit = OptionalValue(parser, options.unit)) {
         request.unit = OdometerUnitNamed(unit->toStdString());
         if (!request.unit)
             BadValue(options.unit, "one of km, mi, h", *unit);
     }
-    if (const auto interval = Value(parser, options.interval)) {
+    if (const auto interval = OptionalValue(parser, options.interval)) {
         request.serviceInterval = CheckedUnits(*interval, 1);
         if (!request.serviceInterval)
             BadValue(options.interval, "a whole number from 1 to " + std::to_string(kMaxOdometer), *interval);
@@ -168,22 +148,10 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
 
 bool IsLogbookCommand(const QStringList& arguments)
 {
-    bool logbook = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == QLatin1String("--"))
-            break;
-        const QString name = argument.section(QLatin1Char('='), 0, 0);
-        if (name == QLatin1String("-h") || name == QLatin1String("--help") || name == QLatin1String("-v")
-            || name == QLatin1String("--version"))
-            return false;
-        for (const char* option : {"--log", "--engines", "--history", "--engine", "--odometer", "--date", "--unit",
-                                   "--interval", "--database", "--update-tray"}) {
-            if (name == QLatin1String(option))
-                logbook = true;
-        }
-    }
-    return logbook;
+    return AsksForMode(arguments, {QStringLiteral("--log"), QStringLiteral("--engines"), QStringLiteral("--history"),
+                                   QStringLiteral("--engine"), QStringLiteral("--odometer"), QStringLiteral("--date"),
+                                   QStringLiteral("--unit"), QStringLiteral("--interval"), QStringLiteral("--database"),
+                                   QStringLiteral("--update-tray")});
 }
 
 int RunLogbookCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err)
@@ -193,16 +161,13 @@ int RunLogbookCommandLine(const QStringList& arguments, std::ostream& out, std::
     const LogbookOptions options;
     for (const QCommandLineOption* option : options.All())
         parser.addOption(*option);
-    if (!parser.parse(arguments)) {
-        err << "korvane: " << parser.errorText().toStdString() << "\n" << kHint;
-        return kExitUsage;
-    }
+    if (!parser.parse(arguments))
+        return UsageExit(err, parser.errorText().toStdString());
     LogbookRequest request;
     try {
         request = ReadRequest(parser, options);
     } catch (const UsageError& usage) {
-        err << "korvane: " << usage.message << "\n" << kHint;
-        return kExitUsage;
+        return UsageExit(err, usage.message);
     }
     switch (request.mode) {
     case LogbookMode::Log:

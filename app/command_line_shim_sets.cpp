@@ -6,6 +6,8 @@
 #include "app/command_line.h"
 #include "app/command_line_arguments.h"
 #include "app/command_line_request.h"
+#include "app/command_line_usage.h"
+#include "calc/cell_texts.h"
 #include "job/job_error.h"
 #include "job/shim_set_store.h"
 #include "report/json_string.h"
@@ -22,14 +24,6 @@
 namespace korvane {
 
 namespace {
-
-// Characters of a UTF-8 text, for the columns.
-std::size_t Width(const std::string& text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-    }));
-}
 
 std::vector<std::string> Row(const StoredShimSet& stored)
 {
@@ -50,13 +44,13 @@ std::string ShimSetsText(const ShimSetShelf& shelf)
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], Width(row[c]));
+            widths[c] = std::max(widths[c], CharacterCount(row[c]));
     }
     std::string text;
     for (const auto& row : rows) {
         std::string line;
         for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string gap(widths[c] - Width(row[c]), ' ');
+            const std::string gap(widths[c] - CharacterCount(row[c]), ' ');
             if (c > 0)
                 line += "  ";
             const bool number = c >= 1 && c <= 4;
@@ -86,12 +80,6 @@ std::string ShimSetsJson(const ShimSetShelf& shelf)
     return text + "]\n";
 }
 
-int Usage(std::ostream& err, const std::string& message)
-{
-    err << "korvane: " << message << "\nTry 'korvane --help'.\n";
-    return kExitUsage;
-}
-
 } // namespace
 
 bool IsShimSetsCommand(const QStringList& arguments)
@@ -106,17 +94,17 @@ int RunShimSetsCommandLine(const QStringList& arguments, std::ostream& out, std:
     const QCommandLineOption format{"format", {}, "format"};
     parser.addOptions({list, format});
     if (!parser.parse(arguments))
-        return Usage(err, parser.errorText().toStdString());
+        return UsageExit(err, parser.errorText().toStdString());
     if (!parser.positionalArguments().isEmpty())
-        return Usage(err, "--shim-sets takes no file, not '" + parser.positionalArguments().constFirst().toStdString() + "'");
-    if (parser.optionNames().count(QStringLiteral("shim-sets")) > 1)
-        return Usage(err, "--shim-sets is given more than once");
-    const QStringList formats = parser.values(format);
-    if (formats.size() > 1)
-        return Usage(err, "--format is given more than once");
-    const QString chosen = formats.isEmpty() ? QStringLiteral("text") : formats.constFirst();
-    if (chosen != QLatin1String("text") && chosen != QLatin1String("json"))
-        return Usage(err, "--format must be one of text, json, not '" + chosen.toStdString() + "'");
+        return UsageExit(err, "--shim-sets takes no file, not '" + parser.positionalArguments().constFirst().toStdString() + "'");
+    QString chosen = QStringLiteral("text");
+    try {
+        RefuseRepeatedFlag(parser, list);
+        if (const auto given = OptionalValue(parser, format))
+            chosen = OneOf(format, *given, {"text", "json"});
+    } catch (const UsageError& usage) {
+        return UsageExit(err, usage.message);
+    }
 
     const ShimSetShelf shelf = LoadShimSets();
     // A file that is no valid set is named and left alone; the others list.

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "app/command_line_arguments.h"
 #include "app/command_line_request.h"
+#include "app/command_line_usage.h"
 #include "app/database_option.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_location.h"
@@ -21,8 +22,6 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kHint = "Try 'korvane --help'.\n";
-
 enum class TrayMode { List, Add, Remove };
 
 struct TrayRequest {
@@ -30,10 +29,6 @@ struct TrayRequest {
     bool json = false;
     std::optional<QString> database;
     std::vector<TrayChange> changes;
-};
-
-struct UsageError {
-    std::string message;
 };
 
 TrayRequest ReadRequest(const QCommandLineParser& parser, const QCommandLineOption& list,
@@ -45,10 +40,8 @@ TrayRequest ReadRequest(const QCommandLineParser& parser, const QCommandLineOpti
     TrayRequest request;
     int given = 0;
     for (const auto& [option, mode] : modes) {
-        const qsizetype times = parser.optionNames().count(option->names().constFirst());
-        if (times > 1)
-            throw UsageError{"--" + option->names().constFirst().toStdString() + " is given more than once"};
-        if (times == 1) {
+        RefuseRepeatedFlag(parser, *option);
+        if (parser.isSet(*option)) {
             ++given;
             request.mode = mode;
         }
@@ -57,23 +50,15 @@ TrayRequest ReadRequest(const QCommandLineParser& parser, const QCommandLineOpti
         throw UsageError{"give one of --tray, --tray-add and --tray-remove"};
     const char* name = request.mode == TrayMode::List ? "--tray" : request.mode == TrayMode::Add ? "--tray-add" : "--tray-remove";
 
-    const QStringList values = parser.values(format);
-    if (values.size() > 1)
-        throw UsageError{"--format is given more than once"};
-    if (!values.isEmpty()) {
+    if (const auto chosen = OptionalValue(parser, format)) {
         if (request.mode != TrayMode::List)
             throw UsageError{std::string("--format does not go with ") + name};
-        if (values.constFirst() != QLatin1String("text") && values.constFirst() != QLatin1String("json"))
-            throw UsageError{"--format must be one of text, json, not '" + values.constFirst().toStdString() + "'"};
-        request.json = values.constFirst() == QLatin1String("json");
+        request.json = OneOf(format, *chosen, {"text", "json"}) == QLatin1String("json");
     }
-    const QStringList locations = parser.values(database);
-    if (locations.size() > 1)
-        throw UsageError{"--database is given more than once"};
-    if (!locations.isEmpty()) {
-        if (const std::optional<std::string> problem = DatabaseOptionProblem(locations.constFirst()))
+    if (const auto location = OptionalValue(parser, database)) {
+        if (const std::optional<std::string> problem = DatabaseOptionProblem(*location))
             throw UsageError{*problem};
-        request.database = locations.constFirst();
+        request.database = *location;
     }
 
     const QStringList shims = parser.positionalArguments();
@@ -160,16 +145,13 @@ int RunTrayCommandLine(const QStringList& arguments, std::ostream& out, std::ost
     const QCommandLineOption format{"format", {}, "format"};
     const QCommandLineOption database{"database", {}, "location"};
     parser.addOptions({list, add, remove, format, database});
-    if (!parser.parse(arguments)) {
-        err << "korvane: " << parser.errorText().toStdString() << "\n" << kHint;
-        return kExitUsage;
-    }
+    if (!parser.parse(arguments))
+        return UsageExit(err, parser.errorText().toStdString());
     TrayRequest request;
     try {
         request = ReadRequest(parser, list, add, remove, format, database);
     } catch (const UsageError& usage) {
-        err << "korvane: " << usage.message << "\n" << kHint;
-        return kExitUsage;
+        return UsageExit(err, usage.message);
     }
     return request.mode == TrayMode::List ? List(request, out, err) : Change(request, err);
 }
