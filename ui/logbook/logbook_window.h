@@ -78,7 +78,7 @@ private:
     void ExportCommand(bool json);
     // The tray as it is, or empty when the logbook cannot be read: what the
     // record dialog offers to update, its errors left to the recording.
-    std::vector<TrayShim> TrayNow() const;
+    std::vector<TrayShim> TrayNow();
     // The database setting (database_setting_dialog.cpp).
     void ChooseDatabase();
     std::optional<Engine> SelectedEngine() const;

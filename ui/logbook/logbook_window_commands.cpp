@@ -103,9 +103,10 @@ void LogbookWindow::deleteSelectedEngine()
     reload();
 }
 
-std::vector<TrayShim> LogbookWindow::TrayNow() const
+std::vector<TrayShim> LogbookWindow::TrayNow()
 {
-    auto opened = Logbook::Open(location_, LogbookAccess::Read);
+    // With the server's password the window was given, as every other opening.
+    auto opened = OpenAskingPassword(this, location_, LogbookAccess::Read, password_, language());
     if (std::holds_alternative<LogbookError>(opened))
         return {};
     auto tray = std::get<std::unique_ptr<Logbook>>(opened)->Tray();
