@@ -46,6 +46,25 @@ SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, Brand brand, int sh
     return SpareBoxFromTray(tray, CatalogueInForce(brand, shimSize));
 }
 
+bool SpareBoxInTray(const Job& job, const std::vector<TrayShim>& tray)
+{
+    if (job.spares.empty())
+        return false;
+    const CatalogueInForce catalogue = CatalogueOfJob(job);
+    std::map<std::int64_t, int> wanted; // by thickness
+    for (const SpareBoxEntry& entry : job.spares) {
+        if (!catalogue.Has(entry.shim))
+            return false;
+        wanted[Micrometres(catalogue.ThicknessOf(entry.shim))] += entry.count;
+    }
+    const QString diameter = TrayDiameterOf(catalogue);
+    return std::all_of(wanted.begin(), wanted.end(), [&](const auto& want) {
+        return std::any_of(tray.begin(), tray.end(), [&](const TrayShim& shim) {
+            return shim.diameter == diameter && shim.thickness == want.first && shim.count >= want.second;
+        });
+    });
+}
+
 std::vector<TrayChange> TrayChangesOfJob(const Job& job)
 {
     ValveSet valveSet = ValveSetFromJob(job);

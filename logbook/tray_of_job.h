@@ -25,6 +25,12 @@ QString TrayDiameterOf(const CatalogueInForce& catalogue);
 SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, const CatalogueInForce& catalogue);
 SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, Brand brand, int shimSize);
 
+// Whether the job's spare box looks filled from the tray: it is not empty,
+// every entry is of the catalogue in force, and the tray holds at least as
+// many shims of each thickness as the box counts (two numbers of one
+// thickness sharing the tray's shims).
+bool SpareBoxInTray(const Job& job, const std::vector<TrayShim>& tray);
+
 // What fitting the job's plan in force does to the tray: each spare-box shim
 // it fits is taken (count < 0, its number's thickness); each shim taken out
 // of a changing valve that the plan fits nowhere is put in (count > 0, the

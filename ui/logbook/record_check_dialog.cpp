@@ -7,7 +7,6 @@
 #include "logbook/history_listing.h"
 #include "logbook/tray_of_job.h"
 #include "ui/logbook/logbook_texts.h"
-#include "ui/logbook/spare_box_in_tray.h"
 #include "ui/logbook/tray_texts.h"
 
 #include <QCheckBox>

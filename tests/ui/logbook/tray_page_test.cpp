@@ -7,9 +7,9 @@
 #include "ui/logbook/logbook_window.h"
 
 #include "logbook/logbook.h"
+#include "logbook/tray_of_job.h"
 #include "logbook_window_fixture.h"
 #include "ui/logbook/record_check_dialog.h"
-#include "ui/logbook/spare_box_in_tray.h"
 #include "ui/logbook/tray_page.h"
 #include "window_test_support.h"
 
