@@ -63,9 +63,7 @@ void TForm3::FewerPurchasesCheckBoxClick()
 void TForm3::SpareShimsButtonClick()
 {
     const CalcSettings& settings = opened_.settings;
-    TForm4 dialog(source_.spareShims(), settings.brand, settings.shimSize, language_, this);
-    if (settings.shimSet)
-        dialog.UseShimSet(settings.shimSet);
+    TForm4 dialog(source_.spareShims(), CatalogueInForce::Of(settings), language_, this);
     // A language switched while the dialog is open reaches it too.
     openDialog_ = &dialog;
     const auto forget = qScopeGuard([this] { openDialog_ = nullptr; });

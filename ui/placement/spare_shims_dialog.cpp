@@ -1,6 +1,5 @@
 #include "ui/placement/spare_shims_dialog.h"
 
-#include "core/shim_catalogue.h"
 #include "ui/kit/general_error.h"
 #include "ui/kit/pictures.h"
 #include "ui/placement/placement_fonts.h"
@@ -55,9 +54,8 @@ bool IsEnterKey(const QEvent* event)
 
 } // namespace
 
-TForm4::TForm4(std::vector<SpareBoxEntry> spares, Brand brand, int shimSize, UiLanguage language,
-               QWidget* parent)
-    : QDialog(parent), spares_(std::move(spares)), brand_(brand), shimSize_(shimSize), language_(language)
+TForm4::TForm4(std::vector<SpareBoxEntry> spares, CatalogueInForce catalogue, UiLanguage language, QWidget* parent)
+    : QDialog(parent), spares_(std::move(spares)), catalogue_(std::move(catalogue)), language_(language)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -75,7 +73,7 @@ TForm4::TForm4(std::vector<SpareBoxEntry> spares, Brand brand, int shimSize, UiL
     number_ = new QComboBox(this);
     number_->setObjectName(QStringLiteral("SpareNumberBox"));
     number_->setGeometry(240, 40, 104, 21);
-    for (const ShimNumber shim : CatalogueFor(brand, shimSize).selectorNumbers)
+    for (const ShimNumber shim : catalogue_.SelectorNumbers())
         number_->addItem(QString::number(shim), shim);
     number_->installEventFilter(this);
 
@@ -145,9 +143,7 @@ void TForm4::ShowSpares(int currentRow)
     for (const SpareBoxEntry& entry : spares_) {
         QString text = QString::fromUtf8(texts.entry).arg(entry.shim).arg(entry.count);
         auto* item = new QListWidgetItem(list_);
-        const bool inCatalogue = shimSet_ ? CatalogueInForce(shimSet_).Has(entry.shim)
-                                          : InCatalogue(entry.shim, brand_, shimSize_);
-        if (!inCatalogue) {
+        if (!catalogue_.Has(entry.shim)) {
             text += QLatin1Char(' ') + QString::fromUtf8(texts.notInCatalogue);
             item->setForeground(greyed);
         }
@@ -185,19 +181,9 @@ void TForm4::RemoveClick()
     ShowSpares(std::min(row, static_cast<int>(spares_.size()) - 1));
 }
 
-void TForm4::UseShimSet(std::shared_ptr<const ShimSet> set)
-{
-    shimSet_ = std::move(set);
-    number_->clear();
-    for (const SetShim& shim : shimSet_->shims)
-        number_->addItem(QString::number(shim.number), shim.number);
-    ShowSpares(list_->currentRow());
-}
-
 void TForm4::FromTrayClick()
 {
-    const CatalogueInForce catalogue = shimSet_ ? CatalogueInForce(shimSet_) : CatalogueInForce(brand_, shimSize_);
-    if (auto fromTray = SparesFromTray(catalogue, language_, this)) {
+    if (auto fromTray = SparesFromTray(catalogue_, language_, this)) {
         spares_ = std::move(*fromTray);
         ShowSpares(spares_.empty() ? -1 : 0);
     }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "calc/spare_box.h"
-#include "core/shim_set.h"
+#include "core/catalogue_in_force.h"
 #include "core/settings.h"
 
 #include <QDialog>
 
-#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -28,7 +27,10 @@ namespace korvane {
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
-    TForm4(std::vector<SpareBoxEntry> spares, Brand brand, int shimSize, UiLanguage language,
+    // `catalogue`: the one in force, a maker's or the mechanic's shim set. The
+    // number box offers its numbers, entries it lacks are marked, and the
+    // tray offers its shims of the catalogue's diameter and thicknesses.
+    TForm4(std::vector<SpareBoxEntry> spares, CatalogueInForce catalogue, UiLanguage language,
            QWidget* parent = nullptr);
 
     // The box as the list shows it now, in its order.
@@ -36,11 +38,6 @@ public:
 
     // Relabels the dialog; its entries and fields stay.
     void ApplyLanguage(UiLanguage language);
-
-    // With the mechanic's shim set in force: the number box offers the set's
-    // numbers, entries the set lacks are marked, and the tray offers its
-    // shims of the set's diameter and thicknesses.
-    void UseShimSet(std::shared_ptr<const ShimSet> set);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,9 +53,7 @@ private:
     void ApplyTexts();
 
     std::vector<SpareBoxEntry> spares_;
-    Brand brand_;
-    int shimSize_;
-    std::shared_ptr<const ShimSet> shimSet_;
+    CatalogueInForce catalogue_;
     UiLanguage language_;
 
     QLabel* listLabel_ = nullptr;

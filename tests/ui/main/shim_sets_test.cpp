@@ -247,8 +247,8 @@ void ShimSetsTest::theDialogImportsAndExportsSetFiles()
 // (its shims of the set's diameter and thicknesses).
 void ShimSetsTest::theSpareBoxOffersTheSetsNumbers()
 {
-    TForm4 dialog({{125, 1}, {204, 2}}, Brand::Honda, 0, UiLanguage::English, &window());
-    dialog.UseShimSet(std::make_shared<const ShimSet>(Kit()));
+    TForm4 dialog({{125, 1}, {204, 2}}, CatalogueInForce(std::make_shared<const ShimSet>(Kit())), UiLanguage::English,
+                  &window());
     auto* numbers = dialog.findChild<QComboBox*>(QStringLiteral("SpareNumberBox"));
     QVERIFY(numbers);
     QCOMPARE(numbers->count(), static_cast<int>(Kit().shims.size()));

@@ -47,7 +47,7 @@ void Add(TForm4& dialog, const QString& number, int count)
 // A dialog shown without its own event loop, so that a test drives it.
 struct ShownDialog {
     explicit ShownDialog(std::vector<SpareBoxEntry> spares, UiLanguage language = UiLanguage::Russian)
-        : dialog(std::move(spares), Brand::Honda, 0, language)
+        : dialog(std::move(spares), {Brand::Honda, 0}, language)
     {
         dialog.show();
         if (!QTest::qWaitForWindowActive(&dialog))

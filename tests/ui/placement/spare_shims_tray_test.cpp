@@ -63,7 +63,7 @@ void SpareShimsTrayTest::fillsTheBoxFromTheTray()
             {{"7.48", 1250, 2}, {"7.48", 1275, 1}, {"7.48", 1303, 1}, {"9.48", 1300, 1}});
         QVERIFY(std::holds_alternative<Done>(changed));
     }
-    TForm4 dialog({{130, 1}}, Brand::Honda, 0, language);
+    TForm4 dialog({{130, 1}}, {Brand::Honda, 0}, language);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* button = Find<QPushButton>(dialog, "FromTrayButton");
@@ -86,7 +86,7 @@ void SpareShimsTrayTest::aFileThatIsNotALogbookIsNamed()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a logbook\n");
     }
-    TForm4 dialog({{130, 1}}, Brand::Honda, 0, UiLanguage::English);
+    TForm4 dialog({{130, 1}}, {Brand::Honda, 0}, UiLanguage::English);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     ClickFromTray(dialog);
