@@ -1,9 +1,11 @@
 #include "ui/logbook/database_setting_dialog.h"
 
 #include "logbook/logbook_location.h"
+#include "logbook/server_location.h"
 #include "ui/logbook/logbook_window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -41,6 +43,7 @@ struct SettingTexts {
     const char* tlsHint;
     const char* passwordNote;
     const char* missing;
+    const char* namedAtStart; // %1 the logbook named when Korvane started
 };
 
 constexpr SettingTexts kRussian{
@@ -63,6 +66,8 @@ constexpr SettingTexts kRussian{
     "verify-full проверяет сертификат и имя сервера; require только шифрует",
     "Пароль не сохраняется: его спросят, когда сервер его потребует.",
     "Укажите сервер и имя базы данных.",
+    "Настройка сохранена. Это окно работает с журналом, указанным при запуске Korvane (%1); настройка "
+    "действует, когда журнал не указан (--database, KORVANE_DATABASE).",
 };
 
 constexpr SettingTexts kEnglish{
@@ -85,6 +90,8 @@ constexpr SettingTexts kEnglish{
     "verify-full checks the server's certificate and name; require only encrypts",
     "The password is never stored: it is asked for when the server wants one.",
     "Give the server's host and the database's name.",
+    "The setting is saved. This window keeps the logbook named when Korvane started (%1); the setting "
+    "applies when no logbook is named (--database, KORVANE_DATABASE).",
 };
 
 const SettingTexts& TextsFor(UiLanguage language) { return language == UiLanguage::English ? kEnglish : kRussian; }
@@ -180,7 +187,15 @@ void LogbookWindow::ChooseDatabase()
     if (!chosen)
         return;
     SaveDatabaseSetting(*chosen);
-    location_ = chosen->onServer ? ServerUrl(chosen->server) : DefaultLogbookPath();
+    // A logbook named at the start (--database, KORVANE_DATABASE) stays, as
+    // it does for every other window of this run.
+    if (!IsDefaultLogbookLocation(given_)) {
+        QMessageBox::information(this, windowTitle(),
+                                 Text(TextsFor(language()).namedAtStart)
+                                     .arg(QDir::toNativeSeparators(LocationWithoutPassword(given_))));
+        return;
+    }
+    location_ = WindowLogbookLocation(given_);
     password_.clear();
     reload();
 }

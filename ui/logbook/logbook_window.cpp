@@ -97,7 +97,7 @@ void FillGroup(QGroupBox* group, QWidget* content, std::initializer_list<QPushBu
 LogbookWindow::LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage,
                              const QString& location, QWidget* parent)
     : QWidget(parent), jobs_(jobs), currentLanguage_(std::move(currentLanguage)),
-      location_(WindowLogbookLocation(location))
+      given_(location), location_(WindowLogbookLocation(location))
 {
     setObjectName("LogbookWindow");
     BuildControls();

@@ -90,7 +90,8 @@ private:
 
     LogbookJobSource& jobs_;
     std::function<UiLanguage()> currentLanguage_;
-    QString location_;
+    QString given_;    // as Korvane was started: a logbook named, or the default file
+    QString location_; // the logbook shown: the given one, else the database setting's
     QString password_; // a server's, as asked for; never kept
     std::vector<EngineSummary> engines_;
     std::vector<Check> checks_;

@@ -7,6 +7,7 @@
 #include "ui/logbook/logbook_window.h"
 
 #include "job/job.h"
+#include "logbook/logbook.h"
 #include "logbook/logbook_location.h"
 #include "ui/kit/logbook_job_source.h"
 #include "window_test_support.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -138,6 +140,39 @@ private slots:
             QCOMPARE(text, language == UiLanguage::English ? QStringLiteral("Give the server's host and the database's name.")
                                                            : QStringLiteral("Укажите сервер и имя базы данных."));
         }
+    }
+
+    // A logbook named at the start stays the window's after the setting is
+    // changed, as it stays the other windows'; a box says so, naming it.
+    void aLogbookNamedAtTheStartStays()
+    {
+        const QString named = config_.filePath(QStringLiteral("named.sqlite"));
+        {
+            auto opened = Logbook::Open(named, LogbookAccess::Write);
+            QVERIFY(std::holds_alternative<std::unique_ptr<Logbook>>(opened));
+            EngineFields fields;
+            fields.name = QStringLiteral("Named engine");
+            QVERIFY(std::holds_alternative<std::int64_t>(std::get<std::unique_ptr<Logbook>>(opened)->AddEngine(fields)));
+        }
+        NoJobs jobs;
+        LogbookWindow window(jobs, [] { return UiLanguage::English; }, named);
+        window.show();
+        const auto* engines = window.findChild<QListWidget*>(QStringLiteral("EngineList"));
+        QCOMPARE(engines->count(), 1);
+        OnSettingDialog([&](QDialog& dialog) {
+            Child<QRadioButton>(dialog, "DatabaseServerRadio")->setChecked(true);
+            Child<QLineEdit>(dialog, "ServerHostField")->setText(QStringLiteral("127.0.0.1"));
+            Child<QSpinBox>(dialog, "ServerPortField")->setValue(1);
+            Child<QLineEdit>(dialog, "ServerDatabaseField")->setText(QStringLiteral("shop"));
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        ModalBoxAnswerer boxes;
+        window.findChild<QPushButton*>(QStringLiteral("DatabaseButton"))->click();
+        QVERIFY(LoadDatabaseSetting().onServer);
+        QCOMPARE(boxes.boxes().size(), std::size_t{1});
+        QVERIFY2(boxes.boxes().front().text.contains(QDir::toNativeSeparators(named)),
+                 qPrintable(boxes.boxes().front().text));
+        QVERIFY(!engines->findItems(QStringLiteral("Named engine"), Qt::MatchExactly).isEmpty());
     }
 
     // A logbook on the test server, chosen in the window: its engines are listed.
