@@ -52,46 +52,48 @@ std::string ShimSetName(const ShimSet& set, UiLanguage language)
            + set.diameterText + (English(language) ? " mm)" : " мм)");
 }
 
-std::string ShimSetListText(const ShimSet& set, UiLanguage language)
-{
-    const std::string first = Quoted(std::to_string(set.shims.front().number));
-    const std::string last = Quoted(std::to_string(set.shims.back().number));
-    if (English(language))
-        return "a shim number of " + ShimSetName(set, language) + ", " + first + " to " + last;
-    return "номер шайбы из списка: " + ShimSetName(set, language) + ", от " + first + " до " + last;
-}
-
-std::string ShimSetThicknessText(const ShimSet& set, UiLanguage language)
-{
-    const std::string low = SetThicknessText(set.shims.front().thickness);
-    const std::string high = SetThicknessText(set.shims.back().thickness);
-    if (English(language))
-        return "a thickness of the form d.ddd from " + low + " to " + high + " ("
-               + ShimSetName(set, language) + ")";
-    return "толщина вида d.ddd от " + low + " до " + high + " (" + ShimSetName(set, language) + ")";
-}
-
+// "a shim number of the Honda 7.48 mm list, "100" to "300"", or of a shim set.
 std::string ShimListText(const JobError& error, UiLanguage language)
 {
-    if (error.shimSet && !error.shimSet->shims.empty())
-        return ShimSetListText(*error.shimSet, language);
-    const CatalogueEntry& catalogue = CatalogueFor(error.brand, error.shimSize);
-    const std::string first = Quoted(std::to_string(catalogue.selectorNumbers.front()));
-    const std::string last = Quoted(std::to_string(catalogue.selectorNumbers.back()));
-    const std::string name = CatalogueName(error.brand, error.shimSize, language);
-    if (English(language))
-        return "a shim number of the " + name + " list, " + first + " to " + last;
-    return "номер шайбы из списка " + name + ", от " + first + " до " + last;
+    const bool en = English(language);
+    std::string first;
+    std::string last;
+    std::string list;
+    if (error.shimSet && !error.shimSet->shims.empty()) {
+        const ShimSet& set = *error.shimSet;
+        first = std::to_string(set.shims.front().number);
+        last = std::to_string(set.shims.back().number);
+        list = (en ? "" : ": ") + ShimSetName(set, language);
+    } else {
+        const CatalogueEntry& catalogue = CatalogueFor(error.brand, error.shimSize);
+        first = std::to_string(catalogue.selectorNumbers.front());
+        last = std::to_string(catalogue.selectorNumbers.back());
+        const std::string name = CatalogueName(error.brand, error.shimSize, language);
+        list = en ? "the " + name + " list" : " " + name;
+    }
+    if (en)
+        return "a shim number of " + list + ", " + Quoted(first) + " to " + Quoted(last);
+    return "номер шайбы из списка" + list + ", от " + Quoted(first) + " до " + Quoted(last);
 }
 
+// "a thickness of the form d.ddd from 1.200 to 3.500 (NAME)", the catalogue's
+// or the shim set's limits.
 std::string ThicknessRangeText(const JobError& error, UiLanguage language)
 {
-    if (error.shimSet && !error.shimSet->shims.empty())
-        return ShimSetThicknessText(*error.shimSet, language);
-    const CatalogueEntry& catalogue = CatalogueFor(error.brand, error.shimSize);
-    const std::string low = LimitText(catalogue.minThickness);
-    const std::string high = LimitText(catalogue.maxThickness);
-    const std::string name = CatalogueName(error.brand, error.shimSize, language);
+    std::string low;
+    std::string high;
+    std::string name;
+    if (error.shimSet && !error.shimSet->shims.empty()) {
+        const ShimSet& set = *error.shimSet;
+        low = SetThicknessText(set.shims.front().thickness);
+        high = SetThicknessText(set.shims.back().thickness);
+        name = ShimSetName(set, language);
+    } else {
+        const CatalogueEntry& catalogue = CatalogueFor(error.brand, error.shimSize);
+        low = LimitText(catalogue.minThickness);
+        high = LimitText(catalogue.maxThickness);
+        name = CatalogueName(error.brand, error.shimSize, language);
+    }
     if (English(language))
         return "a thickness of the form d.ddd from " + low + " to " + high + " (" + name + ")";
     return "толщина вида d.ddd от " + low + " до " + high + " (" + name + ")";
