@@ -99,6 +99,11 @@ int List(const TrayRequest& request, std::ostream& out, std::ostream& err)
 int Change(const TrayRequest& request, std::ostream& err)
 {
     const QString location = LogbookLocation(request.database);
+    if (auto existing = Logbook::Open(location, LogbookAccess::Read);
+        std::holds_alternative<LogbookError>(existing) && std::get<LogbookError>(existing).kind == LogbookErrorKind::Missing) {
+        if (const std::optional<LogbookError> refusal = RefusalWithoutTray(location, request.changes))
+            return Refused(*refusal, err);
+    }
     if (IsDefaultLogbookLocation(location))
         MakeDefaultLogbookFolder();
     auto opened = Logbook::Open(location, LogbookAccess::Write);

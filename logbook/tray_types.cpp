@@ -80,4 +80,19 @@ std::optional<TrayChange> ParseTrayShim(const QString& text)
     return TrayChange{parts[0], *thickness, count};
 }
 
+std::optional<LogbookError> RefusalWithoutTray(const QString& location, const std::vector<TrayChange>& changes)
+{
+    for (const TrayChange& change : changes) {
+        if (change.count >= 0)
+            continue;
+        LogbookError error;
+        error.kind = LogbookErrorKind::TrayShort;
+        error.location = location;
+        error.detail = TrayShimText(change.diameter, change.thickness);
+        error.trayCount = 0;
+        return error;
+    }
+    return std::nullopt;
+}
+
 } // namespace korvane

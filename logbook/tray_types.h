@@ -4,10 +4,13 @@
 // diameter and thickness, to be fitted again on the next engine. A tray shim
 // fits any catalogue of its diameter that has its thickness.
 
+#include "logbook/logbook_error.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace korvane {
 
@@ -43,6 +46,11 @@ bool IsTrayDiameter(const QString& diameter);
 QString TrayShimText(const QString& diameter, std::int64_t thickness);
 // "1.500": micrometres as millimetres with three decimals.
 QString ThicknessText(std::int64_t micrometres);
+
+// A logbook not yet made holds no tray: the refusal of the first change that
+// takes (TrayShort, the tray holding 0), so that no logbook is made only to
+// refuse it; nothing when the changes only put.
+std::optional<LogbookError> RefusalWithoutTray(const QString& location, const std::vector<TrayChange>& changes);
 
 // A shim as the command line gives it, "D:T" or "D:TxN" (7.48:1.500x2,
 // T with up to three decimals, N 1..kMaxTrayCount, 1 when left out); none

@@ -51,6 +51,11 @@ TEST_P(TrayCommandTest, WrongUsageIsRefusedBeforeTheLogbookIsTouched)
 
 TEST_P(TrayCommandTest, AddsRemovesAndLists)
 {
+    // Taking from a logbook not yet made: refused, and none is made.
+    Outcome refused = InProcess({"--tray-remove", "7.48:1.500", "--database", database()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "korvane: the tray holds 0 of the shim 7.48:1.500, fewer than taken; nothing was changed\n");
+    EXPECT_FALSE(QFile::exists(database()));
     EXPECT_EQ(InProcess({"--tray", "--database", database()}).out, "The tray is empty.\n");
     EXPECT_EQ(TrayJson(), "[]\n");
     Outcome run = InProcess({"--tray-add", "25:2.300", "7.48:1.500x2", "9.48:1.5", "7.48:1.250", "--database", database()});

@@ -254,18 +254,13 @@ void TrayPage::removeShims()
     const std::optional<TrayShim> shim = ChosenShim();
     if (!shim || shim->count == 0)
         return;
-    // Nothing kept yet: the tray holds none, and no logbook is made to say so.
+    const std::vector<TrayChange> take{{shim->diameter, shim->thickness, -shim->count}};
     if (NothingKeptYet()) {
-        LogbookError error;
-        error.kind = LogbookErrorKind::TrayShort;
-        error.location = location_();
-        error.detail = TrayShimText(shim->diameter, shim->thickness);
-        showError_(error);
+        if (const std::optional<LogbookError> refusal = RefusalWithoutTray(location_(), take))
+            showError_(*refusal);
         return;
     }
-    ChangeTray(*shim, [&](Logbook& logbook) {
-        return logbook.ChangeTray({{shim->diameter, shim->thickness, -shim->count}});
-    });
+    ChangeTray(*shim, [&](Logbook& logbook) { return logbook.ChangeTray(take); });
 }
 
 void TrayPage::setCount()
