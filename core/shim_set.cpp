@@ -1,5 +1,7 @@
 #include "core/shim_set.h"
 
+#include "core/character_count.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,14 +14,6 @@ namespace korvane {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Characters of a UTF-8 text, counting each lead byte once.
-std::size_t Characters(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
-    }));
-}
 
 bool HasControlCharacter(std::string_view text)
 {
@@ -89,7 +83,7 @@ bool IsMakerName(std::string_view name)
 
 std::optional<std::string> ShimSetNameProblem(std::string_view name)
 {
-    const std::size_t characters = Characters(name);
+    const std::size_t characters = CharacterCount(name);
     if (Trimmed(name).empty())
         return "expected a name of 1 to 60 characters, found none";
     if (characters > kShimSetNameMaxCharacters)
@@ -123,7 +117,7 @@ std::optional<std::string> ShimSetDiameterProblem(std::string_view text)
 
 std::optional<std::string> ShimSetPartNumberProblem(std::string_view partNumber)
 {
-    const std::size_t characters = Characters(partNumber);
+    const std::size_t characters = CharacterCount(partNumber);
     if (characters > kShimSetPartNumberMaxCharacters)
         return "expected at most 40 characters, found " + std::to_string(characters);
     if (HasControlCharacter(partNumber))
