@@ -17,8 +17,9 @@ bool AllDigits(QStringView text)
     return true;
 }
 
-// Micrometres of "d", "d.d", "d.dd" or "d.ddd", exactly.
-std::optional<std::int64_t> ParseThickness(QStringView text)
+} // namespace
+
+std::optional<std::int64_t> ParseTrayThickness(QStringView text)
 {
     const qsizetype point = text.indexOf(u'.');
     const QStringView whole = point < 0 ? text : text.left(point);
@@ -35,8 +36,6 @@ std::optional<std::int64_t> ParseThickness(QStringView text)
         return std::nullopt;
     return micrometres;
 }
-
-} // namespace
 
 bool IsTrayDiameter(const QString& diameter)
 {
@@ -74,7 +73,7 @@ std::optional<TrayChange> ParseTrayShim(const QString& text)
             return std::nullopt;
         rest = rest.left(times);
     }
-    const auto thickness = ParseThickness(rest);
+    const auto thickness = ParseTrayThickness(rest);
     if (!thickness)
         return std::nullopt;
     return TrayChange{parts[0], *thickness, count};

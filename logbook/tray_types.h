@@ -52,6 +52,10 @@ QString ThicknessText(std::int64_t micrometres);
 // refuse it; nothing when the changes only put.
 std::optional<LogbookError> RefusalWithoutTray(const QString& location, const std::vector<TrayChange>& changes);
 
+// Micrometres of "d", "d.d", "d.dd" or "d.ddd" millimetres, exactly, from
+// 0.001 to 99.999; none for anything else.
+std::optional<std::int64_t> ParseTrayThickness(QStringView text);
+
 // A shim as the command line gives it, "D:T" or "D:TxN" (7.48:1.500x2,
 // T with up to three decimals, N 1..kMaxTrayCount, 1 when left out); none
 // when the text is anything else.

@@ -219,15 +219,15 @@ std::optional<TrayShim> TrayPage::ChosenShim()
 {
     QString typed = thicknessField_->text().trimmed();
     typed.replace(u',', u'.');
-    const std::optional<TrayChange> parsed = ParseTrayShim(diameterSelector_->currentText() + u':' + typed);
-    if (!parsed) {
+    const std::optional<std::int64_t> thickness = ParseTrayThickness(typed);
+    if (!thickness) {
         QMessageBox::warning(this, window()->windowTitle(),
                              QString::fromUtf8(TrayTextsFor(language_).badThickness).arg(thicknessField_->text()));
         thicknessField_->setFocus();
         thicknessField_->selectAll();
         return std::nullopt;
     }
-    return TrayShim{parsed->diameter, parsed->thickness, countField_->value()};
+    return TrayShim{diameterSelector_->currentText(), *thickness, countField_->value()};
 }
 
 void TrayPage::ChangeTray(const TrayShim& shim, const std::function<LogbookResult<Done>(Logbook&)>& change)

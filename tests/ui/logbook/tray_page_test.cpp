@@ -230,7 +230,7 @@ void TrayPageTest::refusesAThicknessThatIsNone()
     QVERIFY(Put(path_, {{k748, 1500, 2}}));
     window_->showTrayTab(true);
     ModalBoxAnswerer boxes;
-    for (const char* thickness : {"", "0.000", "1.", "1.2.3", "100"}) {
+    for (const char* thickness : {"", "0.000", "1.", "1.2.3", "100", "1.5x2", "7.48:1.5"}) {
         boxes.clear();
         ChooseShim("7.48", thickness, 1);
         Click("TrayAddButton");
