@@ -52,6 +52,11 @@ struct LogbookError {
     int trayCount = 0;
 };
 
+// Whether a server refused the login for want of the right password (libpq's
+// reason, in English or in the language of its messages): a password asked
+// for may open it.
+bool RefusedForPassword(const LogbookError& error);
+
 // A value, or why there is none.
 template <class T>
 using LogbookResult = std::variant<T, LogbookError>;

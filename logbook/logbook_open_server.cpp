@@ -38,6 +38,16 @@ QString ConnectOptions(const ServerLocation& server)
 
 } // namespace
 
+bool RefusedForPassword(const LogbookError& error)
+{
+    if (error.kind != LogbookErrorKind::CannotOpen)
+        return false;
+    for (const char* word : {"password", "fe_sendauth", "пароль", "парол"})
+        if (error.detail.contains(QString::fromUtf8(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 LogbookResult<std::unique_ptr<Logbook>> Logbook::OpenServer(const QString& location, LogbookAccess access)
 {
     const SqlDialect& dialect = PostgresDialect();

@@ -102,18 +102,20 @@ TEST_F(LogbookServerTest, AServerThatCannotBeReachedOrRefusesTheLoginIsNamedWith
         const char* why;
         QString location;
         QString name;
+        bool password; // a password asked for might open it
     };
     const Case cases[] = {
         {"nobody listening", With(url, "korvane", "s3cret-pw", 1),
-         QStringLiteral("korvane@%1:1/%2").arg(server.host, server.database)},
+         QStringLiteral("korvane@%1:1/%2").arg(server.host, server.database), false},
         {"no such user", With(url, "nobody_here", "s3cret-pw"),
-         QStringLiteral("nobody_here@%1:%2/%3").arg(server.host).arg(server.port).arg(server.database)},
+         QStringLiteral("nobody_here@%1:%2/%3").arg(server.host).arg(server.port).arg(server.database), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         for (const LogbookAccess access : {LogbookAccess::Write, LogbookAccess::Read}) {
             const LogbookError error = Refused(Logbook::Open(c.location, access));
             EXPECT_EQ(error.kind, LogbookErrorKind::CannotOpen);
+            EXPECT_EQ(RefusedForPassword(error), c.password) << error.detail.toStdString();
             for (const UiLanguage language : {UiLanguage::English, UiLanguage::Russian}) {
                 const std::string text = LogbookErrorText(error, language);
                 EXPECT_EQ(text.rfind(c.name.toStdString() + ": ", 0), 0u) << text;
@@ -144,6 +146,7 @@ TEST_F(LogbookServerTest, APasswordComesFromTheUrlOrFromLibpqsOwnPlaces)
         SCOPED_TRACE(password);
         const LogbookError error = Refused(Logbook::Open(With(url, "korvane_bench", password), LogbookAccess::Write));
         EXPECT_EQ(error.kind, LogbookErrorKind::CannotOpen);
+        EXPECT_TRUE(RefusedForPassword(error)) << error.detail.toStdString();
         const std::string text = LogbookErrorText(error, UiLanguage::English);
         EXPECT_EQ(text.rfind(name + ": cannot be opened: ", 0), 0u) << text;
         EXPECT_NE(text.find("password"), std::string::npos) << text;

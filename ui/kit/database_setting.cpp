@@ -17,18 +17,6 @@ namespace {
 constexpr const char* kOrganisation = "Korvane";
 constexpr const char* kGroup = "logbook";
 
-// Whether the server's refusal is about the password (libpq's texts, in
-// English or in the language of its messages).
-bool WantsPassword(const LogbookError& error)
-{
-    if (error.kind != LogbookErrorKind::CannotOpen)
-        return false;
-    for (const char* word : {"password", "fe_sendauth", "пароль", "парол"})
-        if (error.detail.contains(QString::fromUtf8(word), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
 // The password field's title and prompt, %1 the server (user@host:port/dbname).
 QString PasswordTitle(UiLanguage language)
 {
@@ -95,7 +83,7 @@ LogbookResult<std::unique_ptr<Logbook>> OpenAskingPassword(QWidget* parent, cons
     for (;;) {
         auto opened = Logbook::Open(ServerUrl(server, true), access);
         const auto* error = std::get_if<LogbookError>(&opened);
-        if (!error || ownPassword || !WantsPassword(*error))
+        if (!error || ownPassword || !RefusedForPassword(*error))
             return opened;
         bool ok = false;
         const QString asked =
