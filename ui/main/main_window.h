@@ -135,7 +135,10 @@ private:
     // (main_window_shim_sets.cpp).
     void BuildShimSetControls();
     void FillBrandSelector();
-    const ShimSet* ShimSetOfItem(int item) const;
+    // The stored sets, read again (the user's, then the shipped kits).
+    void LoadStoredShimSets();
+    // The set of a selector item; none for a maker's.
+    std::shared_ptr<const ShimSet> ShimSetOfItem(int item) const;
     int ItemOfShimSet(const ShimSet& set);
     void ShowShimSetLook(const ShimSet& set);
     void OpenShimSetsDialog();

@@ -46,7 +46,7 @@ void TForm1::ComboBox17Click()
     const int item = brandSelector_->selectedItem();
     if (item < 0)
         return;
-    if (const ShimSet* set = ShimSetOfItem(item))
+    if (const auto set = ShimSetOfItem(item))
         return ShowShimSetLook(*set);
     ShowBrandLook(static_cast<Brand>(item));
 }
@@ -54,7 +54,7 @@ void TForm1::ComboBox17Click()
 void TForm1::ShowBrandLook(Brand brand)
 {
     // Back from a shim set, the size group had one item: the first size.
-    const int sizeIndex = shimSetLogo_->isVisible() ? 0 : shimSizeGroup_->itemIndex();
+    const int sizeIndex = shimSetLogo_->isHidden() ? shimSizeGroup_->itemIndex() : 0;
     shimSetLogo_->hide();
     for (int shown = 0; shown < kBrandCount; ++shown)
         logos_[static_cast<std::size_t>(shown)]->setVisible(shown == static_cast<int>(brand));
@@ -70,11 +70,10 @@ void TForm1::ComboBox17Change()
 {
     if (!brandSelector_->hasSelectedItem())
         brandSelector_->selectItem(static_cast<int>(Brand::Honda));
-    if (const ShimSet* set = ShimSetOfItem(brandSelector_->selectedItem())) {
-        const auto& chosen = shimSets_[static_cast<std::size_t>(brandSelector_->selectedItem() - kBrandCount)];
-        if (!shimSetLogo_->isVisible() || shimSetLogo_->text() != QString::fromStdString(set->name))
+    if (auto set = ShimSetOfItem(brandSelector_->selectedItem())) {
+        if (shimSetLogo_->isHidden() || shimSetLogo_->text() != QString::fromStdString(set->name))
             ShowShimSetLook(*set);
-        valveSet_.settings.shimSet = chosen;
+        valveSet_.settings.shimSet = std::move(set);
         ApplyCatalogue();
         return;
     }

@@ -99,7 +99,7 @@ Job TForm1::JobShown() const
     Job job;
     job.brand = brandSelector_->hasSelectedItem() ? static_cast<Brand>(brandSelector_->selectedItem()) : Brand::Honda;
     job.shimSize = std::clamp(shimSizeGroup_->itemIndex(), 0, kShimSizeCount - 1);
-    if (const ShimSet* set = ShimSetOfItem(brandSelector_->selectedItem())) {
+    if (const auto set = ShimSetOfItem(brandSelector_->selectedItem())) {
         job.brand = Brand::Honda;
         job.shimSize = 0;
         job.shimSet = *set;
@@ -138,7 +138,7 @@ void TForm1::ShowJob(const Job& job)
         const int item = ItemOfShimSet(*job.shimSet);
         brandSelector_->selectItem(item);
         ShowShimSetLook(*job.shimSet);
-        valveSet_.settings.shimSet = shimSets_[static_cast<std::size_t>(item - kBrandCount)];
+        valveSet_.settings.shimSet = ShimSetOfItem(item);
     } else {
         brandSelector_->selectItem(static_cast<int>(job.brand));
         ShowBrandLook(job.brand);

@@ -97,7 +97,7 @@ TForm1::RecalculationInputs TForm1::InputsShown() const
     inputs.shimSizeInForce = valveSet_.settings.shimSize;
     if (valveSet_.settings.shimSet)
         inputs.shimSetInForce = *valveSet_.settings.shimSet;
-    if (const ShimSet* set = ShimSetOfItem(brandSelector_->selectedItem()))
+    if (const auto set = ShimSetOfItem(brandSelector_->selectedItem()))
         shown.shimSet = *set;
     return inputs;
 }

@@ -42,9 +42,15 @@ void TForm1::BuildShimSetControls()
     shimSetLogo_->setFrameShape(QFrame::StyledPanel);
     shimSetLogo_->hide();
 
+    LoadStoredShimSets();
+    FillBrandSelector();
+}
+
+void TForm1::LoadStoredShimSets()
+{
+    shimSets_.clear();
     for (const StoredShimSet& stored : LoadShimSets().sets)
         shimSets_.push_back(std::make_shared<const ShimSet>(stored.set));
-    FillBrandSelector();
 }
 
 // The makers first, exactly as ever, then the sets; the item shown stays.
@@ -58,11 +64,11 @@ void TForm1::FillBrandSelector()
     brandSelector_->selectItem(item >= 0 && item < items.size() ? item : static_cast<int>(Brand::Honda));
 }
 
-const ShimSet* TForm1::ShimSetOfItem(int item) const
+std::shared_ptr<const ShimSet> TForm1::ShimSetOfItem(int item) const
 {
     if (item < kBrandCount || item - kBrandCount >= static_cast<int>(shimSets_.size()))
         return nullptr;
-    return shimSets_[static_cast<std::size_t>(item - kBrandCount)].get();
+    return shimSets_[static_cast<std::size_t>(item - kBrandCount)];
 }
 
 // The item of a job's set: the listed set equal to it, else the job's own,
@@ -121,29 +127,21 @@ void TForm1::OfferToStoreJobsShimSet(const ShimSet& set)
 void TForm1::OpenShimSetsDialog()
 {
     ShimSetsDialog dialog(language(), UserShimSetFolder(), ShippedShimSetFolders(), this);
-    if (const ShimSet* set = ShimSetOfItem(brandSelector_->selectedItem()))
+    if (const auto set = ShimSetOfItem(brandSelector_->selectedItem()))
         dialog.selectSet(set->name);
     dialog.exec();
     if (!dialog.setsChanged())
         return;
     // The stored sets anew; the set shown stays listed (and in force) even
     // when it was changed or deleted, until another is chosen.
-    const ShimSet* shown = ShimSetOfItem(brandSelector_->selectedItem());
-    const std::shared_ptr<const ShimSet> keep =
-        shown ? shimSets_[static_cast<std::size_t>(brandSelector_->selectedItem() - kBrandCount)] : nullptr;
-    shimSets_.clear();
-    for (const StoredShimSet& stored : LoadShimSets().sets)
-        shimSets_.push_back(std::make_shared<const ShimSet>(stored.set));
+    const std::shared_ptr<const ShimSet> keep = ShimSetOfItem(brandSelector_->selectedItem());
+    LoadStoredShimSets();
     int item = brandSelector_->selectedItem();
     if (keep) {
-        const auto same = std::find_if(shimSets_.begin(), shimSets_.end(),
-                                       [&keep](const auto& set) { return *set == *keep; });
+        auto same = std::find_if(shimSets_.begin(), shimSets_.end(), [&keep](const auto& set) { return *set == *keep; });
         if (same == shimSets_.end())
-            shimSets_.push_back(keep);
-        item = kBrandCount + static_cast<int>(
-                                 std::find_if(shimSets_.begin(), shimSets_.end(),
-                                              [&keep](const auto& set) { return *set == *keep; })
-                                 - shimSets_.begin());
+            same = shimSets_.insert(shimSets_.end(), keep);
+        item = kBrandCount + static_cast<int>(same - shimSets_.begin());
     }
     FillBrandSelector();
     brandSelector_->selectItem(item);
