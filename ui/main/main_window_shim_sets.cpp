@@ -14,6 +14,7 @@
 #include "ui/main/shim_sets_dialog.h"
 #include "ui/main/shim_sets_dialog_texts.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -120,7 +121,7 @@ void TForm1::OfferToStoreJobsShimSet(const ShimSet& set)
     renamed.name = name;
     const auto result = StoreShimSet(renamed, UserShimSetFolder());
     if (const auto* error = std::get_if<JobError>(&result))
-        ShowGeneralError(this, UserShimSetFolder() + QStringLiteral(": ")
+        ShowGeneralError(this, QDir::toNativeSeparators(UserShimSetFolder()) + QStringLiteral(": ")
                                    + QString::fromStdString(JobErrorText(*error, language())));
 }
 
