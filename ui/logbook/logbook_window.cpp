@@ -242,9 +242,9 @@ void LogbookWindow::applyLanguage()
     valveList_->setToolTip(text(texts.valvesHint));
     checkTable_->setHorizontalHeaderLabels(text(texts.checkColumns).split(u'|'));
     driftTable_->setHorizontalHeaderLabels(text(texts.driftColumns).split(u'|'));
-    // What is shown carries words too: the valve names, the warnings, the chart.
-    if (!engines_.empty())
-        ShowEngine();
+    // What is shown carries words too: the valve names, the warnings, the
+    // chart's axes (an empty chart's too), and the columns fit the new words.
+    ShowEngine();
 }
 
 void LogbookWindow::showEvent(QShowEvent* event)

@@ -81,6 +81,7 @@ private slots:
     void refusesAFileThatIsNoLogbook();
     void escapeClosesTheWindow();
     void chartAxesReadWellWithFewChecks();
+    void anEmptyWindowRelabelsItsChartAndColumns();
 };
 
 void LogbookWindowTest::recordsTheJobThroughTheDialog()
@@ -304,6 +305,30 @@ void LogbookWindowTest::chartAxesReadWellWithFewChecks()
     QVERIFY2(axis->min() >= 0 && axis->min() < 12000 && axis->max() > 12000,
              qPrintable(QStringLiteral("%1 .. %2").arg(axis->min()).arg(axis->max())));
     QVERIFY(axis->max() - axis->min() >= 1000);
+}
+
+// With no engine yet, a language switch still reaches the chart's axes, and
+// every column of the tables is as wide as its new heading.
+void LogbookWindowTest::anEmptyWindowRelabelsItsChartAndColumns()
+{
+    window_->show();
+    for (const UiLanguage language : {UiLanguage::Russian, UiLanguage::English}) {
+        language_ = language;
+        window_->applyLanguage();
+        const QList<QAbstractAxis*> axes = window_->chart()->axes(Qt::Horizontal);
+        QCOMPARE(axes.size(), 1);
+        QCOMPARE(axes.constFirst()->titleText(),
+                 QString::fromUtf8(language == UiLanguage::English ? "Odometer" : "Пробег"));
+        for (const char* name : {"CheckTable", "DriftTable"}) {
+            const auto* table = window_->findChild<QTableWidget*>(name);
+            const QHeaderView* header = table->horizontalHeader();
+            for (int column = 0; column < header->count(); ++column) {
+                const QString heading = table->horizontalHeaderItem(column)->text();
+                QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(heading),
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), heading)));
+            }
+        }
+    }
 }
 
 // Escape, wherever the focus is, closes the window as in the program's other windows.
