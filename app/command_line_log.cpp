@@ -15,7 +15,9 @@
 
 #include <exception>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -107,15 +109,20 @@ int RunHistory(const LogbookRequest& request, std::ostream& out, std::ostream& e
         return Refused(*error, err);
     const Engine& found = std::get<Engine>(engine);
     const std::vector<Check>& history = std::get<std::vector<Check>>(checks);
-    switch (request.format) {
-    case LogbookFormat::Json:
-        return Print(HistoryJson(found, history, EngineDrift(found, history)), out, err);
-    case LogbookFormat::Csv:
+    if (request.format == LogbookFormat::Csv)
         return Print(HistoryCsv(history), out, err);
-    case LogbookFormat::Text:
-        break;
+    std::vector<ValveDriftRow> drift;
+    try {
+        drift = EngineDrift(found, history);
+    } catch (const std::out_of_range& error) {
+        // Values no check of this program holds.
+        err << "korvane: the drift of " << found.fields.name.toStdString() << " cannot be computed: " << error.what()
+            << "\n";
+        return kExitFailed;
     }
-    return Print(HistoryText(found, history, EngineDrift(found, history)), out, err);
+    return Print(request.format == LogbookFormat::Json ? HistoryJson(found, history, drift)
+                                                       : HistoryText(found, history, drift),
+                 out, err);
 }
 
 } // namespace korvane

@@ -1,35 +1,82 @@
 #include "calc/valve_drift.h"
 
-#include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace korvane {
 
 namespace {
 
-// The exact least-squares slope in micrometres per unit, or none when every
-// reading has the same odometer.
-std::optional<long double> Slope(const std::vector<DriftReading>& readings)
+// Wide enough for every sum and product below within the drift's bounds:
+// with odometers below 2^27, stacks and margins below 2^23 and at most 2^20
+// readings, n·Σx² and Σx·Σy stay below 2^94, 2·10000·|numerator| below
+// 2^104 and 2·margin·denominator below 2^118.
+__extension__ using Wide = __int128;
+
+Wide Magnitude(Wide value) { return value < 0 ? -value : value; }
+
+// numerator / denominator (denominator > 0) to the nearest whole number,
+// halves away from 0.
+Wide RoundedQuotient(Wide numerator, Wide denominator)
 {
-    long double meanX = 0;
-    long double meanY = 0;
+    const Wide magnitude = (2 * Magnitude(numerator) + denominator) / (2 * denominator);
+    return numerator < 0 ? -magnitude : magnitude;
+}
+
+// The least-squares slope as numerator / denominator in micrometres per unit,
+// both n² times the mean-centred sums Σdx·dy and Σdx²: exact, so its sign
+// and a slope of 0 are too. The denominator is 0 when every reading has the
+// same odometer.
+struct ExactSlope {
+    Wide numerator = 0;
+    Wide denominator = 0;
+};
+
+ExactSlope SlopeOf(const std::vector<DriftReading>& readings)
+{
+    const auto n = static_cast<Wide>(readings.size());
+    Wide sumX = 0;
+    Wide sumY = 0;
+    Wide sumXX = 0;
+    Wide sumXY = 0;
     for (const DriftReading& reading : readings) {
-        meanX += static_cast<long double>(reading.odometer);
-        meanY += static_cast<long double>(reading.Stack());
+        const Wide x = reading.odometer;
+        const Wide y = reading.Stack();
+        sumX += x;
+        sumY += y;
+        sumXX += x * x;
+        sumXY += x * y;
     }
-    const auto n = static_cast<long double>(readings.size());
-    meanX /= n;
-    meanY /= n;
-    long double covariance = 0;
-    long double variance = 0;
+    return {n * sumXY - sumX * sumY, n * sumXX - sumX * sumX};
+}
+
+void RequireMicrometres(std::int64_t value, const char* what, const DriftReading* reading)
+{
+    if (value >= -kMaxDriftMicrometres && value <= kMaxDriftMicrometres)
+        return;
+    std::string text = std::string(what) + " " + std::to_string(value) + " micrometres";
+    if (reading)
+        text += " at odometer " + std::to_string(reading->odometer);
+    throw std::out_of_range(text + " is out of range for the drift (" + std::to_string(-kMaxDriftMicrometres) + " to "
+                            + std::to_string(kMaxDriftMicrometres) + ")");
+}
+
+void RequireBounds(const std::vector<DriftReading>& readings, std::int64_t limit)
+{
+    if (readings.size() > kMaxDriftReadings)
+        throw std::out_of_range(std::to_string(readings.size()) + " checks of a valve are more than the drift takes ("
+                                + std::to_string(kMaxDriftReadings) + ")");
     for (const DriftReading& reading : readings) {
-        const long double dx = static_cast<long double>(reading.odometer) - meanX;
-        covariance += dx * (static_cast<long double>(reading.Stack()) - meanY);
-        variance += dx * dx;
+        if (reading.odometer < 0 || reading.odometer > kMaxOdometer)
+            throw std::out_of_range("the odometer " + std::to_string(reading.odometer) + " is not from 0 to "
+                                    + std::to_string(kMaxOdometer));
+        RequireMicrometres(reading.measured, "the measured clearance", &reading);
+        RequireMicrometres(reading.installedThickness, "the installed thickness", &reading);
+        RequireMicrometres(reading.fittedThickness, "the fitted thickness", &reading);
+        if (reading.clearanceAfter)
+            RequireMicrometres(*reading.clearanceAfter, "the clearance after fitting", &reading);
     }
-    if (variance == 0)
-        return std::nullopt;
-    return covariance / variance;
+    RequireMicrometres(limit, "the lower limit", nullptr);
 }
 
 } // namespace
@@ -39,6 +86,7 @@ ValveDrift ComputeValveDrift(const std::vector<DriftReading>& readings, std::int
 {
     if (readings.empty())
         throw std::invalid_argument("a valve's drift needs at least one check");
+    RequireBounds(readings, limit);
     const DriftReading& first = readings.front();
     const DriftReading& last = readings.back();
 
@@ -49,16 +97,22 @@ ValveDrift ComputeValveDrift(const std::vector<DriftReading>& readings, std::int
     drift.limit = limit;
     drift.seatWarning = drift.stackDrop > kSeatDropMicrometres;
 
-    const std::optional<long double> slope = Slope(readings);
-    if (slope)
-        drift.slopePer10000 = std::llround(*slope * kSlopeSpan);
-    if (slope && *slope < 0) {
-        const std::int64_t margin = drift.clearanceNow - limit;
-        drift.limitAt = margin <= 0 ? last.odometer
-                                    : last.odometer + std::llround(static_cast<long double>(margin) / -*slope);
-    }
-    if (drift.limitAt && serviceInterval)
-        drift.intervalWarning = *drift.limitAt < last.odometer + *serviceInterval;
+    const ExactSlope slope = SlopeOf(readings);
+    if (slope.denominator == 0)
+        return drift;
+    drift.slopePer10000 = static_cast<std::int64_t>(RoundedQuotient(slope.numerator * kSlopeSpan, slope.denominator));
+    if (slope.numerator >= 0)
+        return drift;
+    // Falling |slope| per unit, a margin above the limit is gone
+    // margin / |slope| units on; 128 bits hold it past kMaxOdometer too.
+    const auto lastOdometer = static_cast<Wide>(last.odometer);
+    const Wide margin = drift.clearanceNow - limit;
+    const Wide reached =
+        margin <= 0 ? lastOdometer : lastOdometer + RoundedQuotient(margin * slope.denominator, -slope.numerator);
+    if (reached <= kMaxOdometer)
+        drift.limitAt = static_cast<std::int64_t>(reached);
+    if (serviceInterval)
+        drift.intervalWarning = reached < lastOdometer + *serviceInterval;
     return drift;
 }
 

@@ -5,6 +5,9 @@
 // shim change does not move it. Whole micrometres throughout; odometers in
 // the engine's own unit (km, mi or engine hours).
 
+#include "core/odometer.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,6 +20,13 @@ inline constexpr std::int64_t kSeatDropMicrometres = 100;
 
 // The odometer span the slope is given for.
 inline constexpr std::int64_t kSlopeSpan = 10000;
+
+// What the drift is computed for: clearances, thicknesses and the limit
+// within this many micrometres of 0 (a metre, far beyond any valve), at most
+// this many checks of a valve, odometers from 0 to kMaxOdometer. Within it
+// every sum and product of the exact arithmetic fits in 128 bits.
+inline constexpr std::int64_t kMaxDriftMicrometres = 1'000'000;
+inline constexpr std::size_t kMaxDriftReadings = 1'000'000;
 
 // One check of one valve.
 struct DriftReading {
@@ -34,26 +44,31 @@ struct ValveDrift {
     // The first check's stack minus the last one's: positive when it fell.
     std::int64_t stackDrop = 0;
     // Least-squares slope of the stack against the odometer, per kSlopeSpan
-    // units, rounded to whole micrometres; none with fewer than two distinct
-    // odometers.
+    // units, computed exactly and rounded to the nearest whole micrometre
+    // (halves away from 0); none with fewer than two distinct odometers.
     std::optional<std::int64_t> slopePer10000;
     // The clearance after the last check: measured after fitting if it was,
     // else the last stack minus the fitted thickness.
     std::int64_t clearanceNow = 0;
     std::int64_t limit = 0; // the lower tolerance limit, as given
-    // Where the clearance, falling at the slope, reaches the limit (rounded
-    // to a whole unit; the last odometer when it is there already); none
-    // when the slope is not negative.
+    // Where the clearance, falling at the exact slope, reaches the limit,
+    // rounded to the nearest whole unit (halves up); the last odometer when
+    // it is there already. None when the slope is not negative (0 exactly
+    // included), or when that odometer is beyond kMaxOdometer.
     std::optional<std::int64_t> limitAt;
-    bool seatWarning = false;     // stackDrop > kSeatDropMicrometres
-    bool intervalWarning = false; // limitAt < last odometer + service interval
+    bool seatWarning = false; // stackDrop > kSeatDropMicrometres
+    // The limit, reached where limitAt says (beyond kMaxOdometer too), comes
+    // before the last odometer + the service interval.
+    bool intervalWarning = false;
 
     friend bool operator==(const ValveDrift&, const ValveDrift&) = default;
 };
 
 // The drift of a valve from its readings, oldest first (at least one), the
 // lower limit of its clearance and the engine's service interval, if it has
-// one. Throws std::invalid_argument for no readings.
+// one. Throws std::invalid_argument for no readings, std::out_of_range for
+// readings or a limit outside what the drift is computed for (see
+// kMaxDriftMicrometres), naming the value.
 ValveDrift ComputeValveDrift(const std::vector<DriftReading>& readings, std::int64_t limit,
                              std::optional<std::int64_t> serviceInterval);
 

@@ -1,10 +1,12 @@
 #include "logbook/engine_drift.h"
 
+#include "calc/interchange_plan.h"
 #include "core/number_text.h"
 #include "job/job_reader.h"
 #include "logbook/check_of_job.h"
 
 #include <exception>
+#include <stdexcept>
 #include <variant>
 
 namespace korvane {
@@ -46,8 +48,12 @@ std::vector<ValveDriftRow> EngineDrift(const Engine& engine, const std::vector<C
         }
         if (readings.empty())
             continue;
-        rows.push_back({slot, ComputeValveDrift(readings, LowerLimitOf(last->jobText, slot),
-                                                engine.fields.serviceInterval)});
+        try {
+            rows.push_back({slot, ComputeValveDrift(readings, LowerLimitOf(last->jobText, slot),
+                                                    engine.fields.serviceInterval)});
+        } catch (const std::out_of_range& error) {
+            throw std::out_of_range(SlotName(slot, UiLanguage::English) + ": " + error.what());
+        }
     }
     return rows;
 }

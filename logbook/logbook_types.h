@@ -4,6 +4,7 @@
 // that holds them is Logbook (logbook.h). Clearances and thicknesses are
 // whole micrometres, odometers whole units of the engine's own.
 
+#include "core/odometer.h"
 #include "core/slots.h"
 #include "logbook/tray_types.h"
 
@@ -29,8 +30,6 @@ std::optional<OdometerUnit> OdometerUnitNamed(std::string_view name);
 std::string_view OdometerUnitName(OdometerUnit unit);
 
 inline constexpr int kMaxEngineNameLength = 100; // characters, after trimming
-// Odometers and intervals: whole units, 0 to this (a margin far beyond any engine).
-inline constexpr std::int64_t kMaxOdometer = 99'999'999;
 
 // An engine as the user describes it.
 struct EngineFields {

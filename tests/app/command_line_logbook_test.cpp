@@ -9,6 +9,9 @@
 #include <QFile>
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace korvane::logbook_command_test {
 namespace {
@@ -137,6 +140,73 @@ TEST_F(LogbookCommandTest, RefusalsExitWithOneAndChangeNothing)
     QFile reread(text);
     ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
     EXPECT_EQ(reread.readAll(), QByteArray("not a logbook\n"));
+}
+
+// Checks of exhaust I recorded as they are, without a job's plan, each on a
+// day of its own; the job (nominal 0.20, tolerance 3) gives the limit 0.170.
+void RecordExhaustOne(const QString& database, const char* engine,
+                      const std::vector<std::pair<std::int64_t, CheckValve>>& checks)
+{
+    auto opened = Logbook::Open(database, LogbookAccess::Write);
+    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Logbook>>(opened));
+    int day = 1;
+    for (const auto& [odometer, valve] : checks) {
+        CheckToRecord check;
+        check.engineName = QString::fromLatin1(engine);
+        check.serviceInterval = 6000;
+        check.date = QDate(2026, 1, day++);
+        check.odometer = odometer;
+        check.jobText = JobBytes();
+        check.valves = {valve};
+        ASSERT_TRUE(std::holds_alternative<std::int64_t>(std::get<std::unique_ptr<Logbook>>(opened)->RecordCheck(check)));
+    }
+}
+
+// Stacks 1.849, 2.136, 1.972 at 4315, 4727, 8847: the least-squares slope is
+// exactly 0 (mean odometer 5963, Σdx·h = 0), so the valve has no odometer
+// where it reaches its limit and nothing to warn of.
+TEST_F(LogbookCommandTest, AFlatValveHasNoLimitOdometerAndNoWarning)
+{
+    const std::optional<std::int64_t> none;
+    RecordExhaustOne(database(), "Flat",
+                     {{4315, {1, 149, 170, 1700, 170, 1700, none, {}}},
+                      {4727, {1, 436, 170, 1700, 170, 1700, none, {}}},
+                      {8847, {1, 272, 170, 1700, 170, 1700, none, {}}}});
+    const Outcome text = InProcess({"--history", "Flat", "--database", database()});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_TRUE(text.out.ends_with(
+        "Drift (slope per 10000 km)\n"
+        "Valve             Checks  Stack drop  Slope  Clearance now  Limit  Limit at  Warnings\n"
+        "Cylinder 1 ex. I       3      -0.123  0.000          0.272  0.170         -         -\n"))
+        << text.out;
+    const Outcome json = InProcess({"--history", "Flat", "--format", "json", "--database", database()});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"checks\": 3, \"stackDrop\": \"-0.123\", \"slopePer10000\": \"0.000\", "
+                            "\"clearanceNow\": \"0.272\", \"limit\": \"0.170\", \"limitAt\": null, \"warnings\": []}"),
+              std::string::npos)
+        << json.out;
+}
+
+// A logbook holding a value no check of this program has (a clearance of
+// over a metre): its history is refused naming the valve and the value; its
+// CSV, which holds no drift, is still given.
+TEST_F(LogbookCommandTest, AHistoryWithAValueOutOfRangeHasNoDrift)
+{
+    const std::optional<std::int64_t> none;
+    RecordExhaustOne(database(), "Odd",
+                     {{100, {1, 200, 170, 1700, 170, 1700, none, {}}},
+                      {200, {1, 1'000'001, 170, 1700, 170, 1700, none, {}}}});
+    for (const char* format : {"text", "json"}) {
+        SCOPED_TRACE(format);
+        const Outcome run = InProcess({"--history", "Odd", "--format", format, "--database", database()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "korvane: the drift of Odd cannot be computed: Cylinder 1 ex. I: the measured clearance "
+                           "1000001 micrometres at odometer 200 is out of range for the drift (-1000000 to 1000000)\n");
+    }
+    const Outcome csv = InProcess({"--history", "Odd", "--format", "csv", "--database", database()});
+    EXPECT_EQ(csv.status, 0) << csv.err;
+    EXPECT_NE(csv.out.find(",1000.001,"), std::string::npos) << csv.out;
 }
 
 TEST_F(LogbookCommandTest, TheEnvironmentNamesTheLogbookWhenTheOptionDoesNot)

@@ -2,9 +2,11 @@
 // installed thickness + measured clearance, all in micrometres.
 
 #include "calc/valve_drift.h"
+#include "core/odometer.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace korvane {
@@ -66,6 +68,54 @@ TEST(ComputeValveDrift, MatchesTheHandWorkedTable)
         {"a fall of exactly the seat's margin",
          {{0, 300, 2000, 2000, none}, {10000, 200, 2000, 2000, none}},
          100, none, {2, 100, -100, 200, 100, 20000, false, false}},
+        // h 1849, 2136, 1972 at 4315, 4727, 8847: mean odometer 17889 / 3 =
+        // 5963, dx -1648, -1236, 2884, and Σdx·h = -3047152 - 2640096 +
+        // 5687248 = 0: flat, so no projection and no warning, however far
+        // above the limit the valve is (1972 - 1700 = 272).
+        {"a flat valve over three checks",
+         {{4315, 149, 1700, 1700, none}, {4727, 436, 1700, 1700, none}, {8847, 272, 1700, 1700, none}},
+         170, 6000, {3, -123, 0, 272, 170, none, false, false}},
+        // h 2300, 2290, 2260 at 0, 1000, 3000: mean (4000 / 3, 6850 / 3),
+        // Σdx·dy = -190000 / 3, Σdx² = 14000000 / 3: -19 / 1400 per unit,
+        // -135.71 per 10,000. Now 2260 - 2100 = 160, 60 above the limit:
+        // 60 x 1400 / 19 = 4421.05 on, at 7421.
+        {"three checks, a mean that is no whole number",
+         {{0, 300, 2000, 2000, none}, {1000, 290, 2000, 2000, none}, {3000, 260, 2000, 2100, none}},
+         100, 4422, {3, 40, -136, 160, 100, 7421, false, true}},
+        // h 2202 then 2200 over 5 units: -4,000 per 10,000. 1 above the
+        // limit: 1 / (2 / 5) = 2.5 on, rounded up to 3: at 108.
+        {"the limit half way between two units",
+         {{100, 202, 2000, 2000, none}, {105, 200, 2000, 2000, none}},
+         199, 9, {2, 2, -4000, 200, 199, 108, false, true}},
+        // h 2180 then 2150 over 8,000: -37.5 per 10,000, rounded away from 0.
+        // 50 above the limit: 50 x 8000 / 30 = 13333.3 on.
+        {"a falling slope of a half micrometre",
+         {{0, 180, 2000, 2000, none}, {8000, 150, 2000, 2000, none}},
+         100, none, {2, 30, -38, 150, 100, 21333, false, false}},
+        // Rising: no projection even below the limit.
+        {"a rising stack below the limit",
+         {{0, 100, 2000, 2000, none}, {10000, 120, 2000, 2000, none}},
+         170, 6000, {2, -20, 20, 120, 170, none, false, false}},
+        // h 2001 then 2000 over 1,000,000: -0.01 per 10,000, shown as 0 but
+        // falling; 130 above the limit, reached 130,000,000 on, past the
+        // largest odometer: none.
+        {"a projection past the largest odometer",
+         {{0, 301, 1700, 1700, none}, {1000000, 300, 1700, 1700, none}},
+         170, 6000, {2, 1, 0, 300, 170, none, false, false}},
+        // -2 over 33,333,333 (-0.0006 per 10,000): 4 above the limit is
+        // 66,666,666 on, at 99,999,999 exactly; 5 above it 83,333,332.5 on,
+        // past it.
+        {"a projection at the largest odometer",
+         {{0, 202, 2000, 2000, none}, {33333333, 200, 2000, 2000, none}},
+         196, none, {2, 2, 0, 200, 196, 99999999, false, false}},
+        {"a projection a little past the largest odometer",
+         {{0, 202, 2000, 2000, none}, {33333333, 200, 2000, 2000, none}},
+         195, none, {2, 2, 0, 200, 195, none, false, false}},
+        // -10 over 10,000 near the end of the odometer: 15 above the limit
+        // is 15,000 on, past 99,999,999, yet before the next service.
+        {"a limit past the largest odometer before the next service",
+         {{99980000, 200, 2000, 2000, none}, {99990000, 190, 2000, 2000, none}},
+         175, 20000, {2, 10, -10, 190, 175, none, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,6 +134,36 @@ TEST(ComputeValveDrift, MatchesTheHandWorkedTable)
 TEST(ComputeValveDrift, NeedsACheck)
 {
     EXPECT_THROW(ComputeValveDrift({}, 170, std::nullopt), std::invalid_argument);
+}
+
+// Values no logbook of this program holds are refused, not wrapped.
+TEST(ComputeValveDrift, RefusesValuesOutOfItsRange)
+{
+    const std::optional<std::int64_t> none;
+    struct Refusal {
+        const char* name;
+        std::vector<DriftReading> readings;
+        std::int64_t limit;
+    };
+    const Refusal cases[] = {
+        {"a negative odometer", {{-1, 200, 2000, 2000, none}, {10, 200, 2000, 2000, none}}, 170},
+        {"an odometer past the largest", {{0, 200, 2000, 2000, none}, {kMaxOdometer + 1, 200, 2000, 2000, none}}, 170},
+        {"a measured clearance of more than a metre", {{0, 1'000'001, 2000, 2000, none}}, 170},
+        {"an installed thickness of minus a metre", {{0, 200, -1'000'001, 2000, none}}, 170},
+        {"a fitted thickness of the largest integer",
+         {{0, 200, 2000, std::numeric_limits<std::int64_t>::max(), none}}, 170},
+        {"a clearance after fitting of the smallest integer",
+         {{0, 200, 2000, 2000, std::numeric_limits<std::int64_t>::min()}}, 170},
+        {"a limit of more than a metre", {{0, 200, 2000, 2000, none}}, 1'000'001},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(ComputeValveDrift(c.readings, c.limit, 6000), std::out_of_range);
+    }
+    // The edges themselves are taken.
+    EXPECT_NO_THROW(ComputeValveDrift({{0, -1'000'000, 1'000'000, -1'000'000, 1'000'000},
+                                       {kMaxOdometer, 1'000'000, -1'000'000, 1'000'000, -1'000'000}},
+                                      -1'000'000, kMaxOdometer));
 }
 
 TEST(LowerLimit, IsTheNominalLessTheToleranceInHundredths)
