@@ -60,6 +60,10 @@ void Take(const Statements& statements, const QString& diameter, std::int64_t th
 void ApplyTrayChanges(const Statements& statements, const std::vector<TrayChange>& changes)
 {
     for (const TrayChange& change : changes) {
+        // The count's size is checked before its sign is dropped: the
+        // smallest int has no positive counterpart for std::abs to give.
+        if (change.count < -kMaxTrayCount)
+            RefuseBadShim(change.diameter, change.thickness, change.count);
         RefuseBadShim(change.diameter, change.thickness, std::abs(change.count));
         if (change.count > 0)
             Put(statements, change.diameter, change.thickness, change.count);

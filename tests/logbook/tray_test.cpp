@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -115,6 +116,22 @@ TEST_P(TrayTest, TakingMoreThanHeldChangesNothingAndNamesTheShim)
     }
     EXPECT_EQ(Refused(logbook_->ChangeTray({{QStringLiteral("7.4x"), 1500, 1}})).kind, LogbookErrorKind::BadTrayShim);
     EXPECT_EQ(Tray(), before);
+}
+
+// A count past the cap either way is refused before anything changes, the
+// smallest int (which has no positive) among them.
+TEST_P(TrayTest, ACountPastTheCapIsRefusedWhateverItsSign)
+{
+    Expect(logbook_->ChangeTray({{QStringLiteral("7.48"), 1500, 2}}));
+    const std::vector<TrayShim> before = Tray();
+    const int counts[] = {std::numeric_limits<int>::min(), -kMaxTrayCount - 1, kMaxTrayCount + 1,
+                          std::numeric_limits<int>::max()};
+    for (const int count : counts) {
+        SCOPED_TRACE(count);
+        EXPECT_EQ(Refused(logbook_->ChangeTray({{QStringLiteral("7.48"), 1500, count}})).kind,
+                  LogbookErrorKind::BadTrayShim);
+        EXPECT_EQ(Tray(), before);
+    }
 }
 
 TEST_P(TrayTest, ACountIsSetAndZeroEmptiesIt)
