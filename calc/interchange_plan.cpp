@@ -11,15 +11,17 @@ namespace korvane {
 
 namespace {
 
-// The first slot in use whose removed shim is exactly the wanted number,
-// still free and accepted for the destination, or 0 when there is none.
+// The first other slot in use whose removed shim is exactly the wanted
+// number, still free and accepted for the destination, or 0 when there is
+// none. A slot that gives up a typed shim of its own target number gives it
+// up because it does not fit there.
 int SourceOf(const SlotArray<ShimSelection>& selection, int slotCount, int destination,
              const ReuseCheck& mayReuse)
 {
     const ShimNumber wanted = selection[destination].targetShim;
     for (int slot = 1; slot <= slotCount; ++slot) {
-        if (selection[slot].removedShim == wanted && selection[slot].removedAvailable == 1
-            && (!mayReuse || mayReuse(slot, destination)))
+        if (slot != destination && selection[slot].removedShim == wanted
+            && selection[slot].removedAvailable == 1 && (!mayReuse || mayReuse(slot, destination)))
             return slot;
     }
     return 0;

@@ -42,9 +42,9 @@ struct ShimPlan {
 using ReuseCheck = std::function<bool(int source, int destination)>;
 
 // Plans where every changing slot's new shim comes from, slots 1..slotCount:
-// the first removed shim of the wanted number that is still free (and that
-// `mayReuse` accepts, when given), else a new shim. Consumes the
-// RemovedAvailable flags of the shims it reuses.
+// the first removed shim of the wanted number that another slot gives up and
+// that is still free (and that `mayReuse` accepts, when given), else a new
+// shim. Consumes the RemovedAvailable flags of the shims it reuses.
 ShimPlan InterchangePlan(SlotArray<ShimSelection>& selection, int slotCount,
                          const CatalogueInForce& catalogue, const ReuseCheck& mayReuse = {});
 // The same with a maker's catalogue.

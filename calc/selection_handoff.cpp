@@ -1,7 +1,11 @@
 #include "calc/selection_handoff.h"
 
+#include "core/catalogue_in_force.h"
+
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace korvane {
 
@@ -14,6 +18,24 @@ constexpr std::array<Rgb, kSlots> kSlotRgb{{
     {119, 68, 119},  {68, 119, 68},  {119, 68, 68},  {238, 119, 170},
 }};
 
+std::int64_t Micrometres(long double millimetres) { return std::llround(millimetres * 1000.0L); }
+
+// Whether the valve keeps the shim it has for its target. A shim picked by
+// number is its number. A typed shim is the thickness the mechanic measured,
+// whatever number that reads as: the valve keeps it only where it fits as a
+// moved shim does (ShimPlanJob::Fits) - the valve strictly inside its
+// tolerance on it, or the shim as thick as the target's number. Otherwise it
+// comes out, and the valve gets a shim of the number it reads as.
+bool KeepsItsShim(const ValveSet& valveSet, int slot, ShimNumber target, const CatalogueInForce& catalogue)
+{
+    const SlotResult& result = valveSet.results.slotResults[slot];
+    if (result.installedShim != target)
+        return false;
+    if (valveSet.inputs[slot].shimNumberText != kBlankItem || result.inTolerance)
+        return true;
+    return Micrometres(result.installedThickness) == Micrometres(catalogue.ThicknessOf(target));
+}
+
 } // namespace
 
 Rgb SlotRgb(int slot) { return kSlotRgb.at(static_cast<std::size_t>(slot - 1)); }
@@ -22,6 +44,7 @@ Rgb SlotRgb(int slot) { return kSlotRgb.at(static_cast<std::size_t>(slot - 1)); 
 void HandOffSelection(ValveSet& valveSet)
 {
     const bool fullSelection = valveSet.settings.selectionMode == SelectionMode::Full;
+    const CatalogueInForce catalogue = CatalogueInForce::Of(valveSet.settings);
     for (int slot = 1; slot <= kSlots; ++slot) {
         const SlotResult& result = valveSet.results.slotResults[slot];
         ShimSelection& selection = valveSet.selection[slot];
@@ -29,7 +52,7 @@ void HandOffSelection(ValveSet& valveSet)
         // The same rule that chose the text to install, read with the mode in force now.
         selection.targetShim = (!result.inTolerance || fullSelection) ? result.recommendedShim
                                                                       : result.installedShim;
-        if (result.installedShim == selection.targetShim) {
+        if (KeepsItsShim(valveSet, slot, selection.targetShim, catalogue)) {
             selection.removedShim = 0;
             selection.removedAvailable = 0;
             selection.slotColour = SlotColour::ButtonFace();

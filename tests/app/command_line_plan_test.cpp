@@ -4,13 +4,16 @@
 
 #include "command_line_fixture.h"
 #include "command_line_tests.h"
+#include "pdf_reading.h"
 
 #include "calc/interchange_plan.h"
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
 #include "core/shim_numbers.h"
+#include "core/shim_set.h"
 #include "core/slots.h"
 #include "job/job_valve_set.h"
+#include "job/shim_set_file.h"
 #include "tests/calc/plan_jobs.h"
 
 #include <QFileInfo>
@@ -18,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -334,6 +338,137 @@ void CommandLinePlanTest::keptShim()
     QVERIFY(text.out.find("\nInterchange with removed shims\n  none\n") != std::string::npos);
     const CommandRun csv = RunKorvane({"--plan", jobPath, "--format", "csv"});
     QVERIFY(csv.out.find("\r\n1,exhaust,I,0.24,0.04,true,200,2.000,205,205,-0.01,200,kept,0.04\r\n") != std::string::npos);
+}
+
+namespace {
+
+// Honda 7.48, exhaust 0.20 ± 0.02: exhaust II at 0.15 on a 210 (2.100 mm),
+// the other valves at nominal on 215 (2.150 mm). Planned with the set of
+// TypedSetJob, which has a 215 of 2.150 mm but no 210: the 210 stands as
+// its thickness, which reads as the set's 206, as does its ideal 2.050 mm.
+Job HondaJobOfTwoTen()
+{
+    ValveSet valveSet;
+    valveSet.settings.cylinderCount = 1;
+    valveSet.settings.toleranceDigitExhaustText = "2";
+    for (SlotInputs& inputs : valveSet.inputs)
+        inputs = {"0.15", "215", "2.150"};
+    valveSet.inputs[1] = {"0.20", "215", "2.150"};
+    valveSet.inputs[2] = {"0.15", "210", "2.100"};
+    return JobFromValveSet(valveSet);
+}
+
+// Words one after the other, however many blanks lie between them.
+QRegularExpression WordsInOrder(const QStringList& cells)
+{
+    QStringList words;
+    for (const QString& cell : cells)
+        for (const QString& word : cell.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            words << QRegularExpression::escape(word);
+    return QRegularExpression(words.join(QStringLiteral("[ \\t]+")));
+}
+
+} // namespace
+
+void CommandLinePlanTest::typedShimOutOfTolerance_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("strategy");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("valve"); // measured .. shim to install, as the text lists them
+    QTest::addColumn<QString>("partNumber");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("deviationAfter");
+    for (const char* strategy : {"exact", "fewer-purchases"}) {
+        QTest::addRow("Kawasaki, %s", strategy)
+            << "maker" << strategy << 1 << QStringList{"0.22", "-0.04", "no", "265", "2.668", "265", "265"}
+            << "92180-1020" << "2.650" << "-0.022";
+        QTest::addRow("the job's shim set, %s", strategy)
+            << "job's set" << strategy << 2 << QStringList{"0.15", "-0.05", "no", "206", "2.100", "206", "206"}
+            << "S-206" << "2.060" << "-0.01";
+        QTest::addRow("a Honda job with --shim-set, %s", strategy)
+            << "--shim-set" << strategy << 2 << QStringList{"0.15", "-0.05", "no", "206", "2.100", "206", "206"}
+            << "S-206" << "2.060" << "-0.01";
+    }
+}
+
+// A valve on a typed shim that reads as its recommended number, outside its
+// tolerance, gets a new shim of that number: in every format of --plan, in
+// the report and on the plan sheet, whatever the catalogue.
+void CommandLinePlanTest::typedShimOutOfTolerance()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, strategy);
+    QFETCH(int, slot);
+    QFETCH(QStringList, valve);
+    QFETCH(QString, partNumber);
+    QFETCH(QString, thickness);
+    QFETCH(QString, deviationAfter);
+    QTemporaryDir folder;
+    QStringList extra{"--strategy", strategy};
+    Job job;
+    if (catalogue == "maker") {
+        job = JobFromValveSet(TypedKawasakiJob());
+    } else if (catalogue == "job's set") {
+        job = JobFromValveSet(TypedSetJob());
+    } else {
+        job = HondaJobOfTwoTen();
+        const QString setFile = folder.filePath(QStringLiteral("three.korvane-shims"));
+        QVERIFY(WriteFile(setFile, WriteShimSet(*TypedSetJob().settings.shimSet)));
+        extra << "--shim-set" << setFile;
+    }
+    const QString jobPath = JobFile(folder, job);
+    const QString shim = valve[3];
+    const int index = slot - 1;
+
+    const CommandRun json = RunKorvane(QStringList{"--plan", jobPath, "--format", "json"} + extra);
+    QVERIFY2(json.err.empty(), json.err.c_str());
+    QCOMPARE(json.status, 0);
+    const QJsonObject plan = JsonOf(json.out);
+    const QJsonObject listed = plan["valves"].toArray()[index].toObject();
+    QCOMPARE(listed["installedThickness"].toString(), valve[4]);
+    QCOMPARE(listed["shimFitted"].toInt(), shim.toInt());
+    QCOMPARE(listed["source"].toString(), QString("new"));
+    QCOMPARE(listed["deviationAfterPlan"].toString(), deviationAfter);
+    QCOMPARE(plan["newShimCount"].toInt(), 1);
+    const QJsonObject bought{
+        {"partNumber", partNumber}, {"shim", shim.toInt()}, {"thickness", thickness}, {"installTo", ValveRef(slot)}};
+    QCOMPARE(plan["newShims"].toArray(), QJsonArray{bought});
+    QCOMPARE(plan["purchase"].toArray(),
+             (QJsonArray{QJsonObject{{"partNumber", partNumber}, {"shim", shim.toInt()}, {"thickness", thickness},
+                                     {"quantity", 1}}}));
+
+    const CommandRun csv = RunKorvane(QStringList{"--plan", jobPath, "--format", "csv"} + extra);
+    QCOMPARE(csv.status, 0);
+    const QStringList records = QString::fromStdString(csv.out).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(records.size(), 5);
+    QVERIFY2(records[slot].endsWith("," + shim + ",new," + deviationAfter), qPrintable(records[slot]));
+
+    const QString slotName = QString::fromStdString(SlotName(slot, UiLanguage::English));
+    const CommandRun text = RunKorvane(QStringList{"--plan", jobPath} + extra);
+    QCOMPARE(text.status, 0);
+    const QString printed = QString::fromStdString(text.out);
+    QVERIFY2(printed.contains(WordsInOrder(QStringList{slotName} + valve
+                                           + QStringList{deviationAfter, shim, "new", deviationAfter})),
+             qPrintable(printed));
+    const QString shopping = printed.mid(printed.indexOf("\nShopping list\n"));
+    QVERIFY2(shopping.contains(WordsInOrder({partNumber, shim, thickness, "1"})), qPrintable(shopping));
+
+    // The report and the plan sheet of a job that carries its catalogue.
+    if (catalogue == "--shim-set")
+        return;
+    job.plan = strategy == "exact" ? PlanStrategy::Exact : PlanStrategy::FewerPurchases;
+    const QString planned = JobFile(folder, job);
+    const CommandRun report = RunKorvane({"--report", planned, "--lang", "en", "--output", "-", "--encoding", "utf-8"});
+    QCOMPARE(report.status, 0);
+    QVERIFY2(QString::fromStdString(report.out).contains(WordsInOrder({partNumber, shim, thickness, slotName})),
+             report.out.c_str());
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    QCOMPARE(RunKorvane({"--report", planned, "--lang", "en", "--format", "pdf", "--output", pdf}).status, 0);
+    const QString sheet = PdfText(ReadFile(pdf));
+    QVERIFY2(sheet.contains(WordsInOrder({slotName, valve[0], valve[1], shim, shim, "new", deviationAfter})),
+             qPrintable(sheet));
+    QVERIFY2(sheet.contains(WordsInOrder({partNumber, shim, thickness, "1"})), qPrintable(sheet));
 }
 
 } // namespace korvane::testing

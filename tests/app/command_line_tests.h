@@ -33,6 +33,8 @@ private slots:
     void measuredShim_data();
     void measuredShim();
     void keptShim();
+    void typedShimOutOfTolerance_data();
+    void typedShimOutOfTolerance();
 };
 
 // Exit statuses 1 and 2, help and version, and the choice of the

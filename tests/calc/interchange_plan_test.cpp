@@ -100,6 +100,11 @@ const PlanCase kPlanCases[] = {
      {},
      {{"14905-KT7-013", 130, 1}},
      4},
+    // A typed shim read as its valve's own target number did not fit there.
+    {"a slot giving up its target's number is not its own source",
+     {{1, 130, 130}, {2, 125, 130}},
+     {{1, 130, 2}},
+     {{"14905-KT7-013", 130, 1}}},
     {"shims without part number between shims with one",
      {{1, 125, 290}, {2, 130, 292}, {3, 135, 115}, {4, 140, 120}},
      {},

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -23,6 +24,8 @@ namespace {
 using testing::HandedOff;
 using testing::MeasuredShimInputs;
 using testing::OwnShimInputs;
+using testing::TypedKawasakiJob;
+using testing::TypedSetJob;
 
 constexpr PlanStrategy kStrategies[] = {PlanStrategy::Exact, PlanStrategy::FewerPurchases};
 
@@ -158,6 +161,105 @@ TEST(MeasuredShimPlanTest, TheMapShowsAKeptValveUnmarked)
     EXPECT_EQ(exact[1].targetShim, 205);
     EXPECT_EQ(exact[1].slotColour, valveSet.selection[1].slotColour);
     EXPECT_NE(exact[1].slotColour, SlotColour::ButtonFace());
+}
+
+// A typed shim that reads as the recommended number is not that number: out
+// of tolerance, the valve changes it for a shim of the number, from a valve
+// that gives one up, the box or the dealer, in both plans.
+TEST(MeasuredShimPlanTest, ATypedShimOutOfToleranceIsChangedForItsOwnNumber)
+{
+    struct Case {
+        const char* what;
+        ValveSet inputs;
+        std::vector<SpareBoxEntry> box;
+        int slot;           // the valve on the typed shim
+        ShimNumber shim;    // its number, and the shim it must get
+        ShimSource source;
+        int fromSlot;
+        std::int64_t deviationAfter; // micrometres
+        int newShims;
+    };
+    // Exhaust II at 0.36 on 265 wants 275 and gives up its 265 (2.650).
+    const ValveSet exhaustTwoChanges = TypedKawasakiJob({"0.36", "265", "2.650"});
+    const Case cases[] = {
+        {"Kawasaki, bought", TypedKawasakiJob(), {}, 1, 265, ShimSource::New, 0, -22, 1},
+        {"Kawasaki, from the box", TypedKawasakiJob(), {{265, 1}}, 1, 265, ShimSource::Box, 0, -22, 0},
+        {"Kawasaki, from exhaust II", exhaustTwoChanges, {}, 1, 265, ShimSource::Removed, 2, -22, 1},
+        {"shim set, bought", TypedSetJob(), {}, 2, 206, ShimSource::New, 0, -10, 1},
+        {"shim set, from the box", TypedSetJob(), {{206, 2}}, 2, 206, ShimSource::Box, 0, -10, 0},
+    };
+    for (const Case& c : cases) {
+        const ValveSet valveSet = HandedOff(c.inputs);
+        const SlotResult& result = valveSet.results.slotResults[c.slot];
+        ASSERT_EQ(result.installedShim, c.shim) << c.what;
+        ASSERT_EQ(result.recommendedShim, c.shim) << c.what;
+        ASSERT_FALSE(result.inTolerance) << c.what;
+        // The hand-off marks the valve as changing: it gives up its typed shim.
+        const ShimSelection& selection = valveSet.selection[c.slot];
+        EXPECT_EQ(selection.targetShim, c.shim) << c.what;
+        EXPECT_EQ(selection.removedShim, c.shim) << c.what;
+        EXPECT_EQ(selection.slotColour, SlotColour::Of(SlotRgb(c.slot))) << c.what;
+        for (const PlanStrategy strategy : kStrategies) {
+            SCOPED_TRACE(std::string(c.what) + ", " + StrategyName(strategy));
+            const FittingPlan plan = PlanShims(valveSet, SpareBox{c.box}, strategy);
+            const FittedShim& fitted = plan.fitted[c.slot];
+            EXPECT_EQ(fitted.shim, c.shim);
+            EXPECT_EQ(fitted.source, c.source);
+            EXPECT_EQ(fitted.fromSlot, c.fromSlot);
+            EXPECT_EQ(fitted.deviationAfterMicrometres, c.deviationAfter);
+            EXPECT_EQ(fitted.deviationAfter, static_cast<long double>(c.deviationAfter) / 1000.0L);
+            EXPECT_EQ(plan.newShimCount, c.newShims);
+            if (c.source == ShimSource::New) {
+                const std::vector<NewShimRow> expected{
+                    {c.shim == 206 ? "S-206" : "92180-1020", c.shim, c.slot, selection.slotColour}};
+                EXPECT_EQ(plan.rows.newShims, expected);
+            }
+            // The map marks it, with the number it gets.
+            const SlotArray<ShimSelection> map = MapSelection(valveSet.selection, plan);
+            EXPECT_EQ(map[c.slot].slotColour, selection.slotColour);
+            EXPECT_EQ(map[c.slot].targetShim, c.shim);
+        }
+    }
+}
+
+// The valve keeps its typed shim only where that shim fits as a moved one
+// would: strictly inside the tolerance, or as thick as its number. On the
+// limit is outside.
+TEST(MeasuredShimPlanTest, AValveKeepsItsTypedShimOnlyWhereItFits)
+{
+    struct Case {
+        const char* toleranceDigit;
+        const char* measured;
+        const char* thickness;
+        SelectionMode mode;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {"4", "0.22", "2.668", SelectionMode::OutOfToleranceOnly, false}, // -0.04, on the limit
+        {"4", "0.23", "2.668", SelectionMode::OutOfToleranceOnly, true},  // -0.03, inside
+        {"4", "0.23", "2.668", SelectionMode::Full, true},                // recommends 265 too
+        {"4", "0.22", "2.668", SelectionMode::Full, false},
+        // ± 0.01, -0.02 over 2.668 or 2.650: both recommend 265; a shim of its
+        // number's thickness is that number, as when it is picked from the list.
+        {"1", "0.24", "2.668", SelectionMode::OutOfToleranceOnly, false},
+        {"1", "0.24", "2.650", SelectionMode::OutOfToleranceOnly, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("±0.0") + c.toleranceDigit + ", " + c.measured + " on " + c.thickness
+                     + (c.mode == SelectionMode::Full ? ", full selection" : ""));
+        ValveSet inputs = TypedKawasakiJob();
+        inputs.settings.selectionMode = c.mode;
+        inputs.settings.toleranceDigitExhaustText = c.toleranceDigit;
+        inputs.inputs[1] = {c.measured, kBlankItem, c.thickness};
+        const ValveSet valveSet = HandedOff(inputs);
+        ASSERT_EQ(valveSet.results.slotResults[1].recommendedShim, 265);
+        EXPECT_EQ(valveSet.selection[1].removedShim == 0, c.keeps);
+        for (const PlanStrategy strategy : kStrategies) {
+            const FittingPlan plan = PlanShims(valveSet, {}, strategy);
+            EXPECT_EQ(plan.fitted[1].source == ShimSource::Kept, c.keeps) << StrategyName(strategy);
+            EXPECT_EQ(plan.fitted[1].shim, 265) << StrategyName(strategy);
+        }
+    }
 }
 
 } // namespace

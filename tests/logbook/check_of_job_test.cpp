@@ -3,7 +3,9 @@
 
 #include "logbook_fixture.h"
 
+#include "job/job_valve_set.h"
 #include "logbook/check_of_job.h"
+#include "tests/calc/plan_jobs.h"
 
 namespace korvane::logbook_test {
 namespace {
@@ -72,6 +74,23 @@ TEST(CheckValvesOfJob, TakesTheFittedThicknessFromTheJobsShimSet)
     valve = CheckValvesOfJob(job)[0];
     EXPECT_EQ(valve.fittedShim, 3);
     EXPECT_EQ(valve.fittedThickness, 1275);
+}
+
+// Exhaust I of a Kawasaki 7.48 job, 0.22 against 0.26 ± 0.04 on a shim
+// measured 2.668 (read as 265), gets a new 265: the check records 2.668 out
+// and 2.650 in, never the measured shim kept.
+TEST(CheckValvesOfJob, RecordsTheNewShimOfATypedShimOutOfTolerance)
+{
+    for (const PlanStrategy plan : {PlanStrategy::Exact, PlanStrategy::FewerPurchases}) {
+        SCOPED_TRACE(plan == PlanStrategy::Exact ? "exact" : "fewer purchases");
+        Job job = JobFromValveSet(testing::TypedKawasakiJob());
+        job.plan = plan;
+        const CheckValve valve = CheckValvesOfJob(job).at(0);
+        EXPECT_EQ(valve.installedShim, 265);
+        EXPECT_EQ(valve.installedThickness, 2668);
+        EXPECT_EQ(valve.fittedShim, 265);
+        EXPECT_EQ(valve.fittedThickness, 2650);
+    }
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "logbook_fixture.h"
 
+#include "job/job_valve_set.h"
 #include "logbook/tray_of_job.h"
+#include "tests/calc/plan_jobs.h"
 
 #include <vector>
 
@@ -99,6 +101,20 @@ TEST(TrayChangesOfJob, TakesTheFittedBoxShimsAndPutsTheUnusedRemovedOnes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(TrayChangesOfJob(c.job), c.expected);
+    }
+}
+
+// The shim measured 2.668 mm that exhaust I of the typed Kawasaki job gives
+// up for a 265 goes into the tray; the 265 comes from it when it holds one.
+TEST(TrayChangesOfJob, PutsBackATypedShimOutOfTolerance)
+{
+    for (const PlanStrategy plan : {PlanStrategy::Exact, PlanStrategy::FewerPurchases}) {
+        SCOPED_TRACE(plan == PlanStrategy::Exact ? "exact" : "fewer purchases");
+        Job job = JobFromValveSet(testing::TypedKawasakiJob());
+        job.plan = plan;
+        EXPECT_EQ(TrayChangesOfJob(job), (std::vector<TrayChange>{{k748, 2668, 1}}));
+        job.spares = {{265, 1}};
+        EXPECT_EQ(TrayChangesOfJob(job), (std::vector<TrayChange>{{k748, 2650, -1}, {k748, 2668, 1}}));
     }
 }
 

@@ -381,4 +381,45 @@ void PlacementPlanTest::keptShim()
     QCOMPARE(source.valveSet.selection[1].removedAvailable, 1); // its shim is not placed elsewhere
 }
 
+void PlacementPlanTest::typedShimOutOfTolerance_data()
+{
+    QTest::addColumn<bool>("shimSet");
+    QTest::addColumn<bool>("fewerPurchases");
+    for (const bool fewer : {false, true}) {
+        const char* plan = fewer ? "fewer purchases" : "exact";
+        QTest::addRow("Kawasaki, %s", plan) << false << fewer;
+        QTest::addRow("shim set, %s", plan) << true << fewer;
+    }
+}
+
+// A valve on a typed shim that reads as its recommended number, outside its
+// tolerance, is marked on the map with that number and buys it.
+void PlacementPlanTest::typedShimOutOfTolerance()
+{
+    QFETCH(bool, shimSet);
+    QFETCH(bool, fewerPurchases);
+    FakePlacementSource source;
+    ValveSet inputs = shimSet ? TypedSetJob() : TypedKawasakiJob();
+    inputs.settings.uiLanguage = UiLanguage::English;
+    source.valveSet = HandedOff(inputs);
+    if (shimSet)
+        source.brand.reset();
+    else
+        source.brand = Brand::Kawasaki;
+    source.plan = fewerPurchases ? PlanStrategy::FewerPurchases : PlanStrategy::Exact;
+    TForm3 window(source);
+    window.show();
+
+    const int slot = shimSet ? 2 : 1;
+    QCOMPARE(Find<QLabel>(window, shimSet ? "Label1" : "Label133")->text(), QString(shimSet ? "206" : "265"));
+    QCOMPARE(Find<Shape>(window, shimSet ? "Shape2" : "Shape1")->fillColour(),
+             shimSet ? QColor(255, 255, 68) : QColor(255, 68, 68));
+    QCOMPARE(Row(window, "StringGrid1", 1), QString(shimSet ? "S-206|206| 2.060|Cylinder 1 ex. II"
+                                                            : "92180-1020|265| 2.650|Cylinder 1 ex. I"));
+    QCOMPARE(Row(window, "StringGrid2", 1), QString("|||"));
+    if (fewerPurchases)
+        QCOMPARE(MemoLines(window).value(0), QString("New shims to buy: 1 (exact plan: 1)."));
+    QCOMPARE(source.valveSet.selection[slot].removedAvailable, 1); // its measured shim is placed nowhere
+}
+
 } // namespace korvane::testing

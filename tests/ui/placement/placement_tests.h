@@ -72,6 +72,8 @@ private slots:
     void measuredShim_data();
     void measuredShim();
     void keptShim();
+    void typedShimOutOfTolerance_data();
+    void typedShimOutOfTolerance();
 
 private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;
