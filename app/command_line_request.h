@@ -65,8 +65,10 @@ bool WriteOut(std::ostream& out, const char* data, std::size_t size, std::ostrea
 
 // Writes a report or sheet to `path` through the report's writer and prints
 // the path written on `out` (and where an earlier file of that name went on
-// `err`), or to `out` itself for "-". Returns the exit status; throws
-// ReportFileError.
+// `err`), or to `out` itself for "-" and for a name of this process's own
+// standard output ("/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"); a name of
+// another descriptor of its own gets the bytes straight, and no path is
+// printed. Returns the exit status; throws ReportFileError.
 int WriteOutput(const QString& path, const QByteArray& bytes, std::ostream& out, std::ostream& err,
                 const QString& jobPath = {});
 
