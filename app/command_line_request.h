@@ -60,6 +60,12 @@ struct CalculatedJob {
 std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiLanguage language,
                                           std::ostream& err);
 
+// The instant the run's report or sheet is dated (ReportMoment), or nothing
+// with the refusal on `err` when SOURCE_DATE_EPOCH is set to anything but a
+// number of seconds it takes. --report and --worksheet check it alike,
+// before the job is read.
+std::optional<QDateTime> RunMoment(std::ostream& err);
+
 // Writes all bytes to `out`; false with a message on `err` when it cannot.
 bool WriteOut(std::ostream& out, const char* data, std::size_t size, std::ostream& err);
 

@@ -61,6 +61,8 @@ private slots:
     void deviceNodes();
     void fifoWithAReader();
     void links();
+    void ownStandardOutput_data();
+    void ownStandardOutput();
     void nameOf255Bytes();
     void unwritableStandardOutput_data();
     void unwritableStandardOutput();
@@ -77,6 +79,10 @@ private slots:
     void worksheetFromTheJob();
     void unwritableFolder_data();
     void unwritableFolder();
+    void sameBytesUnderSourceDateEpoch_data();
+    void sameBytesUnderSourceDateEpoch();
+    void sourceDateEpochRefusedAlike_data();
+    void sourceDateEpochRefusedAlike();
     void noDisplayNeeded_data();
     void noDisplayNeeded();
 };
