@@ -468,12 +468,12 @@ JobReading ReadJob(const QByteArray& bytes)
     } catch (Refusal& refusal) {
         // A number refused is shown as the file writes it (2^63 as
         // 9223372036854775808), not as the double it was read as.
-        JobError& error = refusal.error;
+        JobError error = std::move(refusal.error);
         if (error.kind == JobErrorKind::Unexpected) {
             if (const std::optional<std::string> written = WrittenNumberAt(bytes, error.key))
                 error.found = ShownNumber(*written);
         }
-        return std::move(error);
+        return error;
     }
 }
 
