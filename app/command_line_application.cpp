@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <QtGlobal>
 
 #include <string_view>
@@ -42,6 +43,10 @@ std::unique_ptr<QCoreApplication> MakeCommandLineApplication(int& argc, char** a
         // No window is shown, so no display is needed, whatever the session has.
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
         qInstallMessageHandler(KeepQuietButErrors);
+        // Qt's PDF writer lays out its fonts in the order of a hash table,
+        // which a random seed would change from run to run: with one seed, a
+        // sheet of one date is the same bytes every time.
+        QHashSeed::setDeterministicGlobalSeed();
         return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);

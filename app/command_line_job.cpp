@@ -12,16 +12,19 @@
 #include "job/job_shim_set.h"
 #include "job/shim_set_file.h"
 #include "job/job_valve_set.h"
+#include "report/own_descriptor.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <exception>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvane {
 
@@ -79,12 +82,23 @@ bool NamesTheSameFile(const QString& first, const QString& second)
 int WriteOutput(const QString& path, const QByteArray& bytes, std::ostream& out, std::ostream& err,
                 const QString& jobPath)
 {
-    if (path == QStringLiteral("-"))
+    // "-", and a name of this process's own standard output, is the stream
+    // `out`; a name of another descriptor of its own is written straight
+    // into it. Neither is followed by a path: the stream took the report.
+    const std::optional<int> descriptor =
+        path == QStringLiteral("-") ? std::optional<int>(STDOUT_FILENO) : OwnDescriptorOf(path);
+    if (descriptor == STDOUT_FILENO)
         return WriteOut(out, bytes.constData(), static_cast<std::size_t>(bytes.size()), err) ? kExitDone : kExitFailed;
     if (!jobPath.isEmpty() && NamesTheSameFile(path, jobPath)) {
         err << "korvane: " << QDir::toNativeSeparators(path).toStdString()
             << " is the job file, which a report never replaces\n";
         return kExitFailed;
+    }
+    if (descriptor) {
+        out.flush();
+        err.flush();
+        WriteReportBytes(path, bytes);
+        return kExitDone;
     }
     const SavedReport saved = WriteReportBytes(path, bytes);
     const std::string written = QDir::toNativeSeparators(saved.path).toStdString() + "\n";

@@ -22,17 +22,24 @@
 
 namespace korvane {
 
+std::optional<QDateTime> RunMoment(std::ostream& err)
+{
+    try {
+        return ReportMoment();
+    } catch (const ReportMomentError& error) {
+        err << "korvane: " << error.what() << "\n";
+        return std::nullopt;
+    }
+}
+
 int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream& err)
 {
     // Russian, the window's start language, unless English is asked for.
     const UiLanguage language = request.language.value_or(UiLanguage::Russian);
-    QDateTime moment;
-    try {
-        moment = ReportMoment();
-    } catch (const ReportMomentError& error) {
-        err << "korvane: " << error.what() << "\n";
+    const std::optional<QDateTime> dated = RunMoment(err);
+    if (!dated)
         return kExitFailed;
-    }
+    const QDateTime& moment = *dated;
     std::optional<CalculatedJob> calculated = CalculateJob(request, language, err);
     if (!calculated)
         return kExitFailed;

@@ -60,13 +60,21 @@ struct CalculatedJob {
 std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiLanguage language,
                                           std::ostream& err);
 
+// The instant the run's report or sheet is dated (ReportMoment), or nothing
+// with the refusal on `err` when SOURCE_DATE_EPOCH is set to anything but a
+// number of seconds it takes. --report and --worksheet check it alike,
+// before the job is read.
+std::optional<QDateTime> RunMoment(std::ostream& err);
+
 // Writes all bytes to `out`; false with a message on `err` when it cannot.
 bool WriteOut(std::ostream& out, const char* data, std::size_t size, std::ostream& err);
 
 // Writes a report or sheet to `path` through the report's writer and prints
 // the path written on `out` (and where an earlier file of that name went on
-// `err`), or to `out` itself for "-". Returns the exit status; throws
-// ReportFileError.
+// `err`), or to `out` itself for "-" and for a name of this process's own
+// standard output ("/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"); a name of
+// another descriptor of its own gets the bytes straight, and no path is
+// printed. Returns the exit status; throws ReportFileError.
 int WriteOutput(const QString& path, const QByteArray& bytes, std::ostream& out, std::ostream& err,
                 const QString& jobPath = {});
 

@@ -15,6 +15,7 @@
 #include <QPagedPaintDevice>
 
 #include <exception>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -28,11 +29,15 @@ QByteArray PlanSheetPdfOfJob(const CalculatedJob& calculated, const FittingPlan&
                                          QLocale::system(), QFileInfo(jobPath).fileName());
     const SheetTexts& texts = SheetTextsFor(sheet.report.language);
     return SheetPdf([&sheet](QPagedPaintDevice& device) { return PaintPlanSheet(device, sheet); },
-                    SystemSheetPageSize(), QString::fromUtf8(texts.planTitle));
+                    SystemSheetPageSize(), QString::fromUtf8(texts.planTitle), moment);
 }
 
 int RunWorksheet(const WorksheetRequest& request, std::ostream& out, std::ostream& err)
 {
+    // The blank sheet shows no date, but the PDF has one, as --report's.
+    const std::optional<QDateTime> moment = RunMoment(err);
+    if (!moment)
+        return kExitFailed;
     MeasuringSheet sheet;
     sheet.language = request.language.value_or(UiLanguage::Russian);
     sheet.cylinderCount = request.cylinders.value_or(4);
@@ -54,7 +59,7 @@ int RunWorksheet(const WorksheetRequest& request, std::ostream& out, std::ostrea
     try {
         const QByteArray pdf =
             SheetPdf([&sheet](QPagedPaintDevice& device) { return PaintMeasuringSheet(device, sheet); },
-                     SystemSheetPageSize(), QString::fromUtf8(SheetTextsFor(sheet.language).blankTitle));
+                     SystemSheetPageSize(), QString::fromUtf8(SheetTextsFor(sheet.language).blankTitle), *moment);
         return WriteOutput(*request.output, pdf, out, err, request.jobPath.value_or(QString()));
     } catch (const std::exception& error) {
         err << "korvane: " << error.what() << "\n";

@@ -87,7 +87,7 @@ std::optional<std::string> ShimSetNameProblem(std::string_view name)
     if (Trimmed(name).empty())
         return "expected a name of 1 to 60 characters, found none";
     if (characters > kShimSetNameMaxCharacters)
-        return "expected a name of 1 to 60 characters, found " + std::to_string(characters);
+        return "expected a name of 1 to 60 characters, found " + std::to_string(characters) + " characters";
     if (HasControlCharacter(name))
         return std::string("expected printable characters, found a control character");
     if (Trimmed(name).size() != name.size())
@@ -119,7 +119,7 @@ std::optional<std::string> ShimSetPartNumberProblem(std::string_view partNumber)
 {
     const std::size_t characters = CharacterCount(partNumber);
     if (characters > kShimSetPartNumberMaxCharacters)
-        return "expected at most 40 characters, found " + std::to_string(characters);
+        return "expected at most 40 characters, found " + std::to_string(characters) + " characters";
     if (HasControlCharacter(partNumber))
         return std::string("expected printable characters, found a control character");
     return std::nullopt;

@@ -16,6 +16,7 @@ inline constexpr const char* kWholeFileKey = "(file)";
 
 enum class JobErrorKind {
     TooLarge,          // the file is larger than kMaxJobFileBytes
+    ShimSetTooLarge,   // a shim set file is larger than kMaxShimSetFileBytes
     Unreadable,        // the file cannot be opened or read; `found` the system's reason
     Unwritable,        // the file cannot be written; `found` the system's reason
     NotUtf8,           // an invalid UTF-8 sequence at `line`, `column`

@@ -8,6 +8,7 @@
 #include "job/job.h"
 #include "job/job_file_words.h"
 #include "job/job_reader.h"
+#include "job/shim_set_file.h"
 
 #include <string>
 #include <string_view>
@@ -177,6 +178,11 @@ std::string MessageText(const JobError& error, UiLanguage language)
         const std::string bytes = std::to_string(kMaxJobFileBytes);
         return en ? "larger than 1 MiB (" + bytes + " bytes), the limit for a job file"
                   : "больше 1 МиБ (" + bytes + " байт) — предела для файла задания";
+    }
+    case JobErrorKind::ShimSetTooLarge: {
+        const std::string bytes = std::to_string(kMaxShimSetFileBytes);
+        return en ? "larger than 1 MiB (" + bytes + " bytes), the limit for a shim set file"
+                  : "больше 1 МиБ (" + bytes + " байт) — предела для файла набора шайб";
     }
     case JobErrorKind::Unreadable:
         return (en ? "cannot be read: " : "не удаётся прочитать: ") + error.found;

@@ -427,7 +427,7 @@ Job ReadCheckedJob(const QByteArray& bytes)
             error.key = root.path(words::kShimSet);
             Refuse(std::move(error));
         }
-        auto set = ShimSetFromJson(root.value(words::kShimSet), root.path(words::kShimSet));
+        auto set = ShimSetFromJson(root.value(words::kShimSet), root.path(words::kShimSet), bytes);
         if (auto* problem = std::get_if<ShimSetProblem>(&set)) {
             JobError error;
             error.kind = JobErrorKind::BadShimSet;
@@ -465,8 +465,15 @@ JobReading ReadJob(const QByteArray& bytes)
 {
     try {
         return ReadCheckedJob(bytes);
-    } catch (const Refusal& refusal) {
-        return refusal.error;
+    } catch (Refusal& refusal) {
+        // A number refused is shown as the file writes it (2^63 as
+        // 9223372036854775808), not as the double it was read as.
+        JobError error = std::move(refusal.error);
+        if (error.kind == JobErrorKind::Unexpected) {
+            if (const std::optional<std::string> written = WrittenNumberAt(bytes, error.key))
+                error.found = ShownNumber(*written);
+        }
+        return error;
     }
 }
 

@@ -123,6 +123,82 @@ std::string ChildPath(const std::vector<Container>& open)
     return container.path + "[" + std::to_string(container.index) + "]";
 }
 
+// A walk over the structure of a JSON text QJsonDocument has accepted, from
+// one key or value that is neither object nor array to the next. It goes by
+// the text's own bytes, so that it and the parser read the same structure,
+// and anything before the first bracket (a byte-order mark) is passed over.
+class JsonWalk {
+public:
+    explicit JsonWalk(const QByteArray& json) : json_(json) {}
+
+    // On to the next key or value; false at the end of the text.
+    bool Next()
+    {
+        while (i_ < json_.size()) {
+            const char c = json_[i_];
+            if (c == '{' || c == '[') {
+                Container container;
+                container.isObject = c == '{';
+                container.path = ChildPath(open_);
+                open_.push_back(std::move(container));
+                ++i_;
+            } else if (c == '}' || c == ']') {
+                if (!open_.empty())
+                    open_.pop_back();
+                ++i_;
+            } else if (c == ',') {
+                if (!open_.empty()) {
+                    open_.back().keyNext = true;
+                    ++open_.back().index;
+                }
+                ++i_;
+            } else if (IsBlank(c) || c == ':') {
+                ++i_;
+            } else if (c == '"') {
+                start_ = i_;
+                i_ = StringEnd(json_, i_);
+                isKey_ = !open_.empty() && open_.back().isObject && open_.back().keyNext;
+                if (isKey_) {
+                    Container& object = open_.back();
+                    object.key = KeyText(json_.mid(start_, i_ - start_));
+                    object.keyNext = false;
+                    repeated_ = object.keys.contains(object.key);
+                    object.keys.insert(object.key);
+                }
+                return true;
+            } else {
+                // A number, true, false or null: it ends where JSON's
+                // structure goes on.
+                start_ = i_++;
+                while (i_ < json_.size() && !IsBlank(json_[i_]) && !IsStructural(json_[i_]))
+                    ++i_;
+                isKey_ = false;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the walk stands on a key, and whether the key was already
+    // given in its object.
+    bool atKey() const { return isKey_; }
+    bool repeatedKey() const { return isKey_ && repeated_; }
+    // The key path of the key or value the walk stands on.
+    std::string path() const { return isKey_ ? Join(open_.back().path, open_.back().key) : ChildPath(open_); }
+    // The key or value as the text writes it.
+    QByteArray literal() const { return json_.mid(start_, i_ - start_); }
+
+private:
+    const QByteArray& json_;
+    std::vector<Container> open_;
+    qsizetype i_ = 0;
+    qsizetype start_ = 0;
+    bool isKey_ = false;
+    bool repeated_ = false;
+};
+
+bool StartsNumber(char c) { return c == '-' || (c >= '0' && c <= '9'); }
+
 } // namespace
 
 TextPlace PlaceOfByte(const QByteArray& text, qsizetype offset)
@@ -154,46 +230,23 @@ std::optional<qsizetype> FirstInvalidUtf8(const QByteArray& text)
 
 std::optional<std::string> FirstRepeatedKey(const QByteArray& json)
 {
-    std::vector<Container> open;
-    for (qsizetype i = 0; i < json.size();) {
-        const char c = json[i];
-        if (c == '{' || c == '[') {
-            Container container;
-            container.isObject = c == '{';
-            container.path = ChildPath(open);
-            open.push_back(std::move(container));
-            ++i;
-        } else if (c == '}' || c == ']') {
-            if (!open.empty())
-                open.pop_back();
-            ++i;
-        } else if (c == ',') {
-            if (!open.empty()) {
-                open.back().keyNext = true;
-                ++open.back().index;
-            }
-            ++i;
-        } else if (c == '"') {
-            const qsizetype end = StringEnd(json, i);
-            if (!open.empty() && open.back().isObject && open.back().keyNext) {
-                Container& object = open.back();
-                object.key = KeyText(json.mid(i, end - i));
-                object.keyNext = false;
-                if (object.keys.contains(object.key))
-                    return Join(object.path, object.key);
-                object.keys.insert(object.key);
-            }
-            i = end;
-        } else if (IsBlank(c) || c == ':') {
-            ++i;
-        } else {
-            // A number, true, false or null: nothing to track. It ends where
-            // JSON's structure goes on, so that this walk and the parser read
-            // the same structure.
-            ++i;
-            while (i < json.size() && !IsBlank(json[i]) && !IsStructural(json[i]))
-                ++i;
-        }
+    JsonWalk walk(json);
+    while (walk.Next()) {
+        if (walk.repeatedKey())
+            return walk.path();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WrittenNumberAt(const QByteArray& json, const std::string& path)
+{
+    JsonWalk walk(json);
+    while (walk.Next()) {
+        if (walk.atKey())
+            continue;
+        const QByteArray literal = walk.literal();
+        if (StartsNumber(literal[0]) && walk.path() == path)
+            return literal.toStdString();
     }
     return std::nullopt;
 }
@@ -248,6 +301,23 @@ std::string FoundJsonText(const QJsonValue& value)
         break;
     }
     return "null";
+}
+
+std::string FoundJsonText(const QJsonValue& value, const QByteArray& json, const std::string& path)
+{
+    if (value.isDouble()) {
+        if (const std::optional<std::string> written = WrittenNumberAt(json, path))
+            return ShownNumber(*written);
+    }
+    return FoundJsonText(value);
+}
+
+std::string ShownNumber(const std::string& written)
+{
+    // A number is ASCII: its characters are its bytes.
+    if (written.size() <= static_cast<std::size_t>(kFoundLength))
+        return written;
+    return written.substr(0, kFoundLength) + "…";
 }
 
 } // namespace korvane

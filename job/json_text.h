@@ -33,9 +33,23 @@ std::optional<qsizetype> FirstInvalidUtf8(const QByteArray& text);
 // `json` must be a document QJsonDocument has accepted.
 std::optional<std::string> FirstRepeatedKey(const QByteArray& json);
 
+// The number at `path` (a key path as FirstRepeatedKey gives it) as the text
+// writes it ("9223372036854775808", "2.0", "1e2"), or nothing when the value
+// there is not a number. `json` must be a document QJsonDocument has
+// accepted.
+std::optional<std::string> WrittenNumberAt(const QByteArray& json, const std::string& path);
+
 // A value as the file has it, for an error: a text as a JSON string literal
 // shortened to 40 characters, a number as JSON writes it, arrays and
 // objects only by their brackets ("[…]", "{…}").
 std::string FoundJsonText(const QJsonValue& value);
+
+// The same with a number as `json` writes it at `path` (WrittenNumberAt,
+// ShownNumber), never as the double it reads as: 2^63 is
+// "9223372036854775808", not "9223372036854776000".
+std::string FoundJsonText(const QJsonValue& value, const QByteArray& json, const std::string& path);
+
+// A number as written, shortened to 40 characters as a found text is.
+std::string ShownNumber(const std::string& written);
 
 } // namespace korvane

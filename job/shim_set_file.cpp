@@ -25,13 +25,21 @@ JobError SetError(std::string key, std::string reason)
     return error;
 }
 
+// A whole-file refusal as a set file's: its size limit is the set file's.
+JobError SetFileError(JobError error)
+{
+    if (error.kind == JobErrorKind::TooLarge)
+        error.kind = JobErrorKind::ShimSetTooLarge;
+    return error;
+}
+
 } // namespace
 
 ShimSetReading ReadShimSet(const QByteArray& bytes)
 {
     std::variant<QJsonObject, JobError> object = JsonFileObject(bytes);
     if (auto* error = std::get_if<JobError>(&object))
-        return std::move(*error);
+        return SetFileError(std::move(*error));
     const QJsonObject& root = std::get<QJsonObject>(object);
 
     const QJsonValue format = root.value(QLatin1String("format"));
@@ -39,15 +47,15 @@ ShimSetReading ReadShimSet(const QByteArray& bytes)
     if (format.isUndefined())
         return SetError("format", "missing, " + expectedFormat);
     if (format.toString() != QLatin1String(kShimSetFormatName))
-        return SetError("format", expectedFormat + ", found " + FoundJsonText(format));
+        return SetError("format", expectedFormat + ", found " + FoundJsonText(format, bytes, "format"));
     const QJsonValue version = root.value(QLatin1String("version"));
     const std::string expectedVersion = "expected 1, the version of shim set files this program reads";
     if (version.isUndefined())
         return SetError("version", "missing, " + expectedVersion);
     if (!version.isDouble() || version.toDouble() != kShimSetVersionNumber)
-        return SetError("version", expectedVersion + ", found " + FoundJsonText(version));
+        return SetError("version", expectedVersion + ", found " + FoundJsonText(version, bytes, "version"));
 
-    std::variant<ShimSet, ShimSetProblem> set = ShimSetFromJson(root, {});
+    std::variant<ShimSet, ShimSetProblem> set = ShimSetFromJson(root, {}, bytes);
     if (auto* problem = std::get_if<ShimSetProblem>(&set))
         return SetError(problem->key, problem->reason);
     return std::get<ShimSet>(std::move(set));
@@ -57,7 +65,7 @@ ShimSetReading ReadShimSetFile(const QString& path)
 {
     std::variant<QByteArray, JobError> bytes = ReadJobFileBytes(path);
     if (auto* error = std::get_if<JobError>(&bytes))
-        return std::move(*error);
+        return SetFileError(std::move(*error));
     return ReadShimSet(std::get<QByteArray>(bytes));
 }
 

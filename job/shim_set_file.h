@@ -6,6 +6,7 @@
 
 #include "core/shim_set.h"
 #include "job/job_error.h"
+#include "job/job_reader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,8 +19,12 @@ namespace korvane {
 inline constexpr const char* kShimSetFileExtension = ".korvane-shims";
 inline constexpr const char* kShimSetFormatName = "korvane-shims";
 inline constexpr int kShimSetVersionNumber = 1;
+// A set file is read under the job file's size limit, and refused over it as
+// a set file (JobErrorKind::ShimSetTooLarge).
+inline constexpr qint64 kMaxShimSetFileBytes = kMaxJobFileBytes;
 
-// The set, or why the file was refused: the job file's whole-file errors, or
+// The set, or why the file was refused: the job file's whole-file errors
+// (ShimSetTooLarge in place of TooLarge), or
 // JobErrorKind::BadShimSet naming the key ("shims[3].thickness", "format").
 using ShimSetReading = std::variant<ShimSet, JobError>;
 

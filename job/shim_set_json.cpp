@@ -26,6 +26,23 @@ struct SetRefusal {
     throw SetRefusal{{std::move(key), std::move(reason)}};
 }
 
+// The text the set is read from and where in it the set lies, so that a
+// value is shown as the file writes it.
+class SetSource {
+public:
+    SetSource(const QByteArray& json, const std::string& path) : json_(json), path_(path) {}
+
+    // "found <value>" for the value at the set's key.
+    std::string Found(const QJsonValue& value, const std::string& key) const
+    {
+        return "found " + FoundJsonText(value, json_, path_.empty() ? key : key.empty() ? path_ : path_ + "." + key);
+    }
+
+private:
+    const QByteArray& json_;
+    const std::string& path_;
+};
+
 QJsonValue Required(const QJsonObject& object, const std::string& key, const char* expected)
 {
     const QJsonValue value = object.value(QString::fromStdString(key));
@@ -34,18 +51,19 @@ QJsonValue Required(const QJsonObject& object, const std::string& key, const cha
     return value;
 }
 
-std::string RequiredText(const QJsonObject& object, const std::string& key, const char* expected)
+std::string RequiredText(const QJsonObject& object, const std::string& key, const char* expected,
+                         const SetSource& source)
 {
     const QJsonValue value = Required(object, key, expected);
     if (!value.isString())
-        Refuse(key, std::string("expected ") + expected + ", found " + FoundJsonText(value));
+        Refuse(key, std::string("expected ") + expected + ", " + source.Found(value, key));
     return value.toString().toStdString();
 }
 
-SetShim ReadShim(const QJsonValue& value, const std::string& key)
+SetShim ReadShim(const QJsonValue& value, const std::string& key, const SetSource& source)
 {
     if (!value.isObject())
-        Refuse(key, "expected a shim object {…}, found " + FoundJsonText(value));
+        Refuse(key, "expected a shim object {…}, " + source.Found(value, key));
     const QJsonObject object = value.toObject();
     SetShim shim;
 
@@ -55,7 +73,7 @@ SetShim ReadShim(const QJsonValue& value, const std::string& key)
         Refuse(numberKey, "missing, expected a whole number from 1 to 999999");
     const double n = number.toDouble(-1);
     if (!number.isDouble() || n != std::floor(n) || n < 1 || n > kShimSetMaxNumber)
-        Refuse(numberKey, "expected a whole number from 1 to 999999, found " + FoundJsonText(number));
+        Refuse(numberKey, "expected a whole number from 1 to 999999, " + source.Found(number, numberKey));
     shim.number = static_cast<ShimNumber>(n);
 
     const std::string thicknessKey = key + "." + words::kThickness;
@@ -66,33 +84,34 @@ SetShim ReadShim(const QJsonValue& value, const std::string& key)
     const auto micrometres =
         thickness.isString() ? SetThicknessFromText(thickness.toString().toStdString()) : std::nullopt;
     if (!micrometres)
-        Refuse(thicknessKey, std::string("expected ") + thicknessForm + ", found " + FoundJsonText(thickness));
+        Refuse(thicknessKey, std::string("expected ") + thicknessForm + ", " + source.Found(thickness, thicknessKey));
     shim.thickness = *micrometres;
 
     const QJsonValue partNumber = object.value(QLatin1String(words::kPartNumber));
     if (!partNumber.isUndefined()) {
+        const std::string partNumberKey = key + "." + words::kPartNumber;
         if (!partNumber.isString())
-            Refuse(key + "." + words::kPartNumber,
-                   "expected a part number text, found " + FoundJsonText(partNumber));
+            Refuse(partNumberKey, "expected a part number text, " + source.Found(partNumber, partNumberKey));
         shim.partNumber = partNumber.toString().toStdString();
     }
     return shim;
 }
 
-ShimSet ReadSet(const QJsonValue& value)
+ShimSet ReadSet(const QJsonValue& value, const SetSource& source)
 {
     if (!value.isObject())
-        Refuse("", "expected a shim set object {…}, found " + FoundJsonText(value));
+        Refuse("", "expected a shim set object {…}, " + source.Found(value, ""));
     const QJsonObject object = value.toObject();
     ShimSet set;
-    set.name = RequiredText(object, words::kName, "a name of 1 to 60 characters");
-    set.diameterText = RequiredText(object, words::kDiameter, "a diameter text such as \"7.48\"");
+    set.name = RequiredText(object, words::kName, "a name, a text of 1 to 60 characters", source);
+    set.diameterText = RequiredText(object, words::kDiameter, "a diameter text such as \"7.48\"", source);
     const QJsonValue shims = Required(object, words::kShims, "an array of shim objects [{…}, …]");
     if (!shims.isArray())
-        Refuse(words::kShims, "expected an array of shim objects [{…}, …], found " + FoundJsonText(shims));
+        Refuse(words::kShims, "expected an array of shim objects [{…}, …], " + source.Found(shims, words::kShims));
     const QJsonArray array = shims.toArray();
     for (qsizetype i = 0; i < array.size(); ++i)
-        set.shims.push_back(ReadShim(array.at(i), std::string(words::kShims) + "[" + std::to_string(i) + "]"));
+        set.shims.push_back(
+            ReadShim(array.at(i), std::string(words::kShims) + "[" + std::to_string(i) + "]", source));
     return set;
 }
 
@@ -103,11 +122,12 @@ std::string Member(std::string_view key, const std::string& valueText)
 
 } // namespace
 
-std::variant<ShimSet, ShimSetProblem> ShimSetFromJson(const QJsonValue& value, const std::string& path)
+std::variant<ShimSet, ShimSetProblem> ShimSetFromJson(const QJsonValue& value, const std::string& path,
+                                                      const QByteArray& json)
 {
     ShimSetProblem problem;
     try {
-        ShimSet set = ReadSet(value);
+        ShimSet set = ReadSet(value, SetSource(json, path));
         if (auto found = ShimSetProblemOf(set); !found)
             return set;
         else

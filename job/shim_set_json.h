@@ -7,6 +7,7 @@
 
 #include "core/shim_set.h"
 
+#include <QByteArray>
 #include <QJsonValue>
 
 #include <string>
@@ -26,8 +27,11 @@ inline constexpr const char* kPartNumber = "partNumber";
 
 // The set the value holds, checked whole (ShimSetProblemOf), or the first
 // problem, its key under `path` ("shimSet.shims[2].thickness"; the bare key
-// when `path` is empty).
-std::variant<ShimSet, ShimSetProblem> ShimSetFromJson(const QJsonValue& value, const std::string& path);
+// when `path` is empty). `json` is the text the value was read from, in
+// which it lies at `path`: a number the problem names is shown as written
+// there.
+std::variant<ShimSet, ShimSetProblem> ShimSetFromJson(const QJsonValue& value, const std::string& path,
+                                                      const QByteArray& json);
 
 // The set as a JSON object: its three members one to a line, each shim one
 // object on one line, `indent` blanks before the members' lines (the closing

@@ -1,6 +1,7 @@
 #include "report/report_file.h"
 
 #include "report/code_page_1251.h"
+#include "report/own_descriptor.h"
 #include "report/report_folder.h"
 
 #include <QByteArray>
@@ -162,6 +163,14 @@ SavedReport WriteReportFile(const QString& path, const std::vector<std::string>&
 
 SavedReport WriteReportBytes(const QString& path, const QByteArray& bytes)
 {
+    // A name of this process's own descriptors is that open stream: written
+    // straight, never opened again by its name.
+    if (const std::optional<int> descriptor = OwnDescriptorOf(path)) {
+        if (!WriteAll(*descriptor, bytes))
+            throw ReportFileError(FileErrorWords(errno) + ": " + path.toStdString());
+        return {path, QString()};
+    }
+
     const ReportFolder folder(path);
     const QString& name = folder.name();
     if (folder.fd() < 0)

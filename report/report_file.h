@@ -64,6 +64,10 @@ QByteArray ReportFileBytes(const std::vector<std::string>& lines, ReportEncoding
 // whole to a temporary file in the same folder and takes the name only when
 // complete. An earlier file of that name is kept: it is renamed to the first
 // free "<name> (2).txt", "<name> (3).txt", ...
+// A name that leads into this process's own open descriptors ("/dev/stdout",
+// "/dev/fd/3", "/proc/self/fd/1", a link to one: OwnDescriptorOf) is that
+// open stream: the bytes are written straight into the descriptor, which
+// stays open, as "-" gives them to standard output.
 // Anything else keeps what it is: a character device, FIFO or socket gets
 // the bytes straight, as "cat > PATH" would give them (nothing is created
 // beside it); a symbolic link is followed to what it finally names, and the

@@ -189,6 +189,43 @@ void CommandLineOutputTest::links()
     QCOMPARE(EntriesOf(reports.path()), (QStringList{"last (2).txt", "last.txt"}));
 }
 
+void CommandLineOutputTest::ownStandardOutput_data()
+{
+    QTest::addColumn<QString>("name"); // $1 is the job's folder
+    QTest::addColumn<bool>("piped");    // into a pipe, else into a file the shell made
+    for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1", "$1/link"}) {
+        QTest::addRow("%s into a pipe", name) << QString::fromLatin1(name) << true;
+        QTest::addRow("%s into a file", name) << QString::fromLatin1(name) << false;
+    }
+}
+
+// A name of the process's own standard output is that stream, the bytes of
+// --output -: a pipe is not "a link to pipe:[…]", and the file the shell
+// made is not moved aside as an earlier report.
+void CommandLineOutputTest::ownStandardOutput()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, piped);
+    const ScopedEnvironment epoch("SOURCE_DATE_EPOCH", kEpoch);
+    QTemporaryDir folder;
+    const QString job = JobIn(folder);
+    QVERIFY(QDir(folder.path()).mkdir("out"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/stdout"), folder.filePath("link")));
+    const CommandRun standardOutput = RunKorvane({"--report", job, "--lang", "en", "--output", "-"});
+    QCOMPARE(standardOutput.status, 0);
+
+    const QString run = QStringLiteral("\"$0\" --report \"$1/job.korvane\" --lang en --output \"%1\"").arg(name);
+    const QString script = piped ? QStringLiteral("{ %1; echo $? > \"$1/status\"; } | cat > \"$1/out/report\"").arg(run)
+                                 : QStringLiteral("%1 > \"$1/out/report\"; echo $? > \"$1/status\"").arg(run);
+    const ShellRun shell = RunInShell(script, folder.path());
+
+    QCOMPARE(shell.status, 0);
+    QCOMPARE(shell.err, std::string());
+    QCOMPARE(ReadFile(folder.filePath("status")), QByteArray("0\n"));
+    QCOMPARE(ReadFile(folder.filePath("out/report")).toStdString(), standardOutput.out);
+    QCOMPARE(EntriesOf(folder.filePath("out")), QStringList{"report"});
+}
+
 // The longest name the file system allows.
 void CommandLineOutputTest::nameOf255Bytes()
 {

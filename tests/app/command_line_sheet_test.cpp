@@ -119,6 +119,62 @@ void CommandLineSheetTest::unwritableFolder()
     QCOMPARE(FilesIn(folder.path()), QStringList());
 }
 
+void CommandLineSheetTest::sameBytesUnderSourceDateEpoch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("plan sheet") << QStringList{"--report", kKawasaki, "--format", "pdf", "--output", "-"};
+    QTest::newRow("blank sheet") << QStringList{"--worksheet", "--job", kKawasaki, "--output", "-"};
+}
+
+// Two runs of the real binary a second apart, in zones of other offsets,
+// give the same bytes: the PDF is created at SOURCE_DATE_EPOCH, in UTC.
+void CommandLineSheetTest::sameBytesUnderSourceDateEpoch()
+{
+    QFETCH(QStringList, arguments);
+    const ScopedEnvironment epoch("SOURCE_DATE_EPOCH", QByteArray("1700000000"));
+    QTemporaryDir folder;
+    QByteArray pdfs[2];
+    const char* zones[2] = {"UTC", "Asia/Kolkata"};
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0)
+            QTest::qWait(1100); // the clock's second has changed
+        const ScopedEnvironment zone("TZ", QByteArray(zones[run]));
+        QProcess process;
+        StartWithoutDisplay(process, folder.path(), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        pdfs[run] = process.readAllStandardOutput();
+    }
+    QCOMPARE(PdfPageCount(pdfs[0]), 1);
+    QVERIFY(pdfs[0].contains("/CreationDate (D:20231114221320Z)"));
+    QVERIFY(pdfs[0] == pdfs[1]);
+    QCOMPARE(FilesIn(folder.path()), QStringList());
+}
+
+void CommandLineSheetTest::sourceDateEpochRefusedAlike_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("plan sheet") << QStringList{"--report", kKawasaki, "--format", "pdf", "--output", "OUT"};
+    QTest::newRow("blank sheet") << QStringList{"--worksheet", "--output", "OUT"};
+    QTest::newRow("blank sheet of a job") << QStringList{"--worksheet", "--job", kKawasaki, "--output", "OUT"};
+}
+
+// Both sheets are dated by one reading of SOURCE_DATE_EPOCH: a value it
+// refuses is exit 1 with the same words, and nothing is written.
+void CommandLineSheetTest::sourceDateEpochRefusedAlike()
+{
+    QFETCH(QStringList, arguments);
+    const ScopedEnvironment epoch("SOURCE_DATE_EPOCH", QByteArray("abc"));
+    QTemporaryDir folder;
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^OUT$")), folder.filePath("sheet.pdf"));
+    const CommandRun run = RunKorvane(arguments);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, std::string());
+    QCOMPARE(run.err, std::string("korvane: SOURCE_DATE_EPOCH must be a whole number of seconds from 0 to "
+                                  "253402300799, found \"abc\"\n"));
+    QCOMPARE(FilesIn(folder.path()), QStringList());
+}
+
 void CommandLineSheetTest::noDisplayNeeded_data()
 {
     QTest::addColumn<QStringList>("arguments");

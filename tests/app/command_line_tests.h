@@ -63,6 +63,8 @@ private slots:
     void deviceNodes();
     void fifoWithAReader();
     void links();
+    void ownStandardOutput_data();
+    void ownStandardOutput();
     void nameOf255Bytes();
     void unwritableStandardOutput_data();
     void unwritableStandardOutput();
@@ -79,6 +81,10 @@ private slots:
     void worksheetFromTheJob();
     void unwritableFolder_data();
     void unwritableFolder();
+    void sameBytesUnderSourceDateEpoch_data();
+    void sameBytesUnderSourceDateEpoch();
+    void sourceDateEpochRefusedAlike_data();
+    void sourceDateEpochRefusedAlike();
     void noDisplayNeeded_data();
     void noDisplayNeeded();
 };

@@ -204,6 +204,19 @@ TEST(FirstRepeatedKey, PathsAreWholeAfterAMarkTheParserPassesOver)
     EXPECT_EQ(FirstRepeatedKey("{\"a\": [1,{\"b\":true,\"b\":null}]}"), std::optional<std::string>("a[1].b"));
 }
 
+// The number at a key path as the text writes it, found by the same walk.
+TEST(WrittenNumberAt, GivesTheNumberAtThePathAsWritten)
+{
+    const QByteArray json = "\xEF\xBB\xBF{\"a\": [1, {\"b\": -2.50e+3, \"c\": \"7\"}], \"d e\": 1E400, \"f\": 9223372036854775808}";
+    EXPECT_EQ(WrittenNumberAt(json, "a[0]"), std::optional<std::string>("1"));
+    EXPECT_EQ(WrittenNumberAt(json, "a[1].b"), std::optional<std::string>("-2.50e+3"));
+    EXPECT_EQ(WrittenNumberAt(json, "\"d e\""), std::optional<std::string>("1E400"));
+    EXPECT_EQ(WrittenNumberAt(json, "f"), std::optional<std::string>("9223372036854775808"));
+    EXPECT_EQ(WrittenNumberAt(json, "a[1].c"), std::nullopt); // a text
+    EXPECT_EQ(WrittenNumberAt(json, "a[1]"), std::nullopt);   // an object
+    EXPECT_EQ(WrittenNumberAt(json, "g"), std::nullopt);
+}
+
 struct BadFile {
     BadFile(const char* name, QByteArray bytes, std::string key, JobErrorKind kind,
             JobExpected expected = JobExpected::Object, std::string found = {})

@@ -129,6 +129,78 @@ TEST(ShimSetFile, AReasonSaysWhatWasExpectedAndFound)
               "shims[1].thickness: expected a thickness of the form d.ddd from 0.500 to 9.999, found \"2,020\"");
 }
 
+// The whole refusal in both languages: a number is echoed as the file writes
+// it (2^63 reads as a double that prints as 9223372036854776000), a value of
+// the wrong kind says what kind was expected, and the size limit is the set
+// file's own.
+struct RefusalText {
+    const char* name;
+    QByteArray file;
+    std::string english;
+    std::string russian; // empty: the English reason is the set's, in both
+};
+
+QByteArray KitPaddedTo(qsizetype size)
+{
+    QByteArray bytes(kKitFile);
+    bytes.append(QByteArray(size - bytes.size(), ' '));
+    return bytes;
+}
+
+const RefusalText kRefusalTexts[] = {
+    {"name_a_number", KitWith("\"Kit 0.02\"", "5"),
+     "name: expected a name, a text of 1 to 60 characters, found 5", ""},
+    {"name_61_characters", KitWith("\"Kit 0.02\"", "\"" + std::string(61, 'k') + "\""),
+     "name: expected a name of 1 to 60 characters, found 61 characters", ""},
+    {"number_two_to_the_63", KitWith("\"number\": 202", "\"number\": 9223372036854775808"),
+     "shims[1].number: expected a whole number from 1 to 999999, found 9223372036854775808", ""},
+    {"number_with_a_trailing_zero", KitWith("\"number\": 202", "\"number\": 202.50"),
+     "shims[1].number: expected a whole number from 1 to 999999, found 202.50", ""},
+    {"number_with_an_exponent", KitWith("\"number\": 202", "\"number\": 1E7"),
+     "shims[1].number: expected a whole number from 1 to 999999, found 1E7", ""},
+    {"number_of_50_digits", KitWith("\"number\": 202", "\"number\": " + std::string(50, '9')),
+     "shims[1].number: expected a whole number from 1 to 999999, found " + std::string(40, '9') + "…", ""},
+    {"thickness_a_long_number", KitWith("\"thickness\": \"2.020\"", "\"thickness\": 2.0200000000000000000001"),
+     "shims[1].thickness: expected a thickness of the form d.ddd from 0.500 to 9.999, found "
+     "2.0200000000000000000001", ""},
+    {"version_two_to_the_63", KitWith("\"version\": 1", "\"version\": 9223372036854775809"),
+     "version: expected 1, the version of shim set files this program reads, found 9223372036854775809", ""},
+    {"over_the_limit", KitPaddedTo(kMaxShimSetFileBytes + 1),
+     "(file): larger than 1 MiB (1048576 bytes), the limit for a shim set file",
+     "(file): больше 1 МиБ (1048576 байт) — предела для файла набора шайб"},
+};
+
+class ShimSetFileRefusalText : public ::testing::TestWithParam<RefusalText> {};
+
+TEST_P(ShimSetFileRefusalText, SaysWhatWasExpectedAndFound)
+{
+    const RefusalText& row = GetParam();
+    const ShimSetReading reading = ReadShimSet(row.file);
+    ASSERT_TRUE(std::holds_alternative<JobError>(reading));
+    const JobError& error = std::get<JobError>(reading);
+    EXPECT_EQ(JobErrorText(error, UiLanguage::English), row.english);
+    EXPECT_EQ(JobErrorText(error, UiLanguage::Russian), row.russian.empty() ? row.english : row.russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShimSetFileRefusalText, ::testing::ValuesIn(kRefusalTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// At the limit the set is read; a byte more, and the file is refused unread
+// as a set file, from a path as from bytes.
+TEST(ShimSetFile, TheSizeLimitIsTheSetFilesOwn)
+{
+    EXPECT_TRUE(std::holds_alternative<ShimSet>(ReadShimSet(KitPaddedTo(kMaxShimSetFileBytes))));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.korvane-shims"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(KitPaddedTo(kMaxShimSetFileBytes + 1));
+    file.close();
+    const ShimSetReading reading = ReadShimSetFile(path);
+    ASSERT_TRUE(std::holds_alternative<JobError>(reading));
+    EXPECT_EQ(std::get<JobError>(reading).kind, JobErrorKind::ShimSetTooLarge);
+}
+
 // A job made with a set carries it whole in place of the brand and size.
 const char* const kSetJob = R"({
   "format": "korvane-job",
@@ -227,6 +299,22 @@ TEST(ShimSetJob, AShimOutsideTheSetNamesTheSetInBothLanguages)
     EXPECT_EQ(JobErrorText(error, UiLanguage::Russian),
               "valves[0].shim: ожидается номер шайбы из списка: набор шайб \"Kit 0.02\" (7.48 мм), от "
               "\"200\" до \"204\", в файле \"120\"");
+}
+
+// A set inside a job and the job's own keys echo a number as written too.
+TEST(ShimSetJob, ANumberIsEchoedAsTheFileWritesIt)
+{
+    const JobError inSet =
+        std::get<JobError>(ReadJob(SetJobWith("\"number\": 202", "\"number\": 9223372036854775808")));
+    EXPECT_EQ(JobErrorText(inSet, UiLanguage::English),
+              "shimSet.shims[1].number: expected a whole number from 1 to 999999, found 9223372036854775808");
+    const JobError cylinders =
+        std::get<JobError>(ReadJob(SetJobWith("\"cylinders\": 1", "\"cylinders\": 9223372036854775808")));
+    EXPECT_EQ(JobErrorText(cylinders, UiLanguage::English),
+              "cylinders: expected 1, 2 or 4, found 9223372036854775808");
+    const JobError count = std::get<JobError>(ReadJob(SetJobWith("\"count\": 2", "\"count\": 2.50")));
+    EXPECT_EQ(count.key, "spares[0].count");
+    EXPECT_EQ(count.found, "2.50");
 }
 
 // The package's kits are what generation from their range and step gives.

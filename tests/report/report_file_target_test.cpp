@@ -3,6 +3,7 @@
 // error names the path and the system's reason.
 
 #include "report/report_file.h"
+#include "report/own_descriptor.h"
 
 #include "report_file_support.h"
 
@@ -16,6 +17,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -211,6 +213,79 @@ TEST(WriteReportFileTarget, DanglingLinkIsAnErrorNamingLinkAndTarget)
               "The link " + link.toStdString() + " points at gone/report.txt, which does not exist");
     EXPECT_EQ(LinkText(link), "gone/report.txt");
     EXPECT_EQ(Entries(dir.path()), QStringList{"report.txt"});
+}
+
+// The names that lead into this process's own descriptors, and some that
+// look alike but do not.
+TEST(OwnDescriptorOf, FollowsTheNameIntoTheDescriptorFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString toStandardError = dir.filePath(QStringLiteral("err"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/stderr"), toStandardError));
+    const QString toLink = dir.filePath(QStringLiteral("err2"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("err"), toLink)); // relative, through a second link
+    const QString regular = dir.filePath(QStringLiteral("1"));
+    ASSERT_TRUE(QFile(regular).open(QIODevice::WriteOnly));
+    const QString ownProcess = QStringLiteral("/proc/%1/fd/2").arg(::getpid());
+
+    const struct {
+        QString path;
+        std::optional<int> descriptor;
+    } cases[] = {
+        {QStringLiteral("/dev/stdout"), 1},
+        {QStringLiteral("/dev/stderr"), 2},
+        {QStringLiteral("/dev/fd/1"), 1},
+        {QStringLiteral("/dev/fd/12"), 12}, // not open: writing says so
+        {QStringLiteral("/proc/self/fd/0"), 0},
+        {QStringLiteral("/proc/self/../self/fd/1"), 1},
+        {ownProcess, 2},
+        {toStandardError, 2},
+        {toLink, 2},
+        {QStringLiteral("/dev/null"), std::nullopt},
+        {QStringLiteral("/proc/self/fd"), std::nullopt},
+        {QStringLiteral("/proc/self/fd/"), std::nullopt},
+        {regular, std::nullopt},
+        {dir.filePath(QStringLiteral("missing")), std::nullopt},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.path.toStdString());
+        EXPECT_EQ(OwnDescriptorOf(row.path), row.descriptor);
+    }
+}
+
+// The open stream itself takes the report: a pipe gets the bytes (it is no
+// link to a "pipe:[…]" that does not exist), and a file already open goes on
+// where it stands, never replaced by a new file of its name.
+TEST(WriteReportFileTarget, OwnDescriptorIsWrittenStraight)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const SavedReport intoPipe = WriteReportFile(QStringLiteral("/proc/self/fd/%1").arg(ends[1]), kLines);
+    ::close(ends[1]);
+    QByteArray received;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        received.append(buffer, static_cast<qsizetype>(got));
+    ::close(ends[0]);
+    EXPECT_EQ(received, kBytes);
+    EXPECT_TRUE(intoPipe.earlierPath.isEmpty());
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("report.txt"));
+    const int fd = ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "head\n", 5), 5);
+    const SavedReport intoFile = WriteReportFile(QStringLiteral("/dev/fd/%1").arg(fd), kLines);
+    ::close(fd);
+    EXPECT_EQ(ReadAll(path), "head\n" + kBytes);
+    EXPECT_TRUE(intoFile.earlierPath.isEmpty());
+    EXPECT_EQ(Entries(dir.path()), QStringList{"report.txt"});
+
+    // A descriptor that is not open is an error with the system's reason.
+    EXPECT_EQ(ErrorOf(QStringLiteral("/dev/fd/%1").arg(fd), kLines),
+              "I/O error " + std::to_string(EBADF) + " (" + Reason(EBADF) + "): /dev/fd/" + std::to_string(fd));
 }
 
 // The longest name the file system allows is written, and the temporary

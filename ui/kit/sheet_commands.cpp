@@ -60,14 +60,14 @@ void PrintSheet(QWidget* parent, const SheetPainter& paint, const SheetDialogs& 
 }
 
 void SaveSheetAsPdf(QWidget* parent, const SheetPainter& paint, const QString& suggested, const QString& title,
-                    const SheetDialogs& dialogs, UiLanguage language)
+                    const QDateTime& created, const SheetDialogs& dialogs, UiLanguage language)
 {
     QString path = dialogs.pdfFile(parent, suggested, language);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
-    const SavedReport saved = SaveSheetPdf(path, SheetPdf(paint, SystemSheetPageSize(), title));
+    const SavedReport saved = SaveSheetPdf(path, SheetPdf(paint, SystemSheetPageSize(), title, created));
     QDesktopServices::openUrl(QUrl::fromLocalFile(saved.path));
 }
 

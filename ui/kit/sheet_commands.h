@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "ui/kit/sheet_pdf.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -37,9 +38,10 @@ void SetSheetMenuTexts(QMenu* menu, UiLanguage language);
 void PrintSheet(QWidget* parent, const SheetPainter& paint, const SheetDialogs& dialogs, UiLanguage language);
 
 // Asks for a file, offering `suggested`, and saves the sheet there as PDF of
-// the system's paper size (".pdf" added to a name without it), then hands it
-// to the desktop. Throws ReportFileError, which names the path.
+// the system's paper size (".pdf" added to a name without it), created at
+// `created`, then hands it to the desktop. Throws ReportFileError, which
+// names the path.
 void SaveSheetAsPdf(QWidget* parent, const SheetPainter& paint, const QString& suggested, const QString& title,
-                    const SheetDialogs& dialogs, UiLanguage language);
+                    const QDateTime& created, const SheetDialogs& dialogs, UiLanguage language);
 
 } // namespace korvane

@@ -1,5 +1,7 @@
 #include "ui/kit/sheet_pdf.h"
 
+#include "ui/kit/pdf_creation_date.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QLocale>
@@ -54,7 +56,8 @@ SheetPlaces PaintSheetOn(QPagedPaintDevice& device, const SheetPainter& paint)
     return paint(device);
 }
 
-QByteArray SheetPdf(const SheetPainter& paint, const QPageSize& pageSize, const QString& title)
+QByteArray SheetPdf(const SheetPainter& paint, const QPageSize& pageSize, const QString& title,
+                    const QDateTime& created)
 {
     QByteArray pdf;
     {
@@ -67,7 +70,7 @@ QByteArray SheetPdf(const SheetPainter& paint, const QPageSize& pageSize, const 
         writer.setPageOrientation(QPageLayout::Portrait);
         PaintSheetOn(writer, paint);
     }
-    return pdf;
+    return PdfWithCreationDate(pdf, created);
 }
 
 QString SheetPdfFileName(UiLanguage language, const QString& dateText)

@@ -5,6 +5,7 @@
 #include "ui/kit/sheet_canvas.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QPageSize>
 #include <QString>
 
@@ -25,8 +26,12 @@ QPageSize SystemSheetPageSize();
 // Gives the device the sheets' margins and paints the sheet on it.
 SheetPlaces PaintSheetOn(QPagedPaintDevice& device, const SheetPainter& paint);
 
-// The sheet as a one-page PDF of the given paper size, its text as text.
-QByteArray SheetPdf(const SheetPainter& paint, const QPageSize& pageSize, const QString& title);
+// The sheet as a one-page PDF of the given paper size, its text as text,
+// created at `created` (written in UTC): the same sheet at the same instant
+// is the same bytes. Throws PdfLayoutError should Qt's writer lay the PDF
+// out otherwise than it does.
+QByteArray SheetPdf(const SheetPainter& paint, const QPageSize& pageSize, const QString& title,
+                    const QDateTime& created);
 
 // "Korvane <date>_rus.pdf" or "_eng.pdf", the report's name with ".pdf".
 QString SheetPdfFileName(UiLanguage language, const QString& dateText);

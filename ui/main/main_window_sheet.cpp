@@ -4,6 +4,7 @@
 
 #include "ui/main/main_window.h"
 
+#include "report/report_moment.h"
 #include "ui/kit/measuring_sheet.h"
 #include "ui/kit/sheet_texts.h"
 
@@ -46,8 +47,9 @@ void TForm1::PrintBlankSheet() { PrintSheet(this, BlankSheetPainter(), sheetDial
 void TForm1::SaveBlankSheetAsPdf()
 {
     const SheetTexts& texts = SheetTextsFor(language());
+    // Dated as a report is: by SOURCE_DATE_EPOCH when set.
     SaveSheetAsPdf(this, BlankSheetPainter(), QDir(lastJobFolder_).filePath(QString::fromUtf8(texts.blankSheetFile)),
-                   QString::fromUtf8(texts.blankTitle), sheetDialogs_, language());
+                   QString::fromUtf8(texts.blankTitle), ReportMoment(), sheetDialogs_, language());
 }
 
 } // namespace korvane

@@ -71,7 +71,7 @@ void TForm3::SavePlanSheetAsPdf()
     const QString folder = job.isEmpty() ? QDir::currentPath() : QFileInfo(job).absolutePath();
     const QString name = SheetPdfFileName(language, ReportDateText(moment.date(), QLocale::system()));
     SaveSheetAsPdf(this, paint, QDir(folder).filePath(name), QString::fromUtf8(SheetTextsFor(language).planTitle),
-                   sheetDialogs_, language);
+                   moment, sheetDialogs_, language);
 }
 
 } // namespace korvane

@@ -13,6 +13,7 @@
 #include "report/report_file.h"
 #include "ui/kit/engine_map_painting.h"
 #include "ui/kit/measuring_sheet.h"
+#include "ui/kit/pdf_creation_date.h"
 #include "ui/kit/plan_sheet.h"
 #include "ui/kit/sheet_pdf.h"
 
@@ -29,6 +30,8 @@
 #include <array>
 #include <string>
 #include <variant>
+
+#include <ctime>
 
 Q_DECLARE_METATYPE(korvane::UiLanguage)
 
@@ -146,7 +149,7 @@ QByteArray PdfOf(const PlanSheet& sheet, const QPageSize& size, SheetPlaces* pla
                 *places = painted;
             return painted;
         },
-        size, QStringLiteral("sheet"));
+        size, QStringLiteral("sheet"), kMoment);
 }
 
 QByteArray PdfOf(const MeasuringSheet& sheet, SheetPlaces* places)
@@ -156,7 +159,7 @@ QByteArray PdfOf(const MeasuringSheet& sheet, SheetPlaces* places)
             *places = PaintMeasuringSheet(device, sheet);
             return *places;
         },
-        QPageSize(QPageSize::A4), QStringLiteral("sheet"));
+        QPageSize(QPageSize::A4), QStringLiteral("sheet"), kMoment);
 }
 
 QColor PixelAt(const QImage& page, QPointF points, int dotsPerInch)
@@ -183,6 +186,7 @@ private slots:
     void blankSheet_data();
     void blankSheet();
     void pdfKeepsTheEarlierFile();
+    void creationDateIsTheInstantGiven();
     void unwritableFolderNamesThePath();
 };
 
@@ -393,6 +397,56 @@ void PlanSheetTest::pdfKeepsTheEarlierFile()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), pdf);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// Whether every entry of the PDF's cross-reference table leads to its object
+// and the table is where its end says: read here on its own, not by the code
+// that moved them.
+bool CrossReferencesHold(const QByteArray& pdf)
+{
+    const qsizetype start = pdf.lastIndexOf("startxref\n");
+    const qsizetype table = pdf.mid(start + 10, pdf.indexOf('\n', start + 10) - start - 10).trimmed().toLongLong();
+    if (start < 0 || !pdf.mid(table).startsWith("xref\n0 "))
+        return false;
+    const qsizetype countEnd = pdf.indexOf('\n', table + 7);
+    const int count = pdf.mid(table + 7, countEnd - table - 7).toInt();
+    for (int object = 1; object < count; ++object) {
+        const qsizetype offset = pdf.mid(countEnd + 1 + 20 * object, 10).toLongLong();
+        if (!pdf.mid(offset).startsWith(QByteArray::number(object) + " 0 obj"))
+            return false;
+    }
+    return count > 1;
+}
+
+// The PDF is created at the instant given, written in UTC: the same sheet is
+// the same bytes whatever the clock and the zone say, and still a whole PDF.
+void PlanSheetTest::creationDateIsTheInstantGiven()
+{
+    MeasuringSheet sheet;
+    SheetPlaces places;
+    QByteArray pdfs[2];
+    const char* zones[2] = {"Asia/Kolkata", "America/St_Johns"}; // +05:30, -03:30 or -02:30
+    for (int run = 0; run < 2; ++run) {
+        if (run > 0)
+            QTest::qWait(1100);
+        const QByteArray saved = qgetenv("TZ");
+        qputenv("TZ", zones[run]);
+        ::tzset();
+        pdfs[run] = PdfOf(sheet, &places);
+        qputenv("TZ", saved);
+        ::tzset();
+    }
+    QVERIFY(pdfs[0] == pdfs[1]);
+    QVERIFY(pdfs[0].contains("/CreationDate (D:20260101093000Z)"));
+    QVERIFY(CrossReferencesHold(pdfs[0]));
+    QCOMPARE(PdfPageCount(pdfs[0]), 1);
+    QVERIFY(PdfText(pdfs[0]).contains(QStringLiteral("Лист замера зазоров клапанов")));
+
+    // Anything but the layout of Qt's writer is refused, not half changed.
+    QVERIFY_THROWS_EXCEPTION(PdfLayoutError, PdfWithCreationDate(QByteArray("%PDF-1.4\n"), kMoment));
+    QByteArray moved = pdfs[0];
+    moved.insert(moved.indexOf("2 0 obj"), ' ');
+    QVERIFY_THROWS_EXCEPTION(PdfLayoutError, PdfWithCreationDate(moved, kMoment));
 }
 
 void PlanSheetTest::unwritableFolderNamesThePath()
