@@ -6,7 +6,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 namespace korvane {
 
@@ -29,8 +32,9 @@ int HeldCount(const Statements& statements, const QString& diameter, std::int64_
     return row.next() ? row.value(0).toInt() : 0;
 }
 
-void Put(const Statements& statements, const QString& diameter, std::int64_t thickness, int count)
+void Put(const Statements& statements, const QString& typed, std::int64_t thickness, int count)
 {
+    const QString diameter = CanonicalTrayDiameter(typed);
     const QSqlQuery update = statements.Run(
         sql::kTrayPut, {{":count", count}, {":diameter", diameter}, {":thickness", qlonglong(thickness)}});
     if (update.numRowsAffected() == 0)
@@ -39,8 +43,9 @@ void Put(const Statements& statements, const QString& diameter, std::int64_t thi
         RefuseBadShim(diameter, thickness, HeldCount(statements, diameter, thickness));
 }
 
-void Take(const Statements& statements, const QString& diameter, std::int64_t thickness, int count)
+void Take(const Statements& statements, const QString& typed, std::int64_t thickness, int count)
 {
+    const QString diameter = CanonicalTrayDiameter(typed);
     // The count guards itself: the row changes only while it holds enough.
     const QSqlQuery update = statements.Run(sql::kTrayTake, {{":count", count},
                                                               {":diameter", diameter},
@@ -74,10 +79,18 @@ LogbookResult<std::vector<TrayShim>> Logbook::Tray() const
 {
     const Statements statements(QSqlDatabase::database(connection_, false), location_);
     return Statements::Read<std::vector<TrayShim>>([&] {
-        std::vector<TrayShim> shims;
+        // A logbook of an earlier schema, read where it cannot be brought
+        // forward, may hold one shim's diameter written two ways.
+        std::map<std::pair<QString, std::int64_t>, int> counts;
         QSqlQuery rows = statements.Run(sql::kTrayShims);
         while (rows.next())
-            shims.push_back(TrayShim{rows.value(0).toString(), rows.value(1).toLongLong(), rows.value(2).toInt()});
+            counts[{CanonicalTrayDiameter(rows.value(0).toString()), rows.value(1).toLongLong()}] += rows.value(2).toInt();
+        std::vector<TrayShim> shims;
+        for (const auto& [shim, count] : counts)
+            shims.push_back(TrayShim{shim.first, shim.second, count});
+        std::stable_sort(shims.begin(), shims.end(), [](const TrayShim& a, const TrayShim& b) {
+            return TrayDiameterLess(a.diameter, b.diameter);
+        });
         return shims;
     });
 }
@@ -96,13 +109,12 @@ LogbookResult<Done> Logbook::SetTrayCount(const TrayShim& shim)
     const Statements statements(QSqlDatabase::database(connection_, false), location_);
     return statements.Write<Done>(dialect_, [&] {
         RefuseBadShim(shim.diameter, shim.thickness, shim.count);
+        const QString diameter = CanonicalTrayDiameter(shim.diameter);
         const QSqlQuery update = statements.Run(
-            sql::kTraySet,
-            {{":count", shim.count}, {":diameter", shim.diameter}, {":thickness", qlonglong(shim.thickness)}});
+            sql::kTraySet, {{":count", shim.count}, {":diameter", diameter}, {":thickness", qlonglong(shim.thickness)}});
         if (update.numRowsAffected() == 0 && shim.count > 0)
-            statements.Run(sql::kTrayInsert, {{":diameter", shim.diameter},
-                                              {":thickness", qlonglong(shim.thickness)},
-                                              {":count", shim.count}});
+            statements.Run(sql::kTrayInsert,
+                           {{":diameter", diameter}, {":thickness", qlonglong(shim.thickness)}, {":count", shim.count}});
         statements.Run(sql::kTrayDropEmpty);
         return Done{};
     });

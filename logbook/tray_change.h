@@ -10,7 +10,8 @@
 
 namespace korvane {
 
-// Puts and takes the shims in order. A bad shim or count is refused
+// Puts and takes the shims in order, each diameter as the tray keeps it
+// (CanonicalTrayDiameter). A bad shim or count is refused
 // (BadTrayShim); taking more of a shim than the tray holds at that moment is
 // refused (TrayShort, with what it held), the caller's transaction then
 // rolling back everything.

@@ -17,6 +17,18 @@ bool AllDigits(QStringView text)
     return true;
 }
 
+// The whole millimetres and the decimals of a thickness or diameter written
+// with digits and at most one point; none for anything else.
+std::optional<std::pair<QStringView, QStringView>> NumberParts(QStringView text)
+{
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView whole = point < 0 ? text : text.left(point);
+    const QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
+    if (!AllDigits(whole) || (point >= 0 && !AllDigits(fraction)))
+        return std::nullopt;
+    return std::pair{whole, fraction};
+}
+
 } // namespace
 
 std::optional<std::int64_t> ParseTrayThickness(QStringView text)
@@ -39,12 +51,36 @@ std::optional<std::int64_t> ParseTrayThickness(QStringView text)
 
 bool IsTrayDiameter(const QString& diameter)
 {
-    if (diameter.size() > 8)
-        return false;
-    const qsizetype point = diameter.indexOf(u'.');
-    if (point < 0)
-        return AllDigits(diameter);
-    return AllDigits(QStringView(diameter).left(point)) && AllDigits(QStringView(diameter).mid(point + 1));
+    return diameter.size() <= 8 && NumberParts(diameter).has_value();
+}
+
+QString CanonicalTrayDiameter(const QString& diameter)
+{
+    if (!IsTrayDiameter(diameter))
+        return diameter;
+    auto [whole, fraction] = *NumberParts(diameter);
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole = whole.mid(1);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    return fraction.isEmpty() ? whole.toString() : whole.toString() + u'.' + fraction.toString();
+}
+
+bool TrayDiameterLess(const QString& a, const QString& b)
+{
+    const QString first = CanonicalTrayDiameter(a);
+    const QString second = CanonicalTrayDiameter(b);
+    const auto x = NumberParts(first);
+    const auto y = NumberParts(second);
+    if (!x || !y) // a text that is no diameter after every diameter
+        return x.has_value() != y.has_value() ? x.has_value() : first < second;
+    // No leading zeros: the longer whole part is the larger number.
+    if (x->first.size() != y->first.size())
+        return x->first.size() < y->first.size();
+    if (const int whole = x->first.compare(y->first); whole != 0)
+        return whole < 0;
+    // No trailing zeros: the decimals compare as texts.
+    return x->second.compare(y->second) < 0;
 }
 
 QString ThicknessText(std::int64_t micrometres)
@@ -76,7 +112,7 @@ std::optional<TrayChange> ParseTrayShim(const QString& text)
     const auto thickness = ParseTrayThickness(rest);
     if (!thickness)
         return std::nullopt;
-    return TrayChange{parts[0], *thickness, count};
+    return TrayChange{CanonicalTrayDiameter(parts[0]), *thickness, count};
 }
 
 std::optional<LogbookError> RefusalWithoutTray(const QString& location, const std::vector<TrayChange>& changes)
@@ -87,7 +123,7 @@ std::optional<LogbookError> RefusalWithoutTray(const QString& location, const st
         LogbookError error;
         error.kind = LogbookErrorKind::TrayShort;
         error.location = location;
-        error.detail = TrayShimText(change.diameter, change.thickness);
+        error.detail = TrayShimText(CanonicalTrayDiameter(change.diameter), change.thickness);
         error.trayCount = 0;
         return error;
     }

@@ -38,9 +38,19 @@ struct TrayChange {
     friend bool operator==(const TrayChange&, const TrayChange&) = default;
 };
 
-// Whether the text is a diameter as the tray keeps it: digits, optionally a
-// point and more digits, at most 8 characters ("7.48", "25").
+// Whether the text is a diameter as the tray reads it: digits, optionally a
+// point and more digits, at most 8 characters ("7.48", "25", "13.00").
 bool IsTrayDiameter(const QString& diameter);
+
+// A diameter is a number: the tray keeps each once, written shortest, with
+// no leading zeros and no trailing zeros after the point ("7.480" and
+// "07.48" are "7.48", "13.00" is "13", "29.50" is "29.5"). A text that is no
+// diameter is given back as it is.
+QString CanonicalTrayDiameter(const QString& diameter);
+
+// Whether the diameter `a` is the smaller number (both as
+// CanonicalTrayDiameter writes them): 7.48 < 9.48 < 13 < 25 < 29.5.
+bool TrayDiameterLess(const QString& a, const QString& b);
 
 // "7.48:1.500": a shim as the command line and the refusals name it.
 QString TrayShimText(const QString& diameter, std::int64_t thickness);
@@ -57,8 +67,8 @@ std::optional<LogbookError> RefusalWithoutTray(const QString& location, const st
 std::optional<std::int64_t> ParseTrayThickness(QStringView text);
 
 // A shim as the command line gives it, "D:T" or "D:TxN" (7.48:1.500x2,
-// T with up to three decimals, N 1..kMaxTrayCount, 1 when left out); none
-// when the text is anything else.
+// T with up to three decimals, N 1..kMaxTrayCount, 1 when left out), with
+// its diameter as the tray keeps it; none when the text is anything else.
 std::optional<TrayChange> ParseTrayShim(const QString& text);
 
 } // namespace korvane

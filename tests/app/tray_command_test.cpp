@@ -80,6 +80,23 @@ TEST_P(TrayCommandTest, AddsRemovesAndLists)
     EXPECT_EQ(TrayJson(), before);
 }
 
+// 7.480 is 7.48 and 13.00 is 13: one row each, seen by a 7.48 job and
+// taken whichever way it is written.
+TEST_P(TrayCommandTest, ADiameterIsANumber)
+{
+    const QStringList plan{"--plan", Job(false), "--spares", "tray", "--database", database()};
+    ASSERT_EQ(InProcess({"--tray-add", "7.480:1.300x3", "--database", database()}).status, 0);
+    Outcome run = InProcess(plan);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("spare box"), std::string::npos) << run.out;
+    ASSERT_EQ(InProcess({"--tray-add", "7.48:1.300", "13.00:2.500", "13:2.500", "--database", database()}).status, 0);
+    EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.300\", \"count\": 4}, "
+                          "{\"diameter\": \"13\", \"thickness\": \"2.500\", \"count\": 2}]\n");
+    run = InProcess({"--tray-remove", "07.48:1.3x4", "13.0:2.5x2", "--database", database()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TrayJson(), "[]\n");
+}
+
 TEST_P(TrayCommandTest, PlansWithTheTrayAsTheBox)
 {
     const QString job = Job(false);
