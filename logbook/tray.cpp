@@ -17,19 +17,90 @@ namespace sql = logbook_sql;
 
 namespace {
 
-void RefuseBadShim(const QString& diameter, std::int64_t thickness, int count)
+bool IsTrayShim(const QString& diameter, std::int64_t thickness)
 {
-    if (IsTrayDiameter(diameter) && thickness >= 1 && thickness <= kMaxTrayThickness && count >= 0
-        && count <= kMaxTrayCount)
-        return;
+    return IsTrayDiameter(diameter) && thickness >= kMinTrayThickness && thickness <= kMaxTrayThickness;
+}
+
+[[noreturn]] void RefuseAsBadShim(const QString& diameter, std::int64_t thickness, std::int64_t count)
+{
     Refuse(LogbookErrorKind::BadTrayShim, {},
            QStringLiteral("%1:%2x%3").arg(diameter, QString::number(thickness / 1000.0, 'f', 3)).arg(count));
+}
+
+void RefuseBadShim(const QString& diameter, std::int64_t thickness, int count)
+{
+    if (IsTrayShim(diameter, thickness) && count >= 0 && count <= kMaxTrayCount)
+        return;
+    RefuseAsBadShim(diameter, thickness, count);
 }
 
 int HeldCount(const Statements& statements, const QString& diameter, std::int64_t thickness)
 {
     QSqlQuery row = statements.Run(sql::kTrayCount, {{":diameter", diameter}, {":thickness", qlonglong(thickness)}});
     return row.next() ? row.value(0).toInt() : 0;
+}
+
+[[noreturn]] void RefuseFull(const QString& diameter, std::int64_t thickness, std::int64_t held, std::int64_t put)
+{
+    LogbookError error;
+    error.kind = LogbookErrorKind::TrayFull;
+    error.detail = TrayShimText(diameter, thickness);
+    error.trayCount = static_cast<int>(held);
+    error.trayAsked = put;
+    error.trayAfter = held + put;
+    Refuse(std::move(error));
+}
+
+[[noreturn]] void RefuseShort(const QString& diameter, std::int64_t thickness, std::int64_t held, std::int64_t taken)
+{
+    LogbookError error;
+    error.kind = LogbookErrorKind::TrayShort;
+    error.detail = TrayShimText(diameter, thickness);
+    error.trayCount = static_cast<int>(held);
+    error.trayAsked = taken;
+    Refuse(std::move(error));
+}
+
+// One shim of the tray as a change goes through it.
+struct ShimInChange {
+    std::int64_t held = 0;  // before the change
+    std::int64_t taken = 0; // by the whole change
+    std::int64_t put = 0;   // by the whole change
+    std::int64_t takenSoFar = 0;
+    std::int64_t putSoFar = 0;
+};
+
+// Checks the whole change before anything is written: every shim and count,
+// each take against what the tray holds at that point and each put against
+// kMaxTrayCount. A refusal says what the change asks of that shim in all
+// and what the tray holds: "3, fewer than the 4 taken" for two takes of 2.
+void CheckChanges(const Statements& statements, const std::vector<TrayChange>& changes)
+{
+    std::map<std::pair<QString, std::int64_t>, ShimInChange> shims;
+    for (const TrayChange& change : changes) {
+        // The count as given, put or taken, before anything reckons with it.
+        const std::int64_t count = change.count < 0 ? -std::int64_t{change.count} : change.count;
+        if (!IsTrayShim(change.diameter, change.thickness) || count > kMaxTrayCount)
+            RefuseAsBadShim(change.diameter, change.thickness, count);
+        const auto [shim, first] = shims.try_emplace({CanonicalTrayDiameter(change.diameter), change.thickness});
+        if (first)
+            shim->second.held = HeldCount(statements, shim->first.first, change.thickness);
+        (change.count < 0 ? shim->second.taken : shim->second.put) += count;
+    }
+    for (const TrayChange& change : changes) {
+        const QString diameter = CanonicalTrayDiameter(change.diameter);
+        ShimInChange& shim = shims.at({diameter, change.thickness});
+        if (change.count < 0) {
+            shim.takenSoFar -= change.count;
+            if (shim.takenSoFar > shim.held + shim.putSoFar)
+                RefuseShort(diameter, change.thickness, shim.held + shim.putSoFar, shim.taken);
+        } else {
+            shim.putSoFar += change.count;
+            if (shim.held - shim.takenSoFar + shim.putSoFar > kMaxTrayCount)
+                RefuseFull(diameter, change.thickness, shim.held - shim.takenSoFar, shim.put);
+        }
+    }
 }
 
 void Put(const Statements& statements, const QString& typed, std::int64_t thickness, int count)
@@ -39,8 +110,8 @@ void Put(const Statements& statements, const QString& typed, std::int64_t thickn
         sql::kTrayPut, {{":count", count}, {":diameter", diameter}, {":thickness", qlonglong(thickness)}});
     if (update.numRowsAffected() == 0)
         statements.Run(sql::kTrayInsert, {{":diameter", diameter}, {":thickness", qlonglong(thickness)}, {":count", count}});
-    if (HeldCount(statements, diameter, thickness) > kMaxTrayCount)
-        RefuseBadShim(diameter, thickness, HeldCount(statements, diameter, thickness));
+    if (const int held = HeldCount(statements, diameter, thickness); held > kMaxTrayCount)
+        RefuseFull(diameter, thickness, held - count, count);
 }
 
 void Take(const Statements& statements, const QString& typed, std::int64_t thickness, int count)
@@ -53,17 +124,14 @@ void Take(const Statements& statements, const QString& typed, std::int64_t thick
                                                               {":count2", count}});
     if (update.numRowsAffected() == 1)
         return;
-    LogbookError error;
-    error.kind = LogbookErrorKind::TrayShort;
-    error.detail = TrayShimText(diameter, thickness);
-    error.trayCount = HeldCount(statements, diameter, thickness);
-    Refuse(std::move(error));
+    RefuseShort(diameter, thickness, HeldCount(statements, diameter, thickness), count);
 }
 
 } // namespace
 
 void ApplyTrayChanges(const Statements& statements, const std::vector<TrayChange>& changes)
 {
+    CheckChanges(statements, changes);
     for (const TrayChange& change : changes) {
         RefuseBadShim(change.diameter, change.thickness, std::abs(change.count));
         if (change.count > 0)

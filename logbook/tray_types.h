@@ -4,20 +4,25 @@
 // diameter and thickness, to be fitted again on the next engine. A tray shim
 // fits any catalogue of its diameter that has its thickness.
 
+#include "core/shim_set.h"
 #include "logbook/logbook_error.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
 namespace korvane {
 
 // Counts of one shim in the tray, and how many one change may move.
 inline constexpr int kMaxTrayCount = 9999;
-// Thicknesses in whole micrometres, 1 to this.
-inline constexpr std::int64_t kMaxTrayThickness = 99'999;
+// Thicknesses in whole micrometres, those a shim set may hold: 0.500 to
+// 9.999 mm, room around every bucket and under-bucket shim of an engine.
+inline constexpr std::int64_t kMinTrayThickness = kShimSetMinThickness;
+inline constexpr std::int64_t kMaxTrayThickness = kShimSetMaxThickness;
 
 // So many shims of one diameter ("7.48", "9.48", "25", a user set's own) and
 // thickness lying in the tray.
@@ -58,17 +63,22 @@ QString TrayShimText(const QString& diameter, std::int64_t thickness);
 QString ThicknessText(std::int64_t micrometres);
 
 // A logbook not yet made holds no tray: the refusal of the first change that
-// takes (TrayShort, the tray holding 0), so that no logbook is made only to
-// refuse it; nothing when the changes only put.
+// takes (TrayShort, the tray holding 0, with all the changes take of that
+// shim), so that no logbook is made only to refuse it; nothing when the
+// changes only put.
 std::optional<LogbookError> RefusalWithoutTray(const QString& location, const std::vector<TrayChange>& changes);
 
 // Micrometres of "d", "d.d", "d.dd" or "d.ddd" millimetres, exactly, from
-// 0.001 to 99.999; none for anything else.
+// kMinTrayThickness to kMaxTrayThickness; none for anything else.
 std::optional<std::int64_t> ParseTrayThickness(QStringView text);
 
 // A shim as the command line gives it, "D:T" or "D:TxN" (7.48:1.500x2,
 // T with up to three decimals, N 1..kMaxTrayCount, 1 when left out), with
-// its diameter as the tray keeps it; none when the text is anything else.
+// its diameter as the tray keeps it; else why not, in English, echoing what
+// was typed ("a shim's thickness is 0.500 to 9.999 mm, not 0.001 in
+// '7.48:0.001'").
+std::variant<TrayChange, std::string> ReadTrayShim(const QString& text);
+// The same, none when the text is not a shim.
 std::optional<TrayChange> ParseTrayShim(const QString& text);
 
 } // namespace korvane

@@ -222,7 +222,9 @@ std::optional<TrayShim> TrayPage::ChosenShim()
     const std::optional<std::int64_t> thickness = ParseTrayThickness(typed);
     if (!thickness) {
         QMessageBox::warning(this, window()->windowTitle(),
-                             QString::fromUtf8(TrayTextsFor(language_).badThickness).arg(thicknessField_->text()));
+                             QString::fromUtf8(TrayTextsFor(language_).badThickness)
+                                 .arg(thicknessField_->text(), ThicknessText(kMinTrayThickness),
+                                      ThicknessText(kMaxTrayThickness)));
         thicknessField_->setFocus();
         thicknessField_->selectAll();
         return std::nullopt;

@@ -27,7 +27,7 @@ struct TrayTexts {
     const char* removeHint;
     const char* setCountHint;
     // Errors.
-    const char* badThickness; // %1 the text typed
+    const char* badThickness; // %1 the text typed, %2 and %3 the thinnest and thickest shim
     // Record dialog.
     const char* updateTray;
     const char* updateTrayHint;

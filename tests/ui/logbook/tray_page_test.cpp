@@ -230,12 +230,14 @@ void TrayPageTest::refusesAThicknessThatIsNone()
     QVERIFY(Put(path_, {{k748, 1500, 2}}));
     window_->showTrayTab(true);
     ModalBoxAnswerer boxes;
-    for (const char* thickness : {"", "0.000", "1.", "1.2.3", "100", "1.5x2", "7.48:1.5"}) {
+    for (const char* thickness : {"", "0.000", "0.001", "0.499", "10", "99.999", "1.", "1.2.3", "100", "1.5x2",
+                                  "7.48:1.5"}) {
         boxes.clear();
         ChooseShim("7.48", thickness, 1);
         Click("TrayAddButton");
         QCOMPARE(boxes.boxes().size(), std::size_t{1});
-        QVERIFY(boxes.boxes()[0].text.contains(QStringLiteral("0.001")));
+        const QString& text = boxes.boxes()[0].text;
+        QVERIFY2(text.contains(QStringLiteral("0.500")) && text.contains(QStringLiteral("9.999")), qPrintable(text));
     }
     QCOMPARE(TrayOf(path_), (std::vector<TrayShim>{{k748, 1500, 2}}));
 }
