@@ -11,6 +11,7 @@ struct TrayTexts {
     const char* trayTab;
     const char* trayTabHint;
     const char* columns; // '|' between
+    const char* diameterItem; // a diameter in the list: %1 its millimetres
     // Field labels, '&' before the letter that with Alt goes to the field.
     const char* diameter;
     const char* thickness;
