@@ -94,7 +94,7 @@ constexpr const char* kHelpText =
     "                       (--format text or json).\n"
     "  --tray               List the shim tray (--format text or json).\n"
     "  --tray-add SHIM...   Put shims in the tray; SHIM is DIAMETER:THICKNESS[xN],\n"
-    "                       as 7.48:1.500x2.\n"
+    "                       as 7.48:1.500x2 (0.500 to 9.999 mm, N up to 9999).\n"
     "  --tray-remove SHIM...  Take shims out of the tray; taking more than it\n"
     "                       holds is refused and nothing changes.\n"
     "  --database LOCATION  The logbook, also for the window: a file, or a\n"

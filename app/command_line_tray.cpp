@@ -70,13 +70,13 @@ TrayRequest ReadRequest(const QCommandLineParser& parser, const QCommandLineOpti
     if (shims.isEmpty())
         throw UsageError{std::string(name) + " needs shims, as DIAMETER:THICKNESS[xCOUNT] (7.48:1.500x2)"};
     for (const QString& text : shims) {
-        auto shim = ParseTrayShim(text);
-        if (!shim)
-            throw UsageError{"a shim is DIAMETER:THICKNESS[xCOUNT] (7.48:1.500x2, a count from 1 to "
-                             + std::to_string(kMaxTrayCount) + "), not '" + text.toStdString() + "'"};
+        auto read = ReadTrayShim(text);
+        if (const auto* problem = std::get_if<std::string>(&read))
+            throw UsageError{*problem};
+        TrayChange& shim = std::get<TrayChange>(read);
         if (request.mode == TrayMode::Remove)
-            shim->count = -shim->count;
-        request.changes.push_back(std::move(*shim));
+            shim.count = -shim.count;
+        request.changes.push_back(std::move(shim));
     }
     return request;
 }

@@ -81,11 +81,15 @@ public:
     LogbookResult<QByteArray> CheckJob(std::int64_t checkId) const;
     LogbookResult<Done> DeleteCheck(std::int64_t checkId);
 
-    // The shim tray (tray.cpp), by diameter then thickness, shims held only.
+    // The shim tray (tray.cpp), by diameter (as a number) then thickness,
+    // shims held only; a diameter as CanonicalTrayDiameter writes it.
     LogbookResult<std::vector<TrayShim>> Tray() const;
-    // Puts and takes shims in one transaction, in order. Taking more than
-    // the tray holds just then refuses the whole change (TrayShort, naming
-    // the shim), as does a bad diameter, thickness or count.
+    // Puts and takes shims in one transaction, in order, a diameter written
+    // any way ("7.480") being the tray's ("7.48"). Taking more than the tray
+    // holds just then (TrayShort) or putting more than kMaxTrayCount of one
+    // shim in it (TrayFull) refuses the whole change, naming the shim, what
+    // the change asks of it in all and what the tray holds, as does a bad
+    // diameter, thickness or count (BadTrayShim).
     LogbookResult<Done> ChangeTray(const std::vector<TrayChange>& changes);
     // Sets how many of a shim the tray holds (0..kMaxTrayCount).
     LogbookResult<Done> SetTrayCount(const TrayShim& shim);

@@ -34,8 +34,10 @@ enum class LogbookErrorKind {
     UnitDiffers,     // the engine counts in `detail`, another unit was given
     IntervalDiffers, // the engine's interval is `detail`, another was given
     UnknownCheck,    // no check numbered `checkId`
-    BadTrayShim,     // `detail` is not a tray shim D:T[xN] (or a count outside 0..kMaxTrayCount)
-    TrayShort,       // the tray holds `trayCount` of the shim `detail` (D:T), fewer than taken
+    BadTrayShim,     // `detail` is not a tray shim D:T[xN] (a thickness or count outside the tray's)
+    TrayShort,       // the tray holds `trayCount` of the shim `detail` (D:T), fewer than the `trayAsked` taken
+    TrayFull,        // putting `trayAsked` of the shim `detail` (D:T) into a tray holding `trayCount`
+                     // would make `trayAfter`, more than kMaxTrayCount
     ServerLost,      // the server went away in the middle (`detail`); the change is there whole or not at all
     Conflict,        // other writers kept changing the same rows: refused `version` times; nothing changed
 };
@@ -50,6 +52,8 @@ struct LogbookError {
     std::int64_t checkOdometer = 0;
     int version = 0;
     int trayCount = 0;
+    std::int64_t trayAsked = 0;
+    std::int64_t trayAfter = 0;
 };
 
 // Whether a server refused the login for want of the right password (libpq's

@@ -73,11 +73,17 @@ std::string English(const LogbookError& error)
     case K::UnknownCheck:
         return "no check numbered " + std::to_string(error.checkId) + " in the logbook";
     case K::BadTrayShim:
-        return "a tray shim is DIAMETER:THICKNESS or DIAMETER:THICKNESSxCOUNT (7.48:1.500x2, a count from 1 to "
-               + std::to_string(kMaxTrayCount) + "), not " + Quoted(error.detail);
+        return "a tray shim is DIAMETER:THICKNESS or DIAMETER:THICKNESSxCOUNT (7.48:1.500x2, a thickness from "
+               + Text(ThicknessText(kMinTrayThickness)) + " to " + Text(ThicknessText(kMaxTrayThickness))
+               + " mm, a count from 1 to " + std::to_string(kMaxTrayCount) + "), not " + Quoted(error.detail);
     case K::TrayShort:
         return "the tray holds " + std::to_string(error.trayCount) + " of the shim " + Text(error.detail)
-               + ", fewer than taken; nothing was changed";
+               + ", fewer than the " + std::to_string(error.trayAsked) + " taken; nothing was changed";
+    case K::TrayFull:
+        return "putting " + std::to_string(error.trayAsked) + " of the shim " + Text(error.detail)
+               + " into the tray, which holds " + std::to_string(error.trayCount) + ", would make "
+               + std::to_string(error.trayAfter) + ", more than the " + std::to_string(kMaxTrayCount)
+               + " it keeps of one shim; nothing was changed";
     case K::ServerLost:
         return Place(error) + ": the connection to the server was lost (" + Text(error.detail)
                + "); what was being written is there whole or not at all";
@@ -142,11 +148,17 @@ std::string Russian(const LogbookError& error)
     case K::UnknownCheck:
         return "в журнале нет проверки номер " + std::to_string(error.checkId);
     case K::BadTrayShim:
-        return "шайба лотка задаётся как ДИАМЕТР:ТОЛЩИНА или ДИАМЕТР:ТОЛЩИНАxЧИСЛО (7.48:1.500x2, число от 1 до "
-               + std::to_string(kMaxTrayCount) + "), а не " + Quoted(error.detail);
+        return "шайба лотка задаётся как ДИАМЕТР:ТОЛЩИНА или ДИАМЕТР:ТОЛЩИНАxЧИСЛО (7.48:1.500x2, толщина от "
+               + Text(ThicknessText(kMinTrayThickness)) + " до " + Text(ThicknessText(kMaxTrayThickness))
+               + " мм, число от 1 до " + std::to_string(kMaxTrayCount) + "), а не " + Quoted(error.detail);
     case K::TrayShort:
         return "в лотке " + std::to_string(error.trayCount) + " шт. шайбы " + Text(error.detail)
-               + ", меньше, чем берётся; ничего не изменено";
+               + ", меньше, чем берётся (" + std::to_string(error.trayAsked) + " шт.); ничего не изменено";
+    case K::TrayFull:
+        return "в лотке " + std::to_string(error.trayCount) + " шт. шайбы " + Text(error.detail) + "; если положить ещё "
+               + std::to_string(error.trayAsked) + " шт., станет " + std::to_string(error.trayAfter)
+               + " — больше, чем лоток хранит шайб одного вида (" + std::to_string(kMaxTrayCount)
+               + "); ничего не изменено";
     case K::ServerLost:
         return Place(error) + ": связь с сервером потеряна (" + Text(error.detail)
                + "); записываемое сохранено целиком или не сохранено вовсе";

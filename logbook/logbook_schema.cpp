@@ -62,6 +62,35 @@ QStringList ToVersion2()
     };
 }
 
+// Version 3: a diameter is stored once, as a number written shortest
+// (CanonicalTrayDiameter): "7.480" and "07.48" are "7.48", "13.00" is "13",
+// "29.50" is "29.5". Rows an earlier program kept of one shim under two
+// spellings become one, holding both counts. Only digits and at most one
+// point ever reached the column, so trimming zeros (and a point left last)
+// is the whole rule.
+QStringList ToVersion3()
+{
+    // Trailing zeros after a point, then the point if nothing follows it,
+    // then leading zeros; "0" again for nothing left, before a bare point.
+    const QString trimmed = QStringLiteral(
+        "ltrim(CASE WHEN diameter LIKE '%.%' THEN rtrim(rtrim(diameter, '0'), '.') ELSE diameter END, '0')");
+    return {
+        QStringLiteral("CREATE TABLE tray_shim_merged ("
+                       "diameter TEXT NOT NULL, thickness INTEGER NOT NULL, shim_count INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO tray_shim_merged (diameter, thickness, shim_count) "
+                       "SELECT canonical, thickness, SUM(shim_count) FROM ("
+                       "SELECT CASE WHEN digits = '' THEN '0' WHEN digits LIKE '.%' THEN '0' || digits "
+                       "ELSE digits END AS canonical, thickness, shim_count "
+                       "FROM (SELECT %1 AS digits, thickness, shim_count FROM tray_shim) AS trimmed"
+                       ") AS canonical_rows GROUP BY canonical, thickness")
+            .arg(trimmed),
+        QStringLiteral("DELETE FROM tray_shim"),
+        QStringLiteral("INSERT INTO tray_shim (diameter, thickness, shim_count) "
+                       "SELECT diameter, thickness, shim_count FROM tray_shim_merged"),
+        QStringLiteral("DROP TABLE tray_shim_merged"),
+    };
+}
+
 } // namespace
 
 QStringList MigrationStatements(const SqlDialect& dialect, int to)
@@ -71,6 +100,8 @@ QStringList MigrationStatements(const SqlDialect& dialect, int to)
         return ToVersion1(dialect);
     case 2:
         return ToVersion2();
+    case 3:
+        return ToVersion3();
     default:
         break;
     }

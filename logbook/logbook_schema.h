@@ -12,7 +12,7 @@
 namespace korvane {
 
 // The schema this program writes. Version 0 is an empty database.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 // The word in the logbook's identifying table that marks a Korvane logbook.
 inline constexpr const char* kLogbookFormat = "korvane-logbook";

@@ -84,8 +84,9 @@ inline constexpr const char* kInsertValve =
     ":installedThickness, :fittedShim, :fittedThickness, :clearanceAfter, :note)";
 inline constexpr const char* kDeleteCheck = "DELETE FROM engine_check WHERE id = :id";
 
-// The shim tray, by diameter (as a number) then thickness. A row with no
-// shims left is deleted. Taking is guarded by the count itself, so that two
+// The shim tray, by diameter (as a number) then thickness; a diameter is
+// bound as CanonicalTrayDiameter writes it, so that one shim is one row. A
+// row with no shims left is deleted. Taking is guarded by the count itself, so that two
 // benches taking the last shim at once cannot both have it.
 inline constexpr const char* kTrayShims =
     "SELECT diameter, thickness, shim_count FROM tray_shim "

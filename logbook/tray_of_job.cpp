@@ -15,7 +15,7 @@ namespace korvane {
 
 QString TrayDiameterOf(const CatalogueInForce& catalogue)
 {
-    return QString::fromStdString(catalogue.DiameterText());
+    return CanonicalTrayDiameter(QString::fromStdString(catalogue.DiameterText()));
 }
 
 SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, const CatalogueInForce& catalogue)
@@ -23,7 +23,7 @@ SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, const CatalogueInFo
     const QString diameter = TrayDiameterOf(catalogue);
     std::map<std::int64_t, int> counts; // by thickness
     for (const TrayShim& shim : tray) {
-        if (shim.diameter == diameter && shim.count > 0)
+        if (CanonicalTrayDiameter(shim.diameter) == diameter && shim.count > 0)
             counts[shim.thickness] += shim.count;
     }
     SpareBox box;
@@ -60,7 +60,8 @@ bool SpareBoxInTray(const Job& job, const std::vector<TrayShim>& tray)
     const QString diameter = TrayDiameterOf(catalogue);
     return std::all_of(wanted.begin(), wanted.end(), [&](const auto& want) {
         return std::any_of(tray.begin(), tray.end(), [&](const TrayShim& shim) {
-            return shim.diameter == diameter && shim.thickness == want.first && shim.count >= want.second;
+            return CanonicalTrayDiameter(shim.diameter) == diameter && shim.thickness == want.first
+                   && shim.count >= want.second;
         });
     });
 }

@@ -15,13 +15,13 @@
 
 namespace korvane {
 
-// The diameter the tray files the job's shims under ("7.48"; a shim set's
-// own diameter).
+// The diameter the tray files the job's shims under, as the tray keeps it
+// ("7.48"; "13" for a Kawasaki's third size and a 13.00 mm shim set alike).
 QString TrayDiameterOf(const CatalogueInForce& catalogue);
 
-// The tray's shims of the catalogue's diameter whose thickness the catalogue
-// (a maker's or a shim set) has, as a spare box by number ascending (at most
-// kMaxSpareCount of each).
+// The tray's shims of the catalogue's diameter (as a number: "13.00" is 13)
+// whose thickness the catalogue (a maker's or a shim set) has, as a spare
+// box by number ascending (at most kMaxSpareCount of each).
 SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, const CatalogueInForce& catalogue);
 SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, Brand brand, int shimSize);
 

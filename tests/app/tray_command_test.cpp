@@ -34,7 +34,12 @@ TEST_P(TrayCommandTest, WrongUsageIsRefusedBeforeTheLogbookIsTouched)
     const std::vector<UsageCase> cases = {
         {{"--tray-add", "--database", db}, "--tray-add needs shims, as DIAMETER:THICKNESS[xCOUNT] (7.48:1.500x2)"},
         {{"--tray-add", "7.48:1.500", "7.48:1,5", "--database", db},
-         "a shim is DIAMETER:THICKNESS[xCOUNT] (7.48:1.500x2, a count from 1 to 9999), not '7.48:1,5'"},
+         "a shim is DIAMETER:THICKNESS[xCOUNT] (7.48:1.500x2, a thickness from 0.500 to 9.999 mm, a count from 1 to "
+         "9999), not '7.48:1,5'"},
+        {{"--tray-add", "7.48:0.001", "--database", db}, "a shim's thickness is 0.500 to 9.999 mm, not 0.001 in '7.48:0.001'"},
+        {{"--tray-remove", "7.48:99.999x2", "--database", db},
+         "a shim's thickness is 0.500 to 9.999 mm, not 99.999 in '7.48:99.999x2'"},
+        {{"--tray-add", "7.48:1.500x10000", "--database", db}, "a shim's count is 1 to 9999, not 10000 in '7.48:1.500x10000'"},
         {{"--tray-remove", "7.48:1.500x0", "--database", db}, nullptr},
         {{"--tray", "7.48:1.500", "--database", db}, "--tray takes no shims ('7.48:1.500')"},
         {{"--tray", "--tray-add", "7.48:1.500", "--database", db}, "give one of --tray, --tray-add and --tray-remove"},
@@ -54,7 +59,8 @@ TEST_P(TrayCommandTest, AddsRemovesAndLists)
     // Taking from a logbook not yet made: refused, and none is made.
     Outcome refused = InProcess({"--tray-remove", "7.48:1.500", "--database", database()});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "korvane: the tray holds 0 of the shim 7.48:1.500, fewer than taken; nothing was changed\n");
+    EXPECT_EQ(refused.err,
+              "korvane: the tray holds 0 of the shim 7.48:1.500, fewer than the 1 taken; nothing was changed\n");
     EXPECT_FALSE(QFile::exists(database()));
     EXPECT_EQ(InProcess({"--tray", "--database", database()}).out, "The tray is empty.\n");
     EXPECT_EQ(TrayJson(), "[]\n");
@@ -72,12 +78,46 @@ TEST_P(TrayCommandTest, AddsRemovesAndLists)
               "9.48          1.500      1\n"
               "25            2.300      1\n");
 
-    // More than held, even by a second argument: refused, nothing changed.
+    // More than held, even by a second argument: refused, saying what the
+    // tray holds and all that was asked of it, and nothing changed.
     const std::string before = TrayJson();
     run = InProcess({"--tray-remove", "25:2.300", "7.48:1.500", "7.48:1.500", "--database", database()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "korvane: the tray holds 0 of the shim 7.48:1.500, fewer than taken; nothing was changed\n");
+    EXPECT_EQ(run.err, "korvane: the tray holds 1 of the shim 7.48:1.500, fewer than the 2 taken; nothing was changed\n");
     EXPECT_EQ(TrayJson(), before);
+}
+
+// With 3 in the tray, two takes of 2 are 4 asked of 3; a put past the cap
+// names the count given, not the sum.
+TEST_P(TrayCommandTest, ARefusedCountSaysWhatWasAskedAndWhatTheTrayHolds)
+{
+    ASSERT_EQ(InProcess({"--tray-add", "7.48:1.500x3", "7.48:2.000x9998", "--database", database()}).status, 0);
+    const std::string before = TrayJson();
+    Outcome run = InProcess({"--tray-remove", "7.48:1.500x2", "7.48:1.500x2", "--database", database()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvane: the tray holds 3 of the shim 7.48:1.500, fewer than the 4 taken; nothing was changed\n");
+    run = InProcess({"--tray-add", "7.48:2.000", "7.48:2.000x2", "--database", database()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvane: putting 3 of the shim 7.48:2.000 into the tray, which holds 9998, would make 10001, "
+                       "more than the 9999 it keeps of one shim; nothing was changed\n");
+    EXPECT_EQ(TrayJson(), before);
+}
+
+// 7.480 is 7.48 and 13.00 is 13: one row each, seen by a 7.48 job and
+// taken whichever way it is written.
+TEST_P(TrayCommandTest, ADiameterIsANumber)
+{
+    const QStringList plan{"--plan", Job(false), "--spares", "tray", "--database", database()};
+    ASSERT_EQ(InProcess({"--tray-add", "7.480:1.300x3", "--database", database()}).status, 0);
+    Outcome run = InProcess(plan);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("spare box"), std::string::npos) << run.out;
+    ASSERT_EQ(InProcess({"--tray-add", "7.48:1.300", "13.00:2.500", "13:2.500", "--database", database()}).status, 0);
+    EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.300\", \"count\": 4}, "
+                          "{\"diameter\": \"13\", \"thickness\": \"2.500\", \"count\": 2}]\n");
+    run = InProcess({"--tray-remove", "07.48:1.3x4", "13.0:2.5x2", "--database", database()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TrayJson(), "[]\n");
 }
 
 TEST_P(TrayCommandTest, PlansWithTheTrayAsTheBox)
@@ -110,7 +150,7 @@ TEST_P(TrayCommandTest, RecordingUpdatesTheTrayOrRecordsNothing)
     EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");
     run = InProcess(log);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "korvane: the tray holds 0 of the shim 7.48:1.300, fewer than taken; nothing was changed\n");
+    EXPECT_EQ(run.err, "korvane: the tray holds 0 of the shim 7.48:1.300, fewer than the 1 taken; nothing was changed\n");
     EXPECT_NE(InProcess({"--engines", "--format", "json", "--database", database()}).out.find("\"checks\": 1"),
               std::string::npos);
     EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");

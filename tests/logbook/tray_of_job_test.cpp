@@ -52,12 +52,15 @@ TEST(SpareBoxFromTray, TakesAShimSetsThicknessesOfItsDiameterByNumber)
 {
     const std::vector<TrayShim> tray = {
         {QStringLiteral("13.00"), 1275, 2},
-        {QStringLiteral("13.00"), 1300, 1},
+        {QStringLiteral("13"), 1300, 1},    // a Kawasaki's third size is the kit's 13.00 mm
         {QStringLiteral("13.00"), 1310, 1}, // no shim of the kit has it
         {k748, 1250, 4},                    // another diameter
     };
     const std::vector<SpareBoxEntry> expected = {{3, 2}, {9, 1}};
     EXPECT_EQ(SpareBoxFromTray(tray, CatalogueOfJob(KitJob())).entries, expected);
+    // ... and the other way round.
+    const std::vector<SpareBoxEntry> kawasaki = {{250, 1}};
+    EXPECT_EQ(SpareBoxFromTray({{QStringLiteral("13.00"), 2500, 1}}, Brand::Kawasaki, 2).entries, kawasaki);
 }
 
 // With a shim set the kit's thicknesses and diameter move through the tray,
@@ -67,8 +70,9 @@ TEST(TrayChangesOfJob, UsesTheJobsShimSet)
     Job job = KitJob();
     job.spares = {{3, 1}};
     job.plan = PlanStrategy::FewerPurchases;
-    const QString k1300 = QStringLiteral("13.00");
-    const std::vector<TrayChange> expected = {{k1300, 1275, -1}, {k1300, 1250, 1}};
+    // The kit's 13.00 mm is the tray's 13, a Kawasaki's third size.
+    const QString k13 = QStringLiteral("13");
+    const std::vector<TrayChange> expected = {{k13, 1275, -1}, {k13, 1250, 1}};
     EXPECT_EQ(TrayChangesOfJob(job), expected);
 }
 

@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <initializer_list>
 #include <variant>
 
@@ -28,13 +29,15 @@ namespace korvane {
 
 namespace {
 
-// The diameters of the catalogues, in the catalogues' order: 7.48, 9.48, 25.
+// The diameters of the catalogues, as the tray keeps them: 7.48, 9.48, 13,
+// 25, 29.5.
 QStringList CatalogueDiameters()
 {
     QStringList diameters;
     for (int brand = 0; brand < kBrandCount; ++brand)
         for (int size = 0; size < kShimSizeCount; ++size) {
-            const QString diameter = QString::fromStdString(CatalogueFor(static_cast<Brand>(brand), size).diameterText);
+            const QString diameter = CanonicalTrayDiameter(
+                QString::fromStdString(CatalogueFor(static_cast<Brand>(brand), size).diameterText));
             if (!diameters.contains(diameter))
                 diameters << diameter;
         }
@@ -68,7 +71,6 @@ TrayPage::TrayPage(std::function<QString()> location, std::function<std::unique_
     diameterLabel_ = new QLabel(this);
     diameterSelector_ = new QComboBox(this);
     diameterSelector_->setObjectName("TrayDiameterSelector");
-    diameterSelector_->addItems(CatalogueDiameters());
     thicknessLabel_ = new QLabel(this);
     thicknessField_ = new QLineEdit(this);
     thicknessField_->setObjectName("TrayThicknessField");
@@ -139,6 +141,7 @@ void TrayPage::applyLanguage(UiLanguage language)
     const TrayTexts& texts = TrayTextsFor(language);
     const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
     table_->setHorizontalHeaderLabels(text(texts.columns).split(u'|'));
+    FillDiameters();
     table_->setToolTip(text(texts.tableHint));
     diameterLabel_->setText(text(texts.diameter));
     thicknessLabel_->setText(text(texts.thickness));
@@ -188,10 +191,26 @@ void TrayPage::ShowTray()
         table_->setItem(i, 0, CellOf(shim.diameter));
         table_->setItem(i, 1, CellOf(ThicknessText(shim.thickness)));
         table_->setItem(i, 2, CellOf(QString::number(shim.count)));
-        // A diameter of a user's shim set is offered too.
-        if (diameterSelector_->findText(shim.diameter) < 0)
-            diameterSelector_->addItem(shim.diameter);
     }
+    FillDiameters();
+}
+
+void TrayPage::FillDiameters()
+{
+    QStringList diameters = CatalogueDiameters();
+    // A diameter of a user's shim set is offered too.
+    for (const TrayShim& shim : tray_) {
+        if (!diameters.contains(shim.diameter))
+            diameters << shim.diameter;
+    }
+    std::stable_sort(diameters.begin(), diameters.end(), TrayDiameterLess);
+    const QString chosen = diameterSelector_->currentData().toString();
+    const QString item = QString::fromUtf8(TrayTextsFor(language_).diameterItem);
+    const QSignalBlocker blocker(diameterSelector_);
+    diameterSelector_->clear();
+    for (const QString& diameter : diameters)
+        diameterSelector_->addItem(item.arg(diameter), diameter);
+    diameterSelector_->setCurrentIndex(std::max(0, diameterSelector_->findData(chosen)));
 }
 
 void TrayPage::TakeRow(int row)
@@ -199,7 +218,7 @@ void TrayPage::TakeRow(int row)
     if (row < 0 || row >= static_cast<int>(tray_.size()))
         return;
     const TrayShim& shim = tray_[static_cast<std::size_t>(row)];
-    diameterSelector_->setCurrentIndex(diameterSelector_->findText(shim.diameter));
+    diameterSelector_->setCurrentIndex(diameterSelector_->findData(shim.diameter));
     thicknessField_->setText(ThicknessText(shim.thickness));
 }
 
@@ -222,12 +241,14 @@ std::optional<TrayShim> TrayPage::ChosenShim()
     const std::optional<std::int64_t> thickness = ParseTrayThickness(typed);
     if (!thickness) {
         QMessageBox::warning(this, window()->windowTitle(),
-                             QString::fromUtf8(TrayTextsFor(language_).badThickness).arg(thicknessField_->text()));
+                             QString::fromUtf8(TrayTextsFor(language_).badThickness)
+                                 .arg(thicknessField_->text(), ThicknessText(kMinTrayThickness),
+                                      ThicknessText(kMaxTrayThickness)));
         thicknessField_->setFocus();
         thicknessField_->selectAll();
         return std::nullopt;
     }
-    return TrayShim{diameterSelector_->currentText(), *thickness, countField_->value()};
+    return TrayShim{diameterSelector_->currentData().toString(), *thickness, countField_->value()};
 }
 
 void TrayPage::ChangeTray(const TrayShim& shim, const std::function<LogbookResult<Done>(Logbook&)>& change)

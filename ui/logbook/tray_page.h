@@ -53,6 +53,9 @@ private:
     // tray with the shim chosen.
     void ChangeTray(const TrayShim& shim, const std::function<LogbookResult<Done>(Logbook&)>& change);
     void ShowTray();
+    // The diameter list: the catalogues' and the tray's, by size, "7.48 mm",
+    // keeping the chosen one.
+    void FillDiameters();
     void TakeRow(int row);
     void SelectShim(const QString& diameter, std::int64_t thickness);
 

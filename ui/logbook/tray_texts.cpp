@@ -8,7 +8,8 @@ const TrayTexts kRussian{
     "Двигатели и проверки",
     "Лоток шайб",
     "Шайбы, снятые с двигателей и хранимые в мастерской (Ctrl+Tab — следующая вкладка)",
-    "Диаметр|Толщина, мм|Количество",
+    "Диаметр, мм|Толщина, мм|Количество",
+    "%1 мм",
     "&Диаметр:",
     "&Толщина, мм:",
     "&Количество:",
@@ -22,7 +23,7 @@ const TrayTexts kRussian{
     "Положить столько шайб этого диаметра и толщины в лоток",
     "Взять столько шайб этого диаметра и толщины из лотка; больше, чем в нём есть, взять нельзя",
     "Оставить в лотке ровно столько шайб этого диаметра и толщины (0 — ни одной)",
-    "Толщина шайбы — число миллиметров от 0.001 до 99.999, не более трёх знаков после точки, а не «%1»",
+    "Толщина шайбы — число миллиметров от %2 до %3, не более трёх знаков после точки, а не «%1»",
     "Обновить лоток",
     "Записать вместе с проверкой: шайбы запаса, которые подобраны, уходят из лотка, а снятые шайбы, "
     "не подобранные никуда, кладутся в него",
@@ -32,7 +33,8 @@ const TrayTexts kEnglish{
     "Engines and checks",
     "Shim tray",
     "The shims taken out of engines and kept in the workshop (Ctrl+Tab: the next tab)",
-    "Diameter|Thickness, mm|Count",
+    "Diameter, mm|Thickness, mm|Count",
+    "%1 mm",
     "&Diameter:",
     "&Thickness, mm:",
     "&Count:",
@@ -47,7 +49,7 @@ const TrayTexts kEnglish{
     "Put this many shims of this diameter and thickness into the tray",
     "Take this many shims of this diameter and thickness out of the tray; no more than it holds",
     "Make the tray hold exactly this many shims of this diameter and thickness (0: none)",
-    "The shim's thickness is a number of millimetres from 0.001 to 99.999 with at most three decimals, "
+    "The shim's thickness is a number of millimetres from %2 to %3 with at most three decimals, "
     "not \"%1\"",
     "Update the tray",
     "Record with the check: the spare-box shims the plan fits leave the tray, and the removed shims it "

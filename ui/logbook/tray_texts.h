@@ -11,6 +11,7 @@ struct TrayTexts {
     const char* trayTab;
     const char* trayTabHint;
     const char* columns; // '|' between
+    const char* diameterItem; // a diameter in the list: %1 its millimetres
     // Field labels, '&' before the letter that with Alt goes to the field.
     const char* diameter;
     const char* thickness;
@@ -27,7 +28,7 @@ struct TrayTexts {
     const char* removeHint;
     const char* setCountHint;
     // Errors.
-    const char* badThickness; // %1 the text typed
+    const char* badThickness; // %1 the text typed, %2 and %3 the thinnest and thickest shim
     // Record dialog.
     const char* updateTray;
     const char* updateTrayHint;

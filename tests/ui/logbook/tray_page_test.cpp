@@ -103,6 +103,7 @@ private slots:
     void addRemoveAndSetChangeTheLogbook();
     void removingMoreThanHeldIsRefusedAndChangesNothing();
     void refusesAThicknessThatIsNone();
+    void listsDiametersAsNumbersWithTheirUnit();
     void noLogbookYetIsAnEmptyTrayAndAddingMakesIt();
     void updateTrayIsTickedWhenTheTrayHoldsTheBox();
     void recordingMovesExactlyTheHandWorkedShims_data();
@@ -114,7 +115,7 @@ private:
     void ChooseShim(const char* diameter, const char* thickness, int count)
     {
         auto* selector = page_->findChild<QComboBox*>("TrayDiameterSelector");
-        selector->setCurrentIndex(selector->findText(QString::fromLatin1(diameter)));
+        selector->setCurrentIndex(selector->findData(QString::fromLatin1(diameter)));
         page_->findChild<QLineEdit*>("TrayThicknessField")->setText(QString::fromLatin1(thickness));
         page_->findChild<QSpinBox*>("TrayCountField")->setValue(count);
     }
@@ -142,8 +143,8 @@ void TrayPageTest::showsAKnownTrayInBothLanguages()
         const char* columns;
         const char* buttons;
     } cases[]{
-        {UiLanguage::Russian, "Лоток шайб", "Диаметр|Толщина, мм|Количество", "Добавить|Убрать|Задать количество"},
-        {UiLanguage::English, "Shim tray", "Diameter|Thickness, mm|Count", "Add|Remove|Set the count"},
+        {UiLanguage::Russian, "Лоток шайб", "Диаметр, мм|Толщина, мм|Количество", "Добавить|Убрать|Задать количество"},
+        {UiLanguage::English, "Shim tray", "Diameter, mm|Thickness, mm|Count", "Add|Remove|Set the count"},
     };
     auto* tabs = window_->findChild<QTabWidget*>("LogbookTabs");
     for (const auto& entry : cases) {
@@ -184,7 +185,7 @@ void TrayPageTest::addRemoveAndSetChangeTheLogbook()
     // A chosen row gives the diameter and thickness.
     table_->selectRow(2);
     QCOMPARE(page_->findChild<QLineEdit*>("TrayThicknessField")->text(), QStringLiteral("1.300"));
-    QCOMPARE(page_->findChild<QComboBox*>("TrayDiameterSelector")->currentText(), QStringLiteral("9.48"));
+    QCOMPARE(page_->findChild<QComboBox*>("TrayDiameterSelector")->currentData().toString(), QStringLiteral("9.48"));
     page_->findChild<QSpinBox*>("TrayCountField")->setValue(4);
     Click("TrayRemoveButton");
     QCOMPARE(TrayOf(path_),
@@ -230,14 +231,47 @@ void TrayPageTest::refusesAThicknessThatIsNone()
     QVERIFY(Put(path_, {{k748, 1500, 2}}));
     window_->showTrayTab(true);
     ModalBoxAnswerer boxes;
-    for (const char* thickness : {"", "0.000", "1.", "1.2.3", "100", "1.5x2", "7.48:1.5"}) {
+    for (const char* thickness : {"", "0.000", "0.001", "0.499", "10", "99.999", "1.", "1.2.3", "100", "1.5x2",
+                                  "7.48:1.5"}) {
         boxes.clear();
         ChooseShim("7.48", thickness, 1);
         Click("TrayAddButton");
         QCOMPARE(boxes.boxes().size(), std::size_t{1});
-        QVERIFY(boxes.boxes()[0].text.contains(QStringLiteral("0.001")));
+        const QString& text = boxes.boxes()[0].text;
+        QVERIFY2(text.contains(QStringLiteral("0.500")) && text.contains(QStringLiteral("9.999")), qPrintable(text));
     }
     QCOMPARE(TrayOf(path_), (std::vector<TrayShim>{{k748, 1500, 2}}));
+}
+
+// The catalogues' diameters and a set's from the tray, by size, in
+// millimetres; a diameter kept written another way is the same one.
+void TrayPageTest::listsDiametersAsNumbersWithTheirUnit()
+{
+    QVERIFY(Put(path_, {{QStringLiteral("8.50"), 1500, 1}, {QStringLiteral("13.00"), 2500, 2}}));
+    window_->showTrayTab(true);
+    auto* selector = page_->findChild<QComboBox*>("TrayDiameterSelector");
+    for (UiLanguage language : {UiLanguage::Russian, UiLanguage::English}) {
+        language_ = language;
+        window_->applyLanguage();
+        const QString unit = language == UiLanguage::English ? QStringLiteral(" mm") : QStringLiteral(" мм");
+        QStringList items;
+        QStringList diameters;
+        for (int i = 0; i < selector->count(); ++i) {
+            items << selector->itemText(i);
+            diameters << selector->itemData(i).toString();
+        }
+        QCOMPARE(diameters, (QStringList{"7.48", "8.5", "9.48", "13", "25", "29.5"}));
+        QStringList expected;
+        for (const QString& diameter : diameters)
+            expected << diameter + unit;
+        QCOMPARE(items, expected);
+        QCOMPARE(Row(table_, 0), (QStringList{"8.5", "1.500", "1"}));
+        QCOMPARE(Row(table_, 1), (QStringList{"13", "2.500", "2"}));
+    }
+    // Chosen from the list, the Kawasaki's 13 is the set's 13.00.
+    ChooseShim("13", "2.5", 2);
+    Click("TrayRemoveButton");
+    QCOMPARE(TrayOf(path_), (std::vector<TrayShim>{{QStringLiteral("8.5"), 1500, 1}}));
 }
 
 void TrayPageTest::noLogbookYetIsAnEmptyTrayAndAddingMakesIt()
@@ -282,6 +316,8 @@ void TrayPageTest::updateTrayIsTickedWhenTheTrayHoldsTheBox()
         {"more 140s than the tray holds", twoOf140, tray, false},
         {"the tray's shims of another diameter", job, {{QStringLiteral("9.48"), 1400, 1}, {QStringLiteral("9.48"), 1500, 1}}, false},
         {"an empty tray", job, {}, false},
+        {"the box from the tray, a diameter written 7.480", job, {{QStringLiteral("7.480"), 1400, 1}, {k748, 1500, 3}},
+         true},
     };
     for (const auto& entry : cases)
         QVERIFY2(SpareBoxInTray(entry.job, entry.tray) == entry.ticked, entry.what);
