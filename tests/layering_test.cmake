@@ -1,19 +1,25 @@
 # Fails on any include line that points up the stack of folders, or sideways
 # between two folders of one floor:
 #   core -> calc -> report -> job -> logbook -> ui/kit
-#     -> ui/main | ui/placement | ui/about | ui/logbook -> app
+#     -> ui/sheet                                        (concept folders)
+#     -> ui/main | ui/placement | ui/about | ui/logbook  (windows)
+#     -> app
 # Each folder's list below names, in so many words, the folders it may include
-# besides itself; nothing else is allowed. A window never includes another
-# window: the main window reaches the others through ui/main/companion_windows.h
-# and they read its job through ui/kit/placement_source.h and
-# ui/kit/logbook_job_source.h, which app/ wires in.
+# besides itself; nothing else is allowed. A concept folder holds a thing of
+# its own that windows show or open; it includes the kit and below, never
+# another concept folder nor a window. A window includes the concept folders,
+# the kit and below, never another window: the main window reaches the others
+# through ui/main/companion_windows.h and they read its job through
+# ui/kit/placement_source.h and ui/kit/logbook_job_source.h, which app/ wires
+# in.
 # A header-only upward include still links, so only this check notices it.
 # Logic tests are held to their layer as well. Run with -DSOURCE_DIR=<repo>.
 
 cmake_minimum_required(VERSION 3.25)
 
+set(concepts ui/sheet)
 set(windows ui/main ui/placement ui/about ui/logbook)
-set(layers core calc report job logbook ui/kit ${windows} app)
+set(layers core calc report job logbook ui/kit ${concepts} ${windows} app)
 
 set(may_include_core "")
 set(may_include_calc core)
@@ -21,8 +27,13 @@ set(may_include_report core calc)
 set(may_include_job core calc report)
 set(may_include_logbook core calc report job)
 set(may_include_ui/kit core calc report job logbook)
-# The windows: the kit and everything below it.
-set(below_windows ${may_include_ui/kit} ui/kit)
+# The concept folders: the kit and everything below it.
+set(below_concepts ${may_include_ui/kit} ui/kit)
+foreach(concept IN LISTS concepts)
+  set(may_include_${concept} ${below_concepts})
+endforeach()
+# The windows: the concept folders, the kit and everything below.
+set(below_windows ${below_concepts} ${concepts})
 foreach(window IN LISTS windows)
   set(may_include_${window} ${below_windows})
 endforeach()

@@ -4,8 +4,8 @@
 
 #include "ui/main/main_window.h"
 
-#include "ui/kit/measuring_sheet.h"
-#include "ui/kit/sheet_texts.h"
+#include "ui/sheet/measuring_sheet.h"
+#include "ui/sheet/sheet_texts.h"
 
 #include <QDir>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "ui/kit/sheet_pdf.h"
+#include "ui/sheet/sheet_pdf.h"
 
 #include <QBuffer>
 #include <QFile>
