@@ -1,7 +1,7 @@
 # Fails on any include line that points up the stack of folders, or sideways
 # between two folders of one floor:
 #   core -> calc -> report -> job -> logbook -> ui/kit
-#     -> ui/sheet | ui/database                          (concept folders)
+#     -> ui/sheet | ui/database | ui/shim_sets           (concept folders)
 #     -> ui/main | ui/placement | ui/about | ui/logbook  (windows)
 #     -> app
 # Each folder's list below names, in so many words, the folders it may include
@@ -17,7 +17,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(concepts ui/sheet ui/database)
+set(concepts ui/sheet ui/database ui/shim_sets)
 set(windows ui/main ui/placement ui/about ui/logbook)
 set(layers core calc report job logbook ui/kit ${concepts} ${windows} app)
 
