@@ -10,7 +10,7 @@
 #include "report/report_for_plan.h"
 #include "report/report_moment.h"
 #include "report/report_text.h"
-#include "ui/kit/sheet_pdf.h"
+#include "ui/sheet/sheet_pdf.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -5,10 +5,10 @@
 #include "app/command_line_request.h"
 
 #include "report/report_file.h"
-#include "ui/kit/measuring_sheet.h"
-#include "ui/kit/plan_sheet.h"
-#include "ui/kit/sheet_pdf.h"
-#include "ui/kit/sheet_texts.h"
+#include "ui/sheet/measuring_sheet.h"
+#include "ui/sheet/plan_sheet.h"
+#include "ui/sheet/sheet_pdf.h"
+#include "ui/sheet/sheet_texts.h"
 
 #include <QFileInfo>
 #include <QLocale>

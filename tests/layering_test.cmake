@@ -1,21 +1,49 @@
 # Fails on any include line that points up the stack of folders, or sideways
-# between two windows:
-#   core -> calc -> report -> job -> logbook -> ui/kit -> ui/main | ui/placement | ui/about | ui/logbook -> app
+# between two folders of one floor:
+#   core -> calc -> report -> job -> logbook -> ui/kit
+#     -> ui/sheet | ui/database | ui/shim_sets           (concept folders)
+#     -> ui/main | ui/placement | ui/about | ui/logbook  (windows)
+#     -> app
+# Each folder's list below names, in so many words, the folders it may include
+# besides itself; nothing else is allowed. A concept folder holds a thing of
+# its own that windows show or open; it includes the kit and below, never
+# another concept folder nor a window. A window includes the concept folders,
+# the kit and below, never another window: the main window reaches the others
+# through ui/main/companion_windows.h and they read its job through
+# ui/kit/placement_source.h and ui/kit/logbook_job_source.h, which app/ wires
+# in.
 # A header-only upward include still links, so only this check notices it.
 # Logic tests are held to their layer as well. Run with -DSOURCE_DIR=<repo>.
 
-set(layers core calc report job logbook ui/kit ui/main ui/placement ui/about ui/logbook app)
-set(rank_core 0)
-set(rank_calc 1)
-set(rank_report 2)
-set(rank_job 3)
-set(rank_logbook 4)
-set(rank_ui/kit 5)
-set(rank_ui/main 6)
-set(rank_ui/placement 6)
-set(rank_ui/about 6)
-set(rank_ui/logbook 6)
-set(rank_app 7)
+cmake_minimum_required(VERSION 3.25)
+
+set(concepts ui/sheet ui/database ui/shim_sets)
+set(windows ui/main ui/placement ui/about ui/logbook)
+set(layers core calc report job logbook ui/kit ${concepts} ${windows} app)
+
+set(may_include_core "")
+set(may_include_calc core)
+set(may_include_report core calc)
+set(may_include_job core calc report)
+set(may_include_logbook core calc report job)
+set(may_include_ui/kit core calc report job logbook)
+# The concept folders: the kit and everything below it.
+set(below_concepts ${may_include_ui/kit} ui/kit)
+foreach(concept IN LISTS concepts)
+  set(may_include_${concept} ${below_concepts})
+endforeach()
+# The windows: the concept folders, the kit and everything below.
+set(below_windows ${below_concepts} ${concepts})
+foreach(window IN LISTS windows)
+  set(may_include_${window} ${below_windows})
+endforeach()
+set(may_include_app ${below_windows} ${windows})
+
+foreach(layer IN LISTS layers)
+  if(NOT DEFINED may_include_${layer})
+    message(FATAL_ERROR "${layer}/ has no list of the folders it may include")
+  endif()
+endforeach()
 
 # The folder a path belongs to, or "" for one outside the stack.
 function(layer_of path out)
@@ -56,7 +84,7 @@ foreach(file IN LISTS checked)
     if(to STREQUAL from)
       continue()
     endif()
-    if(${rank_${to}} LESS ${rank_${from}})
+    if(to IN_LIST may_include_${from})
       continue()
     endif()
     message(SEND_ERROR "${file}: includes ${included}: ${from}/ may not depend on ${to}/")
@@ -69,6 +97,6 @@ if(file_count EQUAL 0 OR edges EQUAL 0)
   message(FATAL_ERROR "no sources read under ${SOURCE_DIR}")
 endif()
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} include lines point up the stack")
+  message(FATAL_ERROR "${failures} include lines point up the stack or sideways")
 endif()
 message(STATUS "${edges} include lines in ${file_count} files, all pointing down")

@@ -5,7 +5,7 @@
 // TLS mode).
 
 #include "core/settings.h"
-#include "ui/kit/database_setting.h"
+#include "ui/database/database_setting.h"
 
 #include <optional>
 

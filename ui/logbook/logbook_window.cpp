@@ -5,7 +5,7 @@
 #include "core/slots.h"
 #include "logbook/engine_drift.h"
 #include "logbook/history_listing.h"
-#include "ui/kit/database_setting.h"
+#include "ui/database/database_setting.h"
 #include "ui/logbook/check_facts.h"
 #include "ui/logbook/database_setting_dialog.h"
 #include "ui/logbook/logbook_texts.h"

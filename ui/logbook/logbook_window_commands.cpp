@@ -6,7 +6,7 @@
 #include "logbook/engine_drift.h"
 #include "logbook/history_listing.h"
 #include "logbook/logbook_location.h"
-#include "ui/kit/database_setting.h"
+#include "ui/database/database_setting.h"
 #include "ui/kit/logbook_job_source.h"
 #include "ui/kit/save_file_dialog.h"
 #include "ui/logbook/engine_dialog.h"

@@ -10,7 +10,7 @@
 #include "job/job.h"
 #include "ui/kit/logbook_job_source.h"
 #include "ui/kit/placement_source.h"
-#include "ui/kit/sheet_commands.h"
+#include "ui/sheet/sheet_commands.h"
 
 #include <QWidget>
 

@@ -5,8 +5,8 @@
 #include "ui/main/main_window.h"
 
 #include "report/report_moment.h"
-#include "ui/kit/measuring_sheet.h"
-#include "ui/kit/sheet_texts.h"
+#include "ui/sheet/measuring_sheet.h"
+#include "ui/sheet/sheet_texts.h"
 
 #include <QDir>
 #include <QMenu>

@@ -11,8 +11,8 @@
 #include "ui/kit/radio_group.h"
 #include "ui/kit/window_style.h"
 #include "ui/main/main_window_texts.h"
-#include "ui/main/shim_sets_dialog.h"
-#include "ui/main/shim_sets_dialog_texts.h"
+#include "ui/shim_sets/shim_sets_dialog.h"
+#include "ui/shim_sets/shim_sets_dialog_texts.h"
 
 #include <QDir>
 #include <QGroupBox>

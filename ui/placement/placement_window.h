@@ -5,7 +5,7 @@
 #include "core/valve_set.h"
 #include "report/report_text.h"
 #include "ui/kit/placement_source.h"
-#include "ui/kit/sheet_commands.h"
+#include "ui/sheet/sheet_commands.h"
 
 #include <QString>
 #include <QDateTime>

@@ -5,9 +5,9 @@
 
 #include "report/report_moment.h"
 #include "ui/kit/general_error.h"
-#include "ui/kit/plan_sheet.h"
-#include "ui/kit/sheet_texts.h"
 #include "ui/placement/placement_fonts.h"
+#include "ui/sheet/plan_sheet.h"
+#include "ui/sheet/sheet_texts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_location.h"
 #include "logbook/tray_of_job.h"
-#include "ui/kit/database_setting.h"
+#include "ui/database/database_setting.h"
 
 #include <QMessageBox>
 #include <QString>

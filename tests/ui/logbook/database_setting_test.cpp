@@ -2,7 +2,7 @@
 // QSettings keeps (never a password), the location the window opens, and a
 // window over a logbook on the test server (KORVANE_TEST_POSTGRES).
 
-#include "ui/kit/database_setting.h"
+#include "ui/database/database_setting.h"
 #include "ui/logbook/database_setting_dialog.h"
 #include "ui/logbook/logbook_window.h"
 

@@ -6,8 +6,8 @@
 
 #include "pdf_reading.h"
 #include "ui/kit/radio_group.h"
-#include "ui/kit/sheet_commands.h"
 #include "ui/main/main_window.h"
+#include "ui/sheet/sheet_commands.h"
 
 #include <QAction>
 #include <QDir>

@@ -14,8 +14,8 @@
 #include "ui/kit/drop_down.h"
 #include "ui/kit/radio_group.h"
 #include "ui/main/main_window.h"
-#include "ui/main/shim_sets_dialog.h"
 #include "ui/placement/spare_shims_dialog.h"
+#include "ui/shim_sets/shim_sets_dialog.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 
 #include "calc/selection_handoff.h"
 #include "pdf_reading.h"
-#include "ui/kit/sheet_commands.h"
 #include "ui/placement/placement_window.h"
+#include "ui/sheet/sheet_commands.h"
 #include "window_test_support.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "ui/kit/sheet_texts.h"
+#include "ui/sheet/sheet_texts.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "ui/main/shim_sets_dialog_texts.h"
+#include "ui/shim_sets/shim_sets_dialog_texts.h"
 
 namespace korvane {
 

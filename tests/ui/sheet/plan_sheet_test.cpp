@@ -11,11 +11,11 @@
 #include "job/job_reader.h"
 #include "job/job_valve_set.h"
 #include "report/report_file.h"
-#include "ui/kit/engine_map_painting.h"
-#include "ui/kit/measuring_sheet.h"
-#include "ui/kit/pdf_creation_date.h"
-#include "ui/kit/plan_sheet.h"
-#include "ui/kit/sheet_pdf.h"
+#include "ui/sheet/engine_map_painting.h"
+#include "ui/sheet/measuring_sheet.h"
+#include "ui/sheet/pdf_creation_date.h"
+#include "ui/sheet/plan_sheet.h"
+#include "ui/sheet/sheet_pdf.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/kit/sheet_canvas.h"
+#include "ui/sheet/sheet_canvas.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

@@ -1,9 +1,9 @@
-#include "ui/main/shim_sets_dialog.h"
+#include "ui/shim_sets/shim_sets_dialog.h"
 
 #include "job/shim_set_file.h"
 #include "ui/kit/general_error.h"
 #include "ui/kit/save_file_dialog.h"
-#include "ui/main/shim_sets_dialog_texts.h"
+#include "ui/shim_sets/shim_sets_dialog_texts.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "ui/kit/measuring_sheet.h"
+#include "ui/sheet/measuring_sheet.h"
 
-#include "ui/kit/engine_map_painting.h"
-#include "ui/kit/sheet_canvas.h"
-#include "ui/kit/sheet_texts.h"
+#include "ui/sheet/engine_map_painting.h"
+#include "ui/sheet/sheet_canvas.h"
+#include "ui/sheet/sheet_texts.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

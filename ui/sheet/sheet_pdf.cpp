@@ -1,6 +1,6 @@
-#include "ui/kit/sheet_pdf.h"
+#include "ui/sheet/sheet_pdf.h"
 
-#include "ui/kit/pdf_creation_date.h"
+#include "ui/sheet/pdf_creation_date.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings.h"
-#include "ui/kit/sheet_canvas.h"
+#include "ui/sheet/sheet_canvas.h"
 
 #include <QString>
 

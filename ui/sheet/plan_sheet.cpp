@@ -1,14 +1,14 @@
-#include "ui/kit/plan_sheet.h"
+#include "ui/sheet/plan_sheet.h"
 
 #include "calc/interchange_plan.h"
 #include "calc/map_selection.h"
 #include "core/shim_catalogue.h"
 #include "report/plan_listing_words.h"
 #include "report/report_for_plan.h"
-#include "ui/kit/engine_map_painting.h"
-#include "ui/kit/sheet_canvas.h"
-#include "ui/kit/sheet_texts.h"
 #include "ui/kit/slot_colour_qt.h"
+#include "ui/sheet/engine_map_painting.h"
+#include "ui/sheet/sheet_canvas.h"
+#include "ui/sheet/sheet_texts.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/kit/database_setting.h"
+#include "ui/database/database_setting.h"
 
 #include "logbook/logbook_location.h"
 

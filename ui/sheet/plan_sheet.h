@@ -6,7 +6,7 @@
 #include "core/valve_set.h"
 #include "report/plan_listing.h"
 #include "report/report_text.h"
-#include "ui/kit/sheet_canvas.h"
+#include "ui/sheet/sheet_canvas.h"
 
 #include <QColor>
 #include <QDateTime>

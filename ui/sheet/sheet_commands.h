@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings.h"
-#include "ui/kit/sheet_pdf.h"
+#include "ui/sheet/sheet_pdf.h"
 
 #include <QDateTime>
 #include <QString>

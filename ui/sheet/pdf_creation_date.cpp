@@ -1,4 +1,4 @@
-#include "ui/kit/pdf_creation_date.h"
+#include "ui/sheet/pdf_creation_date.h"
 
 #include <QByteArrayView>
 

@@ -2,7 +2,7 @@
 
 #include "core/settings.h"
 #include "report/report_file.h"
-#include "ui/kit/sheet_canvas.h"
+#include "ui/sheet/sheet_canvas.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,8 +1,8 @@
-#include "ui/kit/sheet_commands.h"
+#include "ui/sheet/sheet_commands.h"
 
 #include "ui/kit/general_error.h"
 #include "ui/kit/save_file_dialog.h"
-#include "ui/kit/sheet_texts.h"
+#include "ui/sheet/sheet_texts.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
-#include "ui/kit/engine_map_painting.h"
+#include "ui/sheet/engine_map_painting.h"
 
-#include "ui/kit/sheet_canvas.h"
-#include "ui/kit/sheet_texts.h"
+#include "ui/sheet/sheet_canvas.h"
+#include "ui/sheet/sheet_texts.h"
 
 #include <QRectF>
 
