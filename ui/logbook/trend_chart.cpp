@@ -30,9 +30,13 @@ const CheckValve* ValveOf(const Check& check, int slot)
 void FillTrendChart(QChart& chart, const std::vector<Check>& checks, const std::vector<int>& chosenSlots,
                     UiLanguage language)
 {
+    // The chart deletes the series it holds, but an axis it lets go of is
+    // handed back: deleted here, or every redraw would leave three behind.
     chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes())
+    for (QAbstractAxis* axis : chart.axes()) {
         chart.removeAxis(axis);
+        delete axis;
+    }
     const LogbookTexts& texts = LogbookTextsFor(language);
 
     std::vector<CheckFacts> facts;
@@ -67,8 +71,12 @@ void FillTrendChart(QChart& chart, const std::vector<Check>& checks, const std::
     };
     for (const int slot : chosenSlots) {
         const QString valve = ValveName(slot, language);
-        auto* bandLow = new QLineSeries;
-        auto* bandHigh = new QLineSeries;
+        // An area series owns neither of its bounding lines (it is made a
+        // child of the upper one, and the chart takes it away from that):
+        // they are made its children, to go when the chart deletes it.
+        auto* band = new QAreaSeries;
+        auto* bandLow = new QLineSeries(band);
+        auto* bandHigh = new QLineSeries(band);
         auto* measured = new QLineSeries;
         auto* after = new QLineSeries;
         auto* stack = new QLineSeries;
@@ -102,7 +110,8 @@ void FillTrendChart(QChart& chart, const std::vector<Check>& checks, const std::
                 high = std::max(high, Millimetres(value));
             }
         }
-        auto* band = new QAreaSeries(bandHigh, bandLow);
+        band->setUpperSeries(bandHigh);
+        band->setLowerSeries(bandLow);
         band->setName(QString::fromUtf8(texts.bandSeries).arg(valve));
         band->setObjectName(QStringLiteral("Band%1").arg(slot));
         QColor shade(Qt::green);

@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -82,6 +83,7 @@ private slots:
     void escapeClosesTheWindow();
     void chartAxesReadWellWithFewChecks();
     void anEmptyWindowRelabelsItsChartAndColumns();
+    void aRedrawLeavesNothingOfTheChartBefore();
 };
 
 void LogbookWindowTest::recordsTheJobThroughTheDialog()
@@ -329,6 +331,43 @@ void LogbookWindowTest::anEmptyWindowRelabelsItsChartAndColumns()
             }
         }
     }
+}
+
+// Every redraw builds the chart's axes and series anew: those of the chart
+// before, the lines bounding a band included, are gone, not left to pile up.
+void LogbookWindowTest::aRedrawLeavesNothingOfTheChartBefore()
+{
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        Record(*logbook, "2024-01-10", 1000, OneCylinderJob("0.25"));
+        Record(*logbook, "2024-06-10", 7000, OneCylinderJob("0.19"));
+    }
+    window_->reload();
+    QChart* chart = window_->chart();
+    std::vector<QPointer<QObject>> before;
+    for (QAbstractAxis* axis : chart->axes())
+        before.emplace_back(axis);
+    for (QAbstractSeries* series : chart->series()) {
+        before.emplace_back(series);
+        if (auto* band = qobject_cast<QAreaSeries*>(series)) {
+            before.emplace_back(band->upperSeries());
+            before.emplace_back(band->lowerSeries());
+        }
+    }
+    QCOMPARE(chart->axes().size(), 3);
+    QCOMPARE(before.size(), std::size_t{3 + 4 + 2});
+
+    for (const UiLanguage language : {UiLanguage::Russian, UiLanguage::English}) {
+        language_ = language;
+        window_->applyLanguage();
+    }
+    QCOMPARE(chart->axes().size(), 3);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        QVERIFY2(before[i].isNull(), qPrintable(QStringLiteral("object %1 of the chart before, %2, still lives")
+                                                    .arg(i)
+                                                    .arg(before[i] ? before[i]->metaObject()->className()
+                                                                   : "")));
 }
 
 // Escape, wherever the focus is, closes the window as in the program's other windows.
