@@ -42,6 +42,7 @@ MainWindowControls::MainWindowControls(TForm1& mainWindow) : window(mainWindow)
     // Honda, Yamaha, Kawasaki, Suzuki.
     logos = {Find<QWidget>(window, "Image1"), Find<QWidget>(window, "Image2"), Find<QWidget>(window, "Image4"),
              Find<QWidget>(window, "Image3")};
+    shimSetLogo = Find<QLabel>(window, "ShimSetLogo");
     russianFlag = Find<QWidget>(window, "Image5");
     englishFlag = Find<QWidget>(window, "Image6");
     for (int cylinder = 1; cylinder <= 4; ++cylinder) {

@@ -50,6 +50,7 @@ struct MainWindowControls {
     DropDown* brandSelector = nullptr;       // ComboBox17
     RadioGroup* shimSize = nullptr;          // RadioGroup3
     std::array<QWidget*, kBrandCount> logos{}; // by Brand value
+    QLabel* shimSetLogo = nullptr;           // ShimSetLogo, the set's name in the logo's place
     QWidget* russianFlag = nullptr;          // Image5
     QWidget* englishFlag = nullptr;          // Image6
     std::array<QGroupBox*, 4> inputGroups{};  // by cylinder - 1

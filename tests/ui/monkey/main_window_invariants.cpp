@@ -1,7 +1,9 @@
 #include "main_window_invariants.h"
 
+#include "core/catalogue_in_force.h"
 #include "core/number_text.h"
 #include "core/shim_catalogue.h"
+#include "core/shim_set.h"
 #include "ui/kit/drop_down.h"
 #include "ui/kit/masked_field.h"
 #include "ui/kit/radio_group.h"
@@ -90,10 +92,10 @@ QStringList ItemsOf(const DropDown* dropDown)
     return items;
 }
 
-QStringList CatalogueItems(const CalcSettings& settings)
+QStringList CatalogueItems(const CatalogueInForce& catalogue)
 {
     QStringList items{QString::fromLatin1(kBlankItem)};
-    for (const ShimNumber number : CatalogueFor(settings.brand, settings.shimSize).selectorNumbers)
+    for (const ShimNumber number : catalogue.SelectorNumbers())
         items << QString::number(number);
     return items;
 }
@@ -169,13 +171,13 @@ QString CheckFieldTexts(const MainWindowControls& controls, const CalcSettings& 
 }
 
 QString CheckShimNumberSelectors(const MainWindowControls& controls, const CalcSettings& settings,
-                                 const QWidget* focused)
+                                 const QWidget* focused, const QStringList& shimSets)
 {
-    const CatalogueEntry& entry = CatalogueFor(settings.brand, settings.shimSize);
-    if (settings.minThickness != entry.minThickness || settings.maxThickness != entry.maxThickness)
+    const CatalogueInForce catalogue = CatalogueInForce::Of(settings);
+    if (settings.minThickness != catalogue.MinThickness() || settings.maxThickness != catalogue.MaxThickness())
         return QStringLiteral("the stored thickness limits are not those of the catalogue in force");
 
-    const QStringList expected = CatalogueItems(settings);
+    const QStringList expected = CatalogueItems(catalogue);
     const QString blank = QString::fromLatin1(kBlankItem);
     for (int slot = 1; slot <= kSlots; ++slot) {
         const DropDown* selector = controls.valveSlots[slot].shimNumberSelector;
@@ -196,7 +198,7 @@ QString CheckShimNumberSelectors(const MainWindowControls& controls, const CalcS
     }
 
     const DropDown* brand = controls.brandSelector;
-    if (ItemsOf(brand) != QStringList({"Honda", "Yamaha", "Kawasaki", "Suzuki"}))
+    if (ItemsOf(brand) != QStringList({"Honda", "Yamaha", "Kawasaki", "Suzuki"}) + shimSets)
         return QStringLiteral("the brand selector lists ") + ItemsOf(brand).join(QLatin1Char(','));
     if (!IsLeftOut(brand, focused) && !brand->hasSelectedItem())
         return QStringLiteral("the brand selector shows ") + Quoted(brand->shownText()) + QStringLiteral(" after leaving");
@@ -209,11 +211,11 @@ QString CheckWindowLook(const MainWindowControls& controls, UiLanguage language)
     if (controls.englishFlag->isHidden() == russian || controls.russianFlag->isHidden() != russian)
         return QStringLiteral("the flags do not show the switch to the other language");
 
-    int logosShown = 0;
+    int logosShown = controls.shimSetLogo->isHidden() ? 0 : 1;
     for (const QWidget* logo : controls.logos)
         logosShown += logo->isHidden() ? 0 : 1;
     if (logosShown != 1)
-        return QStringLiteral("%1 logos are shown").arg(logosShown);
+        return QStringLiteral("%1 logos and shim set names are shown").arg(logosShown);
 
     if (controls.selectionMode->itemIndex() < 0 || controls.shimSize->itemIndex() < 0)
         return QStringLiteral("a radio group has no item selected");
@@ -233,8 +235,24 @@ QString CheckWindowLook(const MainWindowControls& controls, UiLanguage language)
     return {};
 }
 
-QString CheckSettledCatalogue(const MainWindowControls& controls, const CalcSettings& settings)
+QString CheckSettledCatalogue(const MainWindowControls& controls, const CalcSettings& settings,
+                              const QStringList& shimSets)
 {
+    if (settings.shimSet) {
+        const QString name = QString::fromStdString(settings.shimSet->name);
+        if (controls.brandSelector->selectedItem() != kBrandCount + shimSets.indexOf(name))
+            return QStringLiteral("the brand selector shows ") + Quoted(controls.brandSelector->shownText())
+                   + QStringLiteral(" but the shim set ") + Quoted(name) + QStringLiteral(" is stored");
+        if (controls.shimSetLogo->isHidden() || controls.shimSetLogo->text() != name)
+            return QStringLiteral("the shim set in force is not named in the logo's place");
+        const QString diameter = QString::fromStdString(settings.shimSet->diameterText);
+        if (controls.shimSize->items() != QStringList{diameter} || controls.shimSize->itemIndex() != 0)
+            return QStringLiteral("the size group offers ") + controls.shimSize->items().join(QLatin1Char(','))
+                   + QStringLiteral(" for the shim set ") + Quoted(name);
+        return {};
+    }
+    if (!controls.shimSetLogo->isHidden())
+        return QStringLiteral("a shim set's name is shown while a maker's catalogue is in force");
     const int brand = static_cast<int>(settings.brand);
     if (controls.brandSelector->selectedItem() != brand)
         return QStringLiteral("the brand selector shows ") + Quoted(controls.brandSelector->shownText())

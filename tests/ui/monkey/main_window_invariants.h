@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -42,25 +43,28 @@ QString FirstDifference(const ShownResults& shown, const ShownResults& expected)
 QString CheckFieldTexts(const MainWindowControls& controls, const CalcSettings& settings,
                         const QWidget* focused);
 
-// Every shim-number selector lists the blank item and the catalogue in force,
-// shows one of its items, and its thickness field is enabled exactly while it
-// shows the blank item. This holds for a selector that has the focus too: its
-// change rule runs on every pick and every edit and always leaves an item
-// shown, the blank item is reached through that rule only, and neither the
-// leave rule nor a refill ever leaves an item for another. The stored limits
-// are the catalogue's. The brand selector lists the four brands and, unless
-// it has the focus, shows one.
+// Every shim-number selector lists the blank item and the catalogue in force
+// (a maker's or a shim set's), shows one of its items, and its thickness
+// field is enabled exactly while it shows the blank item. This holds for a
+// selector that has the focus too: its change rule runs on every pick and
+// every edit and always leaves an item shown, the blank item is reached
+// through that rule only, and neither the leave rule nor a refill ever
+// leaves an item for another. The stored limits are the catalogue's. The
+// brand selector lists the four brands, then the stored shim sets
+// (`shimSets`, by name), and, unless it has the focus, shows one.
 QString CheckShimNumberSelectors(const MainWindowControls& controls, const CalcSettings& settings,
-                                 const QWidget* focused);
+                                 const QWidget* focused, const QStringList& shimSets);
 
-// One flag, the one of the other language; one logo; the cylinder groups
-// shown and enabled as the cylinder count says; an item selected in each of
-// the three radio groups.
+// One flag, the one of the other language; one logo, or in its place the
+// name of a shim set; the cylinder groups shown and enabled as the cylinder
+// count says; an item selected in each of the three radio groups.
 QString CheckWindowLook(const MainWindowControls& controls, UiLanguage language);
 
 // Once the focus has left the brand selector and the size group: the brand
-// and size shown are those stored, the logo and the third diameter are the
-// stored brand's.
-QString CheckSettledCatalogue(const MainWindowControls& controls, const CalcSettings& settings);
+// or shim set and the size shown are those stored; the logo and the third
+// diameter are the stored brand's, or the set's name and its one diameter
+// are shown.
+QString CheckSettledCatalogue(const MainWindowControls& controls, const CalcSettings& settings,
+                              const QStringList& shimSets);
 
 } // namespace korvane::testing

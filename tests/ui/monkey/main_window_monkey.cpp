@@ -5,6 +5,7 @@
 
 #include "calc/recalculation.h"
 #include "core/number_text.h"
+#include "core/shim_set.h"
 #include "ui/about/about_window.h"
 #include "ui/kit/drop_down.h"
 #include "ui/main/main_window.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korvane::testing {
@@ -34,13 +36,15 @@ QString BoxText(const SeenBox& box) { return Quoted(box.title) + QStringLiteral(
 
 } // namespace
 
-MainWindowMonkey::MainWindowMonkey(const ProgramWindows& windows, ModalBoxAnswerer& boxes, std::uint32_t seed)
+MainWindowMonkey::MainWindowMonkey(const ProgramWindows& windows, ModalBoxAnswerer& boxes, std::uint32_t seed,
+                                   QStringList shimSets)
     : window_(*windows.form1),
       aboutWindow_(windows.form2),
       placementWindow_(windows.form3),
       boxes_(boxes),
       controls_(*windows.form1),
-      random_(seed)
+      random_(seed),
+      shimSets_(std::move(shimSets))
 {
 }
 
@@ -55,7 +59,7 @@ QString MainWindowMonkey::step()
         int weight;
         Action action;
     };
-    static constexpr std::array<Weighted, 14> kActions{{
+    static constexpr std::array<Weighted, 15> kActions{{
         {11, &MainWindowMonkey::pressTab},
         {14, &MainWindowMonkey::clickControl},
         {26, &MainWindowMonkey::typeKeys},
@@ -70,6 +74,7 @@ QString MainWindowMonkey::step()
         {2, &MainWindowMonkey::clickSelection},
         {8, &MainWindowMonkey::usePlacementWindow},
         {1, &MainWindowMonkey::saveAndReopenJob},
+        {4, &MainWindowMonkey::typeMeasuredShim},
     }};
     int total = 0;
     for (const Weighted& entry : kActions)
@@ -105,8 +110,8 @@ QString MainWindowMonkey::checkpoint()
 
     const CalcSettings settings = window_.currentValveSet().settings;
     for (const QString& problem :
-         {CheckFieldTexts(controls_, settings, nullptr), CheckShimNumberSelectors(controls_, settings, nullptr),
-          CheckWindowLook(controls_, window_.language()), CheckSettledCatalogue(controls_, settings)})
+         {CheckFieldTexts(controls_, settings, nullptr), CheckShimNumberSelectors(controls_, settings, nullptr, shimSets_),
+          CheckWindowLook(controls_, window_.language()), CheckSettledCatalogue(controls_, settings, shimSets_)})
         if (!problem.isEmpty())
             return problem;
     return {};
@@ -125,7 +130,8 @@ QString MainWindowMonkey::summary() const
     return QStringLiteral("%1 actions: %2 recalculations (%3 stopped on a text that does not read, %4 warnings), "
                           "%5 hand-offs, %6 changes of catalogue, %7 steps with stale results; "
                           "%8 plan checks, %9 fewer-purchases clicks, %10 spare-box edits, %11 reports, "
-                          "%12 job saves, %13 job openings")
+                          "%12 job saves, %13 job openings, %14 measured shims typed, %15 hand-offs with a shim set, "
+                          "%16 typed shims changed for their own number")
         .arg(actions_)
         .arg(tally_.recalculations)
         .arg(tally_.stoppedRecalculations)
@@ -138,7 +144,10 @@ QString MainWindowMonkey::summary() const
         .arg(tally_.spareEdits)
         .arg(tally_.reports)
         .arg(tally_.jobSaves)
-        .arg(tally_.jobOpens);
+        .arg(tally_.jobOpens)
+        .arg(tally_.measuredShims)
+        .arg(tally_.shimSetHandOffs)
+        .arg(tally_.ownNumberChanges);
 }
 
 QString MainWindowMonkey::runChecks(const Before& before, const Outcome& outcome)
@@ -172,13 +181,15 @@ QString MainWindowMonkey::runChecks(const Before& before, const Outcome& outcome
     const CalcSettings settings = window_.currentValveSet().settings;
     if (outcome.effect == Effect::HandOff)
         ++tally_.handOffs;
-    if (settings.brand != brandInForce_ || settings.shimSize != shimSizeInForce_) {
+    const QString shimSet = settings.shimSet ? QString::fromStdString(settings.shimSet->name) : QString();
+    if (settings.brand != brandInForce_ || settings.shimSize != shimSizeInForce_ || shimSet != shimSetInForce_) {
         ++tally_.catalogueChanges;
         brandInForce_ = settings.brand;
         shimSizeInForce_ = settings.shimSize;
+        shimSetInForce_ = shimSet;
     }
     for (const QString& problem : {CheckFieldTexts(controls_, settings, focused()),
-                                   CheckShimNumberSelectors(controls_, settings, focused()),
+                                   CheckShimNumberSelectors(controls_, settings, focused(), shimSets_),
                                    CheckWindowLook(controls_, window_.language())})
         if (!problem.isEmpty())
             return problem;

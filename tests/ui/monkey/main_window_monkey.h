@@ -26,7 +26,10 @@ class ModalBoxAnswerer;
 
 class MainWindowMonkey {
 public:
-    MainWindowMonkey(const ProgramWindows& windows, ModalBoxAnswerer& boxes, std::uint32_t seed);
+    // `shimSets`: the names of the shim sets stored where the main window
+    // looks for them, in the order it lists them.
+    MainWindowMonkey(const ProgramWindows& windows, ModalBoxAnswerer& boxes, std::uint32_t seed,
+                     QStringList shimSets = {});
 
     // One random action and the checks after it: empty when all holds,
     // otherwise what went wrong.
@@ -73,6 +76,7 @@ private:
     Outcome pressEnter();
     Outcome clickRecalculate();
     Outcome clickSelection();
+    Outcome typeMeasuredShim();
     // The placement window and its spare-shims dialog, and job files
     // (main_window_monkey_placement.cpp).
     Outcome usePlacementWindow();
@@ -127,6 +131,9 @@ private:
         int reports = 0;
         int jobSaves = 0;
         int jobOpens = 0;
+        int measuredShims = 0;
+        int shimSetHandOffs = 0;   // hand-offs with a shim set in force
+        int ownNumberChanges = 0;  // valves handed off to change a typed shim for its own number
     };
     Tally tally_;
     // The model of the results: whether a recalculation has been made, of
@@ -142,6 +149,8 @@ private:
     QString jobPath_;
     Brand brandInForce_ = Brand::Honda;
     int shimSizeInForce_ = 0;
+    QString shimSetInForce_;
+    QStringList shimSets_;
 };
 
 } // namespace korvane::testing

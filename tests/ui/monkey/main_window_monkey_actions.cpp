@@ -5,6 +5,7 @@
 
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
+#include "core/catalogue_in_force.h"
 #include "core/number_text.h"
 #include "ui/kit/drop_down.h"
 #include "ui/main/main_window.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace korvane::testing {
@@ -261,8 +263,12 @@ MainWindowMonkey::Outcome MainWindowMonkey::clickFlag()
 
 MainWindowMonkey::Outcome MainWindowMonkey::clickLogo()
 {
-    QWidget* logo = *std::find_if(controls_.logos.begin(), controls_.logos.end(),
-                                  [](const QWidget* shown) { return !shown->isHidden(); });
+    const auto shownLogo = std::find_if(controls_.logos.begin(), controls_.logos.end(),
+                                        [](const QWidget* shown) { return !shown->isHidden(); });
+    // A shim set's name stands in the logo's place, and is no button.
+    if (shownLogo == controls_.logos.end())
+        return pressTab();
+    QWidget* logo = *shownLogo;
     QWidget* focus = focused();
     const QString focusText = textOf(focus);
     Outcome outcome;
@@ -364,6 +370,81 @@ MainWindowMonkey::Outcome MainWindowMonkey::clickSelection()
     return outcome;
 }
 
+// A valve in use on a shim the mechanic measured: the blank item picked from
+// its list, a thickness within 0.024 mm of one of the catalogue's shims typed
+// in, and a clearance about the limit of its tolerance, so that the shim may
+// read as the very number its valve should get. Each field is clicked, so the
+// rule of the field left runs as for a user.
+MainWindowMonkey::Outcome MainWindowMonkey::typeMeasuredShim()
+{
+    std::vector<int> usable;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        if (IsUsable(controls_.valveSlots[slot].shimNumberSelector))
+            usable.push_back(slot);
+    const int slot = usable[static_cast<std::size_t>(below(static_cast<int>(usable.size())))];
+    const SlotWidgets& widgets = controls_.valveSlots[slot];
+    DropDown* selector = widgets.shimNumberSelector;
+    Outcome outcome;
+
+    QTest::mouseClick(selector, Qt::LeftButton, {}, QPoint(selector->width() - 6, selector->height() / 2));
+    QAbstractItemView* list = selector->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 2000)) {
+        outcome.problem = QStringLiteral("the list of %1 did not open").arg(NameOf(selector));
+        return outcome;
+    }
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Return);
+    if (!QTest::qWaitFor([list] { return !list->isVisible(); }, 2000)) {
+        outcome.problem = QStringLiteral("the list of %1 stayed open after Home Return").arg(NameOf(selector));
+        return outcome;
+    }
+    if (selector->shownText() != QString::fromLatin1(kBlankItem)) {
+        outcome.problem = QStringLiteral("Home Return in the list of %1 left it showing %2")
+                              .arg(NameOf(selector), Quoted(selector->shownText()));
+        return outcome;
+    }
+
+    // The catalogue and clearances now in force: the focus has left whatever
+    // field it was in.
+    const CalcSettings settings = window_.currentValveSet().settings;
+    const CatalogueInForce catalogue = CatalogueInForce::Of(settings);
+    const std::vector<ShimNumber> numbers = catalogue.SelectorNumbers();
+    const ShimNumber near = numbers[static_cast<std::size_t>(below(static_cast<int>(numbers.size())))];
+    const auto micrometres = [](long double millimetres) { return static_cast<int>(std::lround(millimetres * 1000)); };
+    const int thickness = std::clamp(micrometres(catalogue.ThicknessOf(near)) + below(49) - 24,
+                                     micrometres(catalogue.MinThickness()), micrometres(catalogue.MaxThickness()));
+    int nominal = 20;
+    int tolerance = 3;
+    try {
+        const bool exhaust = IsExhaustSlot(slot);
+        nominal = static_cast<int>(
+            std::lround(ParseDecimal(exhaust ? settings.nominalExhaustText : settings.nominalIntakeText) * 100));
+        tolerance = ParseInteger(exhaust ? settings.toleranceDigitExhaustText : settings.toleranceDigitIntakeText);
+    } catch (const ParseError&) {
+        // A field still as typed: the defaults will do.
+    }
+    const int off = tolerance - 1 + below(4);
+    const int measured = std::clamp(nominal + (below(2) == 0 ? off : -off), 0, 90);
+
+    const auto typeDigits = [](MaskedField* field, const QString& digits) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        for (const QChar digit : digits)
+            QTest::keyClick(field, digit.toLatin1());
+    };
+    typeDigits(widgets.thicknessField, QStringLiteral("%1").arg(thickness, 4, 10, QLatin1Char('0')));
+    typeDigits(widgets.measuredField, QStringLiteral("%1").arg(measured, 3, 10, QLatin1Char('0')));
+    ++tally_.measuredShims;
+    note(QStringLiteral("measured shim in %1: blank item, %2 typed near %3, clearance %4 typed; now %5 and %6")
+             .arg(NameOf(selector))
+             .arg(thickness)
+             .arg(near)
+             .arg(measured)
+             .arg(Quoted(widgets.thicknessField->fieldText()), Quoted(widgets.measuredField->fieldText())));
+    return outcome;
+}
+
 QString MainWindowMonkey::afterHandOff()
 {
     if (!QTest::qWaitForWindowActive(placementWindow_, 2000))
@@ -384,6 +465,9 @@ QString MainWindowMonkey::afterHandOff()
         !difference.isEmpty())
         return QStringLiteral("handed off results that are not those of the inputs shown: ") + difference;
     HandOffSelection(fresh);
+    tally_.shimSetHandOffs += fresh.settings.shimSet ? 1 : 0;
+    for (int slot = 1; slot <= SlotCount(fresh.settings.cylinderCount); ++slot)
+        tally_.ownNumberChanges += fresh.selection[slot].removedShim == fresh.selection[slot].targetShim ? 1 : 0;
     handedOff_ = fresh;
     handedOffBrand_ = window_.shownBrand();
     handedOffSize_ = window_.shownShimSize();

@@ -3,17 +3,21 @@
 // inputs they were made of.
 
 #include "main_window_monkey.h"
+#include "placement_plan_fit.h"
 
 #include "calc/interchange_plan.h"
 #include "calc/recalculation.h"
 #include "calc/shim_plan.h"
 #include "calc/spare_box.h"
+#include "core/catalogue_in_force.h"
 #include "core/number_text.h"
+#include "core/shim_set.h"
 #include "job/job_reader.h"
 #include "report/report_file.h"
 #include "report/report_for_plan.h"
 #include "report/report_moment.h"
 #include "report/report_text.h"
+#include "ui/kit/drop_down.h"
 #include "ui/kit/result_grid.h"
 #include "ui/main/job_file_dialogs.h"
 #include "ui/main/main_window.h"
@@ -99,8 +103,12 @@ QStringList MainWindowMonkey::inputsShown()
                        QString::number(settings.cylinderCount),
                        QString::number(static_cast<int>(settings.brand)),
                        QString::number(settings.shimSize),
-                       QString::number(static_cast<int>(window_.shownBrand().value_or(Brand::Honda))),
-                       QString::number(window_.shownShimSize())};
+                       // The item the brand selector shows, a maker or a shim set.
+                       QString::number(controls_.brandSelector->hasSelectedItem()
+                                           ? controls_.brandSelector->selectedItem()
+                                           : static_cast<int>(Brand::Honda)),
+                       QString::number(window_.shownShimSize()),
+                       settings.shimSet ? QString::fromStdString(settings.shimSet->name) : QString()};
     for (const SlotInputs& slot : valveSet.inputs) {
         inputs << ValueRead(slot.measuredText) << QString::fromStdString(slot.shimNumberText);
         // A numbered shim's thickness follows its number.
@@ -151,20 +159,24 @@ QString MainWindowMonkey::checkPlanShown()
         return QStringLiteral("the placement window is open without a hand-off");
     ++tally_.planChecks;
     const FittingPlan plan = PlanShims(*handedOff_, SpareBox{window_.spareShims()}, window_.planStrategy());
-    const Brand brand = handedOff_->settings.brand;
+    const CatalogueInForce catalogue = CatalogueInForce::Of(handedOff_->settings);
     const UiLanguage language = window_.language();
     std::vector<RowTexts> interchanges;
     for (const InterchangeRow& row : plan.rows.interchanges)
-        interchanges.push_back(InterchangeRowTexts(row, brand, language));
+        interchanges.push_back(InterchangeRowTexts(row, catalogue, language));
     std::vector<RowTexts> newShims;
     for (const NewShimRow& row : plan.rows.newShims)
-        newShims.push_back(NewShimRowTexts(row, brand, language));
+        newShims.push_back(NewShimRowTexts(row, catalogue, language));
     if (QString problem = CompareRows(placementWindow_->findChild<ResultGrid*>("StringGrid2"), interchanges);
         !problem.isEmpty())
         return problem;
     if (QString problem = CompareRows(placementWindow_->findChild<ResultGrid*>("StringGrid1"), newShims);
         !problem.isEmpty())
         return problem;
+    // What the window shows must fit every valve by the real thickness of
+    // its shim, worked out without the planner.
+    if (QString problem = CheckPlanFitsEveryValve(*placementWindow_, *handedOff_, language); !problem.isEmpty())
+        return QStringLiteral("the plan shown: ") + problem;
     const bool fewer = window_.planStrategy() == PlanStrategy::FewerPurchases;
     if (placementWindow_->findChild<QCheckBox*>("FewerPurchasesCheckBox")->isChecked() != fewer)
         return QStringLiteral("the fewer-purchases box does not show the job's plan");

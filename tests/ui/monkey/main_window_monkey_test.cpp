@@ -9,8 +9,10 @@
 #include "main_window_monkey.h"
 
 #include "core/number_text.h"
+#include "core/shim_set.h"
 #include "app/application.h"
 #include "app/program_windows.h"
+#include "job/shim_set_store.h"
 
 #include "window_test_support.h"
 
@@ -22,6 +24,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 namespace korvane::testing {
 
@@ -37,6 +40,42 @@ std::optional<int> EnvironmentNumber(const char* name)
     if (!qEnvironmentVariableIsSet(name))
         return std::nullopt;
     return ParseInteger(qgetenv(name).toStdString());
+}
+
+// Sets an environment variable for as long as it lives, then puts the old
+// value back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (wasSet_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray old_;
+};
+
+// The mechanic's shim sets the brand selector lists after the makers, by
+// name: one with wide gaps, where a measured shim easily reads as the shim
+// its valve needs, and a bucket kit whose numbers do not follow the
+// thickness.
+std::array<ShimSet, 2> StoredSets()
+{
+    return {ShimSet{"Bucket kit", "13.00", {{7, 2500, "BK-7"}, {3, 2550, ""}, {12, 2650, "BK-12"}, {5, 2800, ""},
+                                            {9, 3000, ""}}},
+            ShimSet{"Three shims", "7.48", {{204, 2040, "S-204"}, {206, 2060, "S-206"}, {215, 2150, ""}}}};
 }
 
 // Qt Test cuts long failure messages, so the actions go out line by line
@@ -116,12 +155,21 @@ void MainWindowMonkeyTest::randomUse()
     ScopedWorkingDirectory workingDirectory(folder.path());
     OpenedUrls desktop;
     qputenv("SOURCE_DATE_EPOCH", "1765713600");
+    // The shim sets of this user only, none of the system's.
+    const QString sets = folder.filePath(QStringLiteral("shim-sets"));
+    QStringList setNames;
+    for (const ShimSet& set : StoredSets()) {
+        QVERIFY(std::holds_alternative<QString>(StoreShimSet(set, sets)));
+        setNames << QString::fromStdString(set.name);
+    }
+    const ScopedVariable userSets(kShimSetFolderVariable, sets.toUtf8());
+    const ScopedVariable systemData("XDG_DATA_DIRS", folder.filePath(QStringLiteral("system")).toUtf8());
     const ProgramWindows windows = CreateProgramWindows();
     ModalBoxAnswerer boxes;
     windows.form1->show();
     QVERIFY(QTest::qWaitForWindowActive(windows.form1.get()));
 
-    MainWindowMonkey monkey(windows, boxes, seed);
+    MainWindowMonkey monkey(windows, boxes, seed, setNames);
     monkey.setEcho(qEnvironmentVariableIsSet("KORVANE_MONKEY_ECHO"));
     for (int action = 1; action <= actions; ++action) {
         QString problem = monkey.step();
