@@ -130,7 +130,8 @@ QString MainWindowMonkey::summary() const
     return QStringLiteral("%1 actions: %2 recalculations (%3 stopped on a text that does not read, %4 warnings), "
                           "%5 hand-offs, %6 changes of catalogue, %7 steps with stale results; "
                           "%8 plan checks, %9 fewer-purchases clicks, %10 spare-box edits, %11 reports, "
-                          "%12 job saves, %13 job openings, %14 measured shims typed")
+                          "%12 job saves, %13 job openings, %14 measured shims typed, %15 hand-offs with a shim set, "
+                          "%16 typed shims changed for their own number")
         .arg(actions_)
         .arg(tally_.recalculations)
         .arg(tally_.stoppedRecalculations)
@@ -144,7 +145,9 @@ QString MainWindowMonkey::summary() const
         .arg(tally_.reports)
         .arg(tally_.jobSaves)
         .arg(tally_.jobOpens)
-        .arg(tally_.measuredShims);
+        .arg(tally_.measuredShims)
+        .arg(tally_.shimSetHandOffs)
+        .arg(tally_.ownNumberChanges);
 }
 
 QString MainWindowMonkey::runChecks(const Before& before, const Outcome& outcome)

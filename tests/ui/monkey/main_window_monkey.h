@@ -132,6 +132,8 @@ private:
         int jobSaves = 0;
         int jobOpens = 0;
         int measuredShims = 0;
+        int shimSetHandOffs = 0;   // hand-offs with a shim set in force
+        int ownNumberChanges = 0;  // valves handed off to change a typed shim for its own number
     };
     Tally tally_;
     // The model of the results: whether a recalculation has been made, of

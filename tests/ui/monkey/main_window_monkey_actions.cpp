@@ -465,6 +465,9 @@ QString MainWindowMonkey::afterHandOff()
         !difference.isEmpty())
         return QStringLiteral("handed off results that are not those of the inputs shown: ") + difference;
     HandOffSelection(fresh);
+    tally_.shimSetHandOffs += fresh.settings.shimSet ? 1 : 0;
+    for (int slot = 1; slot <= SlotCount(fresh.settings.cylinderCount); ++slot)
+        tally_.ownNumberChanges += fresh.selection[slot].removedShim == fresh.selection[slot].targetShim ? 1 : 0;
     handedOff_ = fresh;
     handedOffBrand_ = window_.shownBrand();
     handedOffSize_ = window_.shownShimSize();
