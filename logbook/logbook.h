@@ -69,9 +69,10 @@ public:
 
     // Records a check in one transaction, creating its engine when new (see
     // CheckToRecord). Refused, changing nothing: a bad name, date or
-    // odometer, no valves, a unit or interval other than the engine's, and a
-    // date and odometer that contradict another check of the engine (a later
-    // date with a lower odometer, or the reverse; the error names it).
+    // odometer, no valves, a unit or interval other than the engine's, a
+    // second check of the engine at the same date and odometer, and a date
+    // and odometer that contradict another check of the engine (a later date
+    // with a lower odometer, or the reverse); the error names the other check.
     // Returns the check's number.
     LogbookResult<std::int64_t> RecordCheck(const CheckToRecord& check);
     // The engine's checks, oldest first (by date, odometer, number), each

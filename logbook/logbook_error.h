@@ -31,6 +31,7 @@ enum class LogbookErrorKind {
     BadInterval,     // `detail` is not a whole number 1..kMaxOdometer
     NoValves,        // a check without a valve
     Contradiction,   // the date and odometer contradict check `checkId` (`checkDate`, `checkOdometer`)
+    DuplicateCheck,  // check `checkId` of `engineName` has the same date and odometer (`checkDate`, `checkOdometer`)
     UnitDiffers,     // the engine counts in `detail`, another unit was given
     IntervalDiffers, // the engine's interval is `detail`, another was given
     UnknownCheck,    // no check numbered `checkId`

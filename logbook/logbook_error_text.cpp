@@ -64,6 +64,10 @@ std::string English(const LogbookError& error)
         return "the date and odometer contradict check " + std::to_string(error.checkId) + " of "
                + Text(error.engineName) + " (" + Text(error.checkDate.toString(Qt::ISODate)) + ", "
                + std::to_string(error.checkOdometer) + "): a later check cannot have a lower odometer, nor an earlier one a higher";
+    case K::DuplicateCheck:
+        return "check " + std::to_string(error.checkId) + " of " + Text(error.engineName)
+               + " already has this date and odometer (" + Text(error.checkDate.toString(Qt::ISODate)) + ", "
+               + std::to_string(error.checkOdometer) + "); a check is recorded once";
     case K::UnitDiffers:
         return "the engine " + Quoted(error.engineName) + " counts in " + Text(error.detail)
                + "; its unit cannot change";
@@ -133,6 +137,10 @@ std::string Russian(const LogbookError& error)
         return "дата и пробег противоречат проверке " + std::to_string(error.checkId) + " двигателя "
                + Text(error.engineName) + " (" + Text(error.checkDate.toString(Qt::ISODate)) + ", "
                + std::to_string(error.checkOdometer) + "): у более поздней проверки пробег не может быть меньше, у более ранней — больше";
+    case K::DuplicateCheck:
+        return "у проверки " + std::to_string(error.checkId) + " двигателя " + Text(error.engineName)
+               + " уже те же дата и пробег (" + Text(error.checkDate.toString(Qt::ISODate)) + ", "
+               + std::to_string(error.checkOdometer) + "); проверка записывается один раз";
     case K::UnitDiffers:
         return "двигатель " + Quoted(error.engineName) + " считается в " + Text(error.detail)
                + "; единицу изменить нельзя";

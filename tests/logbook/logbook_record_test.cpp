@@ -76,10 +76,11 @@ TEST_P(LogbookBackendTest, EngineNamesAreOneWhateverTheirCaseAndSurroundingBlank
         {"empty", QString(), false},
         {"blanks only", QStringLiteral("   "), false},
     };
+    std::int64_t odometer = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const LogbookResult<std::int64_t> recorded =
-            logbook->RecordCheck(CheckOf(c.name, "2026-01-01", 100));
+            logbook->RecordCheck(CheckOf(c.name, "2026-01-01", odometer++));
         if (c.accepted) {
             Expect(recorded);
         } else {
@@ -115,9 +116,9 @@ TEST_P(LogbookBackendTest, ADateAndOdometerThatContradictAnotherCheckAreRefusedN
         {"2026-04-01", 9000, january}, // later than both, yet behind both: the first by date
         {"2026-04-01", 14999, march},
         {"2025-12-31", 10001, january},
-        {"2026-03-10", 15000, 0},      // the same day and odometer again
+        {"2026-03-10", 15001, 0},      // the same day as March, a little further
         {"2026-01-10", 12000, 0},      // the same day as January, between the two
-        {"2026-06-01", 15000, 0},      // not ridden since March
+        {"2026-06-01", 15001, 0},      // not ridden since
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.odometer));
@@ -134,6 +135,40 @@ TEST_P(LogbookBackendTest, ADateAndOdometerThatContradictAnotherCheckAreRefusedN
                   std::string::npos);
         EXPECT_EQ(CheckCountOf(*logbook, name), before);
     }
+}
+
+// A check of the engine at the date and odometer of one it has is the same
+// check recorded twice: refused naming that one, with nothing changed, not
+// even the tray the second would have taken from. Another date or another
+// odometer is another check.
+TEST_P(LogbookBackendTest, ACheckRecordedTwiceIsRefusedNamingTheFirst)
+{
+    ASSERT_TRUE(folder_.isValid());
+    auto logbook = OpenForWriting(Path());
+    ASSERT_TRUE(logbook);
+    const TrayShim shim{QStringLiteral("7.48"), 1300, 2};
+    Expect(logbook->ChangeTray({{shim.diameter, shim.thickness, 2}}));
+    CheckToRecord check = CheckOf(QStringLiteral("CB 500"), "2026-03-01", 12000);
+    check.trayChanges = {{shim.diameter, shim.thickness, -1}};
+    const std::int64_t first = Expect(logbook->RecordCheck(check));
+    Expect(logbook->RecordCheck(CheckOf(QStringLiteral("CB 500"), "2026-04-01", 12000)));
+    Expect(logbook->RecordCheck(CheckOf(QStringLiteral("CB 500"), "2026-04-01", 12500)));
+    Expect(logbook->RecordCheck(CheckOf(QStringLiteral("Other"), "2026-03-01", 12000)));
+
+    check.engineName = QStringLiteral(" cb 500 ");
+    check.note = QStringLiteral("a note of its own");
+    const LogbookError error = Refused(logbook->RecordCheck(check));
+    EXPECT_EQ(error.kind, LogbookErrorKind::DuplicateCheck);
+    EXPECT_EQ(error.checkId, first);
+    EXPECT_EQ(error.checkDate, QDate(2026, 3, 1));
+    EXPECT_EQ(error.checkOdometer, 12000);
+    EXPECT_EQ(LogbookErrorText(error, UiLanguage::English),
+              "check " + std::to_string(first)
+                  + " of CB 500 already has this date and odometer (2026-03-01, 12000); a check is recorded once");
+    EXPECT_NE(LogbookErrorText(error, UiLanguage::Russian).find("у проверки " + std::to_string(first)),
+              std::string::npos);
+    EXPECT_EQ(CheckCountOf(*logbook, QStringLiteral("CB 500")), 3);
+    EXPECT_EQ(Expect(logbook->Tray()), (std::vector<TrayShim>{{shim.diameter, shim.thickness, 1}}));
 }
 
 TEST_P(LogbookBackendTest, AnExistingEnginesUnitAndIntervalCannotChangeWithACheck)
@@ -153,6 +188,7 @@ TEST_P(LogbookBackendTest, AnExistingEnginesUnitAndIntervalCannotChangeWithAChec
     check.serviceInterval = 60;
     EXPECT_EQ(Refused(logbook->RecordCheck(check)).kind, LogbookErrorKind::IntervalDiffers);
     check.serviceInterval.reset();
+    check.odometer = 200;
     Expect(logbook->RecordCheck(check)); // left out: the engine's own
     EXPECT_EQ(CheckCountOf(*logbook, QStringLiteral("KLR")), 3);
 }

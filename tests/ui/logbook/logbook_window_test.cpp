@@ -73,6 +73,7 @@ private slots:
 
     void recordsTheJobThroughTheDialog();
     void refusesAClearanceAfterFittingThatIsNoClearance();
+    void refusesTheSameCheckRecordedTwiceNamingTheFirst();
     void reopensACheckAsTheJob();
     void deletesACheckOnlyWhenAnsweredYes();
     void deletingAnEngineSaysHowManyChecksGo();
@@ -129,6 +130,37 @@ void LogbookWindowTest::refusesAClearanceAfterFittingThatIsNoClearance()
     QCOMPARE(boxes.boxes().size(), std::size_t{1});
     QVERIFY(boxes.boxes()[0].text.contains(QStringLiteral("0.90")));
     QVERIFY(!QFile::exists(path_));
+}
+
+void LogbookWindowTest::refusesTheSameCheckRecordedTwiceNamingTheFirst()
+{
+    window_->show();
+    const auto fill = [](const char* engine) {
+        return [engine](QDialog& dialog) {
+            if (*engine)
+                dialog.findChild<QLineEdit*>("NewEngineField")->setText(QString::fromLatin1(engine));
+            dialog.findChild<QDateEdit*>("DateField")->setDate(QDate(2024, 5, 1));
+            dialog.findChild<QSpinBox*>("OdometerField")->setValue(12000);
+            dialog.accept();
+        };
+    };
+    OnNextDialog(fill("CBR600"));
+    window_->recordJob();
+    QCOMPARE(window_->shownChecks().size(), std::size_t{1});
+    const std::int64_t first = window_->shownChecks()[0].id;
+    ModalBoxAnswerer boxes;
+    OnNextDialog(fill("")); // the engine shown, chosen as the dialog opens
+    window_->recordJob();
+    QCOMPARE(boxes.boxes().size(), std::size_t{1});
+    QVERIFY2(boxes.boxes()[0].text.contains(QStringLiteral("check %1 of CBR600 already has this date and odometer "
+                                                           "(2024-05-01, 12000)")
+                                                .arg(first)),
+             qPrintable(boxes.boxes()[0].text));
+    const auto logbook = Open(path_);
+    QVERIFY(logbook);
+    const auto engines = std::get<std::vector<EngineSummary>>(logbook->Engines());
+    QCOMPARE(engines.size(), std::size_t{1});
+    QCOMPARE(engines[0].checkCount, 1);
 }
 
 void LogbookWindowTest::reopensACheckAsTheJob()
