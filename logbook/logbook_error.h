@@ -26,6 +26,7 @@ enum class LogbookErrorKind {
     UnknownEngine,   // no engine named `engineName`
     EngineExists,    // another engine is already named `engineName`
     BadEngineName,   // empty, or longer than kMaxEngineNameLength characters
+    BadEngineCharacter, // `engineName` holds `detail` (U+XXXX) at character `position`: a control or invisible one
     BadDate,         // `detail` is not a real date YYYY-MM-DD
     BadOdometer,     // `detail` is not a whole number 0..kMaxOdometer
     BadInterval,     // `detail` is not a whole number 1..kMaxOdometer
@@ -51,6 +52,7 @@ struct LogbookError {
     std::int64_t checkOdometer = 0;
     int version = 0;
     int trayCount = 0;
+    int position = 0;  // a character's place in `engineName`, from 1
 };
 
 // Whether a server refused the login for want of the right password (libpq's

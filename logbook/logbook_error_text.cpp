@@ -4,6 +4,7 @@
 
 #include "logbook/logbook_schema.h"
 #include "logbook/logbook_types.h"
+#include "logbook/logbook_values.h"
 #include "logbook/tray_types.h"
 
 #include <QDir>
@@ -58,6 +59,10 @@ std::string English(const LogbookError& error)
     case K::BadInterval:
         return "the service interval must be a whole number from 1 to " + std::to_string(kMaxOdometer)
                + ", not " + Quoted(error.detail);
+    case K::BadEngineCharacter:
+        return "an engine's name cannot hold control or invisible characters: "
+               + Quoted(VisibleName(error.engineName)) + " has " + Text(error.detail) + " at character "
+               + std::to_string(error.position);
     case K::NoValves:
         return "a check needs at least one valve";
     case K::Contradiction:
@@ -131,6 +136,10 @@ std::string Russian(const LogbookError& error)
     case K::BadInterval:
         return "интервал обслуживания должен быть целым числом от 1 до " + std::to_string(kMaxOdometer)
                + ", а не " + Quoted(error.detail);
+    case K::BadEngineCharacter:
+        return "название двигателя не может содержать управляющие и невидимые символы: в "
+               + Quoted(VisibleName(error.engineName)) + " символ " + Text(error.detail) + " стоит на позиции "
+               + std::to_string(error.position);
     case K::NoValves:
         return "в проверке должен быть хотя бы один клапан";
     case K::Contradiction:

@@ -37,6 +37,12 @@ TEST_F(LogbookCommandTest, WrongUsageIsRefusedBeforeAnyFileIsTouched)
         {{"--log", j, "--engine", "  ", "--odometer", "1", "--database", db},
          "--engine must be a name of 1 to 100 characters, not '  '"},
         {{"--log", j, "--engine", longName, "--odometer", "1", "--database", db}, nullptr},
+        {{"--log", j, "--engine", "CB\n500", "--odometer", "1", "--database", db},
+         "--engine: an engine's name cannot hold control or invisible characters: 'CB<U+000A>500' has U+000A at "
+         "character 3"},
+        {{"--log", j, "--engine", QStringLiteral(" CB 500") + QChar(0x200B), "--odometer", "1", "--database", db},
+         "--engine: an engine's name cannot hold control or invisible characters: 'CB 500<U+200B>' has U+200B at "
+         "character 7"},
         {{"--log", j, "--engine", "A", "--odometer", "1", "--format", "json"}, "--format does not go with --log"},
         {{"--engines", "--format", "csv", "--database", db}, "--format must be one of text, json, not 'csv'"},
         {{"--history", "A", "--odometer", "1"}, "--odometer does not go with --history"},

@@ -73,6 +73,8 @@ private slots:
 
     void recordsTheJobThroughTheDialog();
     void refusesAClearanceAfterFittingThatIsNoClearance();
+    void refusesAnInvisibleCharacterInANameSayingWhichAndWhere_data();
+    void refusesAnInvisibleCharacterInANameSayingWhichAndWhere();
     void refusesTheSameCheckRecordedTwiceNamingTheFirst();
     void reopensACheckAsTheJob();
     void deletesACheckOnlyWhenAnsweredYes();
@@ -130,6 +132,36 @@ void LogbookWindowTest::refusesAClearanceAfterFittingThatIsNoClearance()
     QCOMPARE(boxes.boxes().size(), std::size_t{1});
     QVERIFY(boxes.boxes()[0].text.contains(QStringLiteral("0.90")));
     QVERIFY(!QFile::exists(path_));
+}
+
+void LogbookWindowTest::refusesAnInvisibleCharacterInANameSayingWhichAndWhere_data()
+{
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("English") << UiLanguage::English << QStringLiteral("has U+200B at character 4");
+    QTest::newRow("Russian") << UiLanguage::Russian << QStringLiteral("символ U+200B стоит на позиции 4");
+}
+
+// A zero-width space pasted into the new engine's name.
+void LogbookWindowTest::refusesAnInvisibleCharacterInANameSayingWhichAndWhere()
+{
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, where);
+    language_ = language;
+    ModalBoxAnswerer boxes;
+    OnNextDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("NewEngineField")->setText(QStringLiteral("CBR") + QChar(0x200B) + QStringLiteral("600"));
+        dialog.findChild<QSpinBox*>("OdometerField")->setValue(12000);
+        dialog.accept();
+    });
+    window_->recordJob();
+    QCOMPARE(boxes.boxes().size(), std::size_t{1});
+    QCOMPARE(boxes.boxes()[0].icon, QMessageBox::Warning);
+    QVERIFY2(boxes.boxes()[0].text.contains(where), qPrintable(boxes.boxes()[0].text));
+    QVERIFY(boxes.boxes()[0].text.contains(QStringLiteral("'CBR<U+200B>600'")));
+    const auto logbook = Open(path_);
+    QVERIFY(logbook);
+    QVERIFY(std::get<std::vector<EngineSummary>>(logbook->Engines()).empty());
 }
 
 void LogbookWindowTest::refusesTheSameCheckRecordedTwiceNamingTheFirst()
