@@ -22,6 +22,11 @@ enum class LogbookErrorKind {
     NewerSchema,     // made by a newer Korvane (`version` its schema); left as it was
     CannotOpen,      // `detail` the system's or database's reason
     ReadOnly,        // the logbook cannot be written; `detail` the reason
+    UnfinishedWrite, // reading: a write was cut off and must be undone first (`detail` the file it left), which
+                     // this user may not do (`reason`)
+    WalUnread,       // reading: the newest changes wait in `detail` (the -wal file), which this user cannot read
+                     // without making files beside the logbook (`reason` the system's, or none: they would be
+                     // this user's, which the owner could not write)
     Failed,          // a statement failed (disk full, I/O error): `detail`
     UnknownEngine,   // no engine named `engineName`
     EngineExists,    // another engine is already named `engineName`
@@ -53,6 +58,7 @@ struct LogbookError {
     int version = 0;
     int trayCount = 0;
     int position = 0;  // a character's place in `engineName`, from 1
+    QString reason;    // the system's reason (strerror) behind the refusal, where `detail` is something else
 };
 
 // Whether a server refused the login for want of the right password (libpq's

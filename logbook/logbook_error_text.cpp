@@ -42,6 +42,16 @@ std::string English(const LogbookError& error)
         return Place(error) + ": cannot be opened: " + Text(error.detail);
     case K::ReadOnly:
         return Place(error) + ": cannot be written (read-only): " + Text(error.detail);
+    case K::UnfinishedWrite:
+        return Place(error) + ": a write to it was cut off and left " + Text(QDir::toNativeSeparators(error.detail))
+               + "; it can be read once someone who may write it opens it (" + Text(error.reason) + ")";
+    case K::WalUnread:
+        return Place(error) + ": its newest changes are still in " + Text(QDir::toNativeSeparators(error.detail))
+               + ", which cannot be read here without making files beside it ("
+               + (error.reason.isEmpty()
+                      ? std::string("they would be this user's, and its owner could no longer write them")
+                      : Text(error.reason))
+               + "); they move into the logbook's file when its owner next opens it";
     case K::Failed:
         return Place(error) + ": " + Text(error.detail) + "; nothing was changed";
     case K::UnknownEngine:
@@ -119,6 +129,16 @@ std::string Russian(const LogbookError& error)
         return Place(error) + ": не удаётся открыть: " + Text(error.detail);
     case K::ReadOnly:
         return Place(error) + ": запись невозможна (только чтение): " + Text(error.detail);
+    case K::UnfinishedWrite:
+        return Place(error) + ": запись в журнал была прервана и оставила " + Text(QDir::toNativeSeparators(error.detail))
+               + "; его можно будет прочитать, когда его откроет тот, кому разрешена запись (" + Text(error.reason) + ")";
+    case K::WalUnread:
+        return Place(error) + ": последние изменения ещё в " + Text(QDir::toNativeSeparators(error.detail))
+               + ", а прочитать их здесь можно, только создав файлы рядом с журналом ("
+               + (error.reason.isEmpty() ? std::string("они принадлежали бы этому пользователю, и владелец журнала "
+                                                       "больше не смог бы в них писать")
+                                         : Text(error.reason))
+               + "); они перейдут в файл журнала, когда его в следующий раз откроет владелец";
     case K::Failed:
         return Place(error) + ": " + Text(error.detail) + "; ничего не изменено";
     case K::UnknownEngine:
