@@ -114,8 +114,13 @@ LogbookRequest ReadRequest(const QCommandLineParser& parser, const LogbookOption
     const auto name = OptionalValue(parser, options.engine);
     if (!name)
         throw UsageError{"--log needs --engine NAME"};
-    if (std::holds_alternative<LogbookError>(CheckedEngineFields(EngineFields{*name, {}, {}, {}, {}, {}, {}})))
-        BadValue(options.engine, "a name of 1 to " + std::to_string(kMaxEngineNameLength) + " characters", *name);
+    const LogbookResult<EngineFields> checkedName = CheckedEngineFields(EngineFields{*name, {}, {}, {}, {}, {}, {}});
+    if (const auto* error = std::get_if<LogbookError>(&checkedName)) {
+        if (error->kind == LogbookErrorKind::BadEngineCharacter)
+            throw UsageError{OptionName(options.engine) + ": " + LogbookErrorText(*error, UiLanguage::English)};
+        BadValue(options.engine, "a name of 1 to " + std::to_string(kMaxEngineNameLength) + " characters",
+                 VisibleName(*name));
+    }
     request.engineName = *name;
     const auto odometer = OptionalValue(parser, options.odometer);
     if (!odometer)

@@ -166,6 +166,23 @@ void RefuseContradiction(const Statements& statements, const Engine& engine, con
     }
 }
 
+// A check is recorded once: a second one of the same engine, date and
+// odometer would count its drift twice and take its shims from the tray
+// again.
+void RefuseDuplicate(const Statements& statements, const Engine& engine, const CheckToRecord& check)
+{
+    QSqlQuery same = statements.Run(sql::kSameCheck, {Bound(":engine", qlonglong(engine.id)),
+                                                      Bound(":date", check.date.toString(Qt::ISODate)),
+                                                      Bound(":odometer", qlonglong(check.odometer))});
+    if (same.next()) {
+        LogbookError error = NamedError(LogbookErrorKind::DuplicateCheck, engine.fields.name);
+        error.checkId = same.value(0).toLongLong();
+        error.checkDate = check.date;
+        error.checkOdometer = check.odometer;
+        Refuse(std::move(error));
+    }
+}
+
 [[noreturn]] void RefuseUnknownCheck(std::int64_t checkId)
 {
     LogbookError error;
@@ -293,6 +310,7 @@ LogbookResult<std::int64_t> Logbook::RecordCheck(const CheckToRecord& check)
     }
     return statements.Write<std::int64_t>(dialect_, [&] {
         const Engine engine = EngineForCheck(statements, check);
+        RefuseDuplicate(statements, engine, check);
         RefuseContradiction(statements, engine, check);
         QSqlQuery insert = statements.Run(
             sql::kInsertCheck, {Bound(":engine", qlonglong(engine.id)), Bound(":date", check.date.toString(Qt::ISODate)),

@@ -3,12 +3,13 @@
 // The engine logbook: every check of every engine, in an SQLite database
 // file or on a PostgreSQL server through Qt SQL.
 //
-// A file is opened in WAL mode with synchronous=FULL, foreign keys on
+// A file keeps a rollback journal, with synchronous=FULL, foreign keys on
 // and a busy timeout, so that several Korvane processes on one file wait for
-// each other. Every change is one transaction: after a crash a check is
-// there whole or not at all. A file that is not a Korvane logbook, or one of
-// a newer schema, is refused and left byte for byte as it was; a logbook of an
-// older schema is brought forward, one transaction per version.
+// each other (logbook_open.cpp says why not WAL). Every change is one
+// transaction: after a crash a check is there whole or not at all. A file
+// that is not a Korvane logbook, or one of a newer schema, is refused and left
+// byte for byte as it was; a logbook of an older schema is brought forward by
+// its next writer, one transaction per version.
 //
 // Every operation returns its result or a LogbookError; none throws but
 // bad_alloc. A Logbook belongs to the thread that opened it.
@@ -41,11 +42,11 @@ public:
     // another bench's; location() and errors name the server as
     // user@host:port/dbname, never with its password.
     //
-    // A file: read access opens the
-    // file read-only (as an unchanging file when even that needs a write,
-    // as WAL does in a folder the reader may not write); a logbook of an
-    // older schema is then brought forward first, when the file can be
-    // written.
+    // A file: read access never writes it nor makes a file beside it, and
+    // needs no right to write it or its folder; a logbook of an older schema
+    // is read as a copy in memory brought forward. A reader that cannot see
+    // every committed check is refused saying why (WalUnread,
+    // UnfinishedWrite). Every refusal of the file says the system's reason.
     static LogbookResult<std::unique_ptr<Logbook>> Open(const QString& location, LogbookAccess access);
 
     ~Logbook();
@@ -69,9 +70,10 @@ public:
 
     // Records a check in one transaction, creating its engine when new (see
     // CheckToRecord). Refused, changing nothing: a bad name, date or
-    // odometer, no valves, a unit or interval other than the engine's, and a
-    // date and odometer that contradict another check of the engine (a later
-    // date with a lower odometer, or the reverse; the error names it).
+    // odometer, no valves, a unit or interval other than the engine's, a
+    // second check of the engine at the same date and odometer, and a date
+    // and odometer that contradict another check of the engine (a later date
+    // with a lower odometer, or the reverse); the error names the other check.
     // Returns the check's number.
     LogbookResult<std::int64_t> RecordCheck(const CheckToRecord& check);
     // The engine's checks, oldest first (by date, odometer, number), each
@@ -95,9 +97,9 @@ public:
     LogbookResult<Done> SetTrayCount(const TrayShim& shim);
 
 private:
+    friend struct LogbookFileOpening; // logbook_open.cpp
+
     Logbook(QString location, QString connection, const SqlDialect& dialect);
-    static LogbookResult<std::unique_ptr<Logbook>> OpenConnection(const QString& location, LogbookAccess access,
-                                                                  bool immutable);
     static LogbookResult<std::unique_ptr<Logbook>> OpenServer(const QString& location, LogbookAccess access);
 
     QString location_;

@@ -22,15 +22,22 @@ enum class LogbookErrorKind {
     NewerSchema,     // made by a newer Korvane (`version` its schema); left as it was
     CannotOpen,      // `detail` the system's or database's reason
     ReadOnly,        // the logbook cannot be written; `detail` the reason
+    UnfinishedWrite, // reading: a write was cut off and must be undone first (`detail` the file it left), which
+                     // this user may not do (`reason`)
+    WalUnread,       // reading: the newest changes wait in `detail` (the -wal file), which this user cannot read
+                     // without making files beside the logbook (`reason` the system's, or none: they would be
+                     // this user's, which the owner could not write)
     Failed,          // a statement failed (disk full, I/O error): `detail`
     UnknownEngine,   // no engine named `engineName`
     EngineExists,    // another engine is already named `engineName`
     BadEngineName,   // empty, or longer than kMaxEngineNameLength characters
+    BadEngineCharacter, // `engineName` holds `detail` (U+XXXX) at character `position`: a control or invisible one
     BadDate,         // `detail` is not a real date YYYY-MM-DD
     BadOdometer,     // `detail` is not a whole number 0..kMaxOdometer
     BadInterval,     // `detail` is not a whole number 1..kMaxOdometer
     NoValves,        // a check without a valve
     Contradiction,   // the date and odometer contradict check `checkId` (`checkDate`, `checkOdometer`)
+    DuplicateCheck,  // check `checkId` of `engineName` has the same date and odometer (`checkDate`, `checkOdometer`)
     UnitDiffers,     // the engine counts in `detail`, another unit was given
     IntervalDiffers, // the engine's interval is `detail`, another was given
     UnknownCheck,    // no check numbered `checkId`
@@ -54,6 +61,8 @@ struct LogbookError {
     int trayCount = 0;
     std::int64_t trayAsked = 0;
     std::int64_t trayAfter = 0;
+    int position = 0;  // a character's place in `engineName`, from 1
+    QString reason;    // the system's reason (strerror) behind the refusal, where `detail` is something else
 };
 
 // Whether a server refused the login for want of the right password (libpq's

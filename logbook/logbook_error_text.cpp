@@ -4,6 +4,7 @@
 
 #include "logbook/logbook_schema.h"
 #include "logbook/logbook_types.h"
+#include "logbook/logbook_values.h"
 #include "logbook/tray_types.h"
 
 #include <QDir>
@@ -41,6 +42,16 @@ std::string English(const LogbookError& error)
         return Place(error) + ": cannot be opened: " + Text(error.detail);
     case K::ReadOnly:
         return Place(error) + ": cannot be written (read-only): " + Text(error.detail);
+    case K::UnfinishedWrite:
+        return Place(error) + ": a write to it was cut off and left " + Text(QDir::toNativeSeparators(error.detail))
+               + "; it can be read once someone who may write it opens it (" + Text(error.reason) + ")";
+    case K::WalUnread:
+        return Place(error) + ": its newest changes are still in " + Text(QDir::toNativeSeparators(error.detail))
+               + ", which cannot be read here without making files beside it ("
+               + (error.reason.isEmpty()
+                      ? std::string("they would be this user's, and its owner could no longer write them")
+                      : Text(error.reason))
+               + "); they move into the logbook's file when its owner next opens it";
     case K::Failed:
         return Place(error) + ": " + Text(error.detail) + "; nothing was changed";
     case K::UnknownEngine:
@@ -58,12 +69,20 @@ std::string English(const LogbookError& error)
     case K::BadInterval:
         return "the service interval must be a whole number from 1 to " + std::to_string(kMaxOdometer)
                + ", not " + Quoted(error.detail);
+    case K::BadEngineCharacter:
+        return "an engine's name cannot hold control or invisible characters: "
+               + Quoted(VisibleName(error.engineName)) + " has " + Text(error.detail) + " at character "
+               + std::to_string(error.position);
     case K::NoValves:
         return "a check needs at least one valve";
     case K::Contradiction:
         return "the date and odometer contradict check " + std::to_string(error.checkId) + " of "
                + Text(error.engineName) + " (" + Text(error.checkDate.toString(Qt::ISODate)) + ", "
                + std::to_string(error.checkOdometer) + "): a later check cannot have a lower odometer, nor an earlier one a higher";
+    case K::DuplicateCheck:
+        return "check " + std::to_string(error.checkId) + " of " + Text(error.engineName)
+               + " already has this date and odometer (" + Text(error.checkDate.toString(Qt::ISODate)) + ", "
+               + std::to_string(error.checkOdometer) + "); a check is recorded once";
     case K::UnitDiffers:
         return "the engine " + Quoted(error.engineName) + " counts in " + Text(error.detail)
                + "; its unit cannot change";
@@ -116,6 +135,16 @@ std::string Russian(const LogbookError& error)
         return Place(error) + ": не удаётся открыть: " + Text(error.detail);
     case K::ReadOnly:
         return Place(error) + ": запись невозможна (только чтение): " + Text(error.detail);
+    case K::UnfinishedWrite:
+        return Place(error) + ": запись в журнал была прервана и оставила " + Text(QDir::toNativeSeparators(error.detail))
+               + "; его можно будет прочитать, когда его откроет тот, кому разрешена запись (" + Text(error.reason) + ")";
+    case K::WalUnread:
+        return Place(error) + ": последние изменения ещё в " + Text(QDir::toNativeSeparators(error.detail))
+               + ", а прочитать их здесь можно, только создав файлы рядом с журналом ("
+               + (error.reason.isEmpty() ? std::string("они принадлежали бы этому пользователю, и владелец журнала "
+                                                       "больше не смог бы в них писать")
+                                         : Text(error.reason))
+               + "); они перейдут в файл журнала, когда его в следующий раз откроет владелец";
     case K::Failed:
         return Place(error) + ": " + Text(error.detail) + "; ничего не изменено";
     case K::UnknownEngine:
@@ -133,12 +162,20 @@ std::string Russian(const LogbookError& error)
     case K::BadInterval:
         return "интервал обслуживания должен быть целым числом от 1 до " + std::to_string(kMaxOdometer)
                + ", а не " + Quoted(error.detail);
+    case K::BadEngineCharacter:
+        return "название двигателя не может содержать управляющие и невидимые символы: в "
+               + Quoted(VisibleName(error.engineName)) + " символ " + Text(error.detail) + " стоит на позиции "
+               + std::to_string(error.position);
     case K::NoValves:
         return "в проверке должен быть хотя бы один клапан";
     case K::Contradiction:
         return "дата и пробег противоречат проверке " + std::to_string(error.checkId) + " двигателя "
                + Text(error.engineName) + " (" + Text(error.checkDate.toString(Qt::ISODate)) + ", "
                + std::to_string(error.checkOdometer) + "): у более поздней проверки пробег не может быть меньше, у более ранней — больше";
+    case K::DuplicateCheck:
+        return "у проверки " + std::to_string(error.checkId) + " двигателя " + Text(error.engineName)
+               + " уже те же дата и пробег (" + Text(error.checkDate.toString(Qt::ISODate)) + ", "
+               + std::to_string(error.checkOdometer) + "); проверка записывается один раз";
     case K::UnitDiffers:
         return "двигатель " + Quoted(error.engineName) + " считается в " + Text(error.detail)
                + "; единицу изменить нельзя";

@@ -90,6 +90,18 @@ void WaitBeforeAttempt(int attempt)
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + QRandomGenerator::global()->bounded(most)));
 }
 
+Statements::OpenTransaction::~OpenTransaction()
+{
+    if (committed_ || !database_.isOpen())
+        return;
+    // Nothing may leave a destructor; a rollback that fails leaves the
+    // database to end the transaction with the connection.
+    try {
+        QSqlQuery(database_).exec(QString::fromLatin1(logbook_sql::kRollback));
+    } catch (...) {
+    }
+}
+
 QString Statements::Inlined(const QString& sql, Bindings bindings) const
 {
     QString inlined;

@@ -2,7 +2,7 @@
 
 // The logbook's own helpers around Qt SQL, for its files only: a statement
 // that fails ends the operation with a LogbookError, and a write runs in
-// one transaction that is rolled back on any failure.
+// one transaction that is rolled back on any way out but its commit.
 
 #include "logbook/logbook_error.h"
 #include "logbook/logbook_sql.h"
@@ -54,8 +54,9 @@ public:
     QSqlQuery Run(const char* sql, Bindings bindings = {}) const { return Run(QString::fromLatin1(sql), bindings); }
 
     // Runs `body` in one write transaction: committed when it returns,
-    // rolled back when it refuses. A conflict with another writer rolls
-    // back and runs `body` again, up to kWriteAttempts times in all.
+    // rolled back when it refuses or throws (the exception goes on). A
+    // conflict with another writer rolls back and runs `body` again, up to
+    // kWriteAttempts times in all.
     template <class T, class Body>
     LogbookResult<T> Write(const SqlDialect& dialect, Body body) const
     {
@@ -83,19 +84,34 @@ public:
     const QString& location() const { return location_; }
 
 private:
+    // Rolls the transaction back when it goes out of scope uncommitted,
+    // whatever ended it: a refusal, bad_alloc, or any other exception.
+    class OpenTransaction {
+    public:
+        explicit OpenTransaction(const QSqlDatabase& database) : database_(database) {}
+        ~OpenTransaction();
+        OpenTransaction(const OpenTransaction&) = delete;
+        OpenTransaction& operator=(const OpenTransaction&) = delete;
+        void Committed() { committed_ = true; }
+
+    private:
+        const QSqlDatabase& database_;
+        bool committed_ = false;
+    };
+
     template <class T, class Body>
     LogbookResult<T> Transaction(const QStringList& begin, Body body) const
     {
         for (int attempt = 1;; ++attempt) {
             try {
+                OpenTransaction transaction(database_);
                 for (const QString& sql : begin)
                     Run(sql);
                 T value = body();
                 Run(logbook_sql::kCommit);
+                transaction.Committed();
                 return value;
             } catch (const LogbookRefusal& refusal) {
-                if (database_.isOpen())
-                    QSqlQuery(database_).exec(QString::fromLatin1(logbook_sql::kRollback));
                 if (refusal.error.kind != LogbookErrorKind::Conflict)
                     return refusal.error;
                 if (attempt == kWriteAttempts) {

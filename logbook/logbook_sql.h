@@ -75,6 +75,10 @@ inline constexpr const char* kContradictingCheck =
     "SELECT id, check_date, odometer FROM engine_check WHERE engine_id = :engine AND "
     "((check_date < :date AND odometer > :odometer) OR (check_date > :date2 AND odometer < :odometer2)) "
     "ORDER BY check_date, odometer, id";
+// The first check of the engine with the same date and odometer.
+inline constexpr const char* kSameCheck =
+    "SELECT id FROM engine_check WHERE engine_id = :engine AND check_date = :date AND odometer = :odometer "
+    "ORDER BY id";
 inline constexpr const char* kInsertCheck =
     "INSERT INTO engine_check (engine_id, check_date, odometer, job, note) "
     "VALUES (:engine, :date, :odometer, :job, :note) RETURNING id";

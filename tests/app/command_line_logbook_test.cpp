@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <cstdlib>
 #include <optional>
@@ -39,6 +40,12 @@ TEST_F(LogbookCommandTest, WrongUsageIsRefusedBeforeAnyFileIsTouched)
         {{"--log", j, "--engine", "  ", "--odometer", "1", "--database", db},
          "--engine must be a name of 1 to 100 characters, not '  '"},
         {{"--log", j, "--engine", longName, "--odometer", "1", "--database", db}, nullptr},
+        {{"--log", j, "--engine", "CB\n500", "--odometer", "1", "--database", db},
+         "--engine: an engine's name cannot hold control or invisible characters: 'CB<U+000A>500' has U+000A at "
+         "character 3"},
+        {{"--log", j, "--engine", QStringLiteral(" CB 500") + QChar(0x200B), "--odometer", "1", "--database", db},
+         "--engine: an engine's name cannot hold control or invisible characters: 'CB 500<U+200B>' has U+200B at "
+         "character 7"},
         {{"--log", j, "--engine", "A", "--odometer", "1", "--format", "json"}, "--format does not go with --log"},
         {{"--engines", "--format", "csv", "--database", db}, "--format must be one of text, json, not 'csv'"},
         {{"--history", "A", "--odometer", "1"}, "--odometer does not go with --history"},
@@ -98,6 +105,39 @@ TEST_P(LogbookCommandBackendTest, RecordsListsAndPrintsTheHistory)
     EXPECT_EQ(std::get<QByteArray>(job), JobBytes());
 }
 
+// Two benches record the same check of an engine neither has made, at once:
+// one prints its number, the other is refused naming it, and the logbook
+// holds the check once.
+TEST_P(LogbookCommandBackendTest, TheSameCheckRecordedAtOnceByTwoBenchesIsRecordedOnce)
+{
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const QString db = Database(("same-" + std::to_string(round) + ".sqlite").c_str());
+        QProcess first;
+        QProcess second;
+        for (QProcess* process : {&first, &second})
+            process->start(QStringLiteral(KORVANE_BINARY), {"--log", job(), "--engine", "Twin", "--odometer", "500",
+                                                             "--date", "2026-05-01", "--database", db});
+        std::vector<std::string> numbers;
+        std::vector<std::string> errors;
+        for (QProcess* process : {&first, &second}) {
+            ASSERT_TRUE(process->waitForFinished(60000));
+            const std::string out = process->readAllStandardOutput().toStdString();
+            const std::string err = process->readAllStandardError().toStdString();
+            if (process->exitCode() == 0)
+                numbers.push_back(out.substr(0, out.find('\n')));
+            else
+                errors.push_back(err);
+        }
+        ASSERT_EQ(numbers.size(), 1u) << (errors.empty() ? std::string() : errors[0]);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], "korvane: check " + numbers[0]
+                                 + " of Twin already has this date and odometer (2026-05-01, 500); a check is "
+                                   "recorded once\n");
+        EXPECT_NE(InProcess({"--engines", "--database", db}).out.find("Twin         1"), std::string::npos);
+    }
+}
+
 TEST_F(LogbookCommandTest, RefusalsExitWithOneAndChangeNothing)
 {
     ASSERT_EQ(InProcess(Log("R1", "12000", "2026-03-01")).status, 0);
@@ -111,6 +151,8 @@ TEST_F(LogbookCommandTest, RefusalsExitWithOneAndChangeNothing)
     refused(InProcess(Log("R1", "11000", "2026-04-01")),
             "korvane: the date and odometer contradict check 1 of R1 (2026-03-01, 12000): a later check cannot have "
             "a lower odometer, nor an earlier one a higher\n");
+    refused(InProcess(Log("r1 ", "12000", "2026-03-01")),
+            "korvane: check 1 of R1 already has this date and odometer (2026-03-01, 12000); a check is recorded once\n");
     refused(InProcess(Log("R1", "13000", "2026-05-01") + QStringList{"--unit", "h"}),
             "korvane: the engine 'R1' counts in km; its unit cannot change\n");
     const QString missingJob = Path("missing.korvane");

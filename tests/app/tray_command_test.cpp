@@ -148,14 +148,16 @@ TEST_P(TrayCommandTest, RecordingUpdatesTheTrayOrRecordsNothing)
     Outcome run = InProcess(log);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");
-    run = InProcess(log);
+    QStringList later = log;
+    later[5] = QStringLiteral("200"); // --odometer
+    run = InProcess(later);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "korvane: the tray holds 0 of the shim 7.48:1.300, fewer than the 1 taken; nothing was changed\n");
     EXPECT_NE(InProcess({"--engines", "--format", "json", "--database", database()}).out.find("\"checks\": 1"),
               std::string::npos);
     EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");
     // Without --update-tray the tray is left alone.
-    ASSERT_EQ(InProcess(log.mid(0, 8) + QStringList{"--database", database()}).status, 0);
+    ASSERT_EQ(InProcess(later.mid(0, 8) + QStringList{"--database", database()}).status, 0);
     EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");
 }
 

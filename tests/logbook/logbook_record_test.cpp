@@ -76,10 +76,11 @@ TEST_P(LogbookBackendTest, EngineNamesAreOneWhateverTheirCaseAndSurroundingBlank
         {"empty", QString(), false},
         {"blanks only", QStringLiteral("   "), false},
     };
+    std::int64_t odometer = 100;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         const LogbookResult<std::int64_t> recorded =
-            logbook->RecordCheck(CheckOf(c.name, "2026-01-01", 100));
+            logbook->RecordCheck(CheckOf(c.name, "2026-01-01", odometer++));
         if (c.accepted) {
             Expect(recorded);
         } else {
@@ -94,6 +95,82 @@ TEST_P(LogbookBackendTest, EngineNamesAreOneWhateverTheirCaseAndSurroundingBlank
     EngineFields taken;
     taken.name = QStringLiteral("Honda cb 500 ");
     EXPECT_EQ(Refused(logbook->AddEngine(taken)).kind, LogbookErrorKind::EngineExists);
+}
+
+// A name holding a control or invisible character is refused saying which
+// and where (among the characters of the name as kept); the characters that
+// merely look unusual are names like any other.
+TEST_P(LogbookBackendTest, ANameWithAControlOrInvisibleCharacterIsRefusedSayingWhichAndWhere)
+{
+    ASSERT_TRUE(folder_.isValid());
+    auto logbook = OpenForWriting(Path());
+    ASSERT_TRUE(logbook);
+    struct Case {
+        const char* why;
+        QString name;
+        const char* character; // none: accepted
+        int position;
+    };
+    const QChar lone = QChar(0xD800);
+    const Case cases[] = {
+        {"a newline", QStringLiteral("CB\n500"), "U+000A", 3},
+        {"a tab inside, after blanks that go", QStringLiteral("  CB 500\tR"), "U+0009", 7},
+        {"a carriage return", QStringLiteral("CB 500\r\nold"), "U+000D", 7},
+        {"an escape", QStringLiteral("\x1b[31mCB"), "U+001B", 1},
+        {"a delete", QStringLiteral("CB\x7f"), "U+007F", 3},
+        {"a C1 control", QStringLiteral("CB") + QChar(0x85) + QStringLiteral("500"), "U+0085", 3},
+        {"a zero-width space at the end", QStringLiteral("CB 500") + QChar(0x200B), "U+200B", 7},
+        {"a right-to-left override", QChar(0x202E) + QStringLiteral("005 BC"), "U+202E", 1},
+        {"a byte order mark", QChar(0xFEFF) + QStringLiteral("CB"), "U+FEFF", 1},
+        {"a soft hyphen", QStringLiteral("CB") + QChar(0x00AD) + QStringLiteral("500"), "U+00AD", 3},
+        {"a line separator inside", QStringLiteral("CB") + QChar(0x2028) + QStringLiteral("500"), "U+2028", 3},
+        {"a paragraph separator inside", QStringLiteral("CB") + QChar(0x2029) + QStringLiteral("500"), "U+2029", 3},
+        {"a variation selector", QStringLiteral("CB 500") + QChar(0xFE0F), "U+FE0F", 7},
+        {"a Hangul filler", QStringLiteral("CB") + QChar(0x3164), "U+3164", 3},
+        {"a tag character after a letter beyond the first plane",
+         QString::fromUcs4(U"\U0001D400CB\U000E0041"), "U+E0041", 4},
+        {"a lone surrogate", QStringLiteral("CB") + lone, "U+D800", 3},
+        {"a noncharacter", QStringLiteral("CB") + QChar(0xFFFE), "U+FFFE", 3},
+        {"Cyrillic, a no-break space and a letter beyond the first plane",
+         QStringLiteral("Урал") + QChar(0x00A0) + QString::fromUcs4(U"\U0001D400"), nullptr, 0},
+        {"blanks around, which go", QStringLiteral("\t CB 500 \n"), nullptr, 0},
+    };
+    std::int64_t odometer = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const LogbookResult<std::int64_t> recorded = logbook->RecordCheck(CheckOf(c.name, "2026-01-01", odometer++));
+        if (!c.character) {
+            Expect(recorded);
+            continue;
+        }
+        const LogbookError error = Refused(recorded);
+        EXPECT_EQ(error.kind, LogbookErrorKind::BadEngineCharacter);
+        EXPECT_EQ(error.detail, QLatin1String(c.character));
+        EXPECT_EQ(error.position, c.position);
+        for (const UiLanguage language : {UiLanguage::English, UiLanguage::Russian}) {
+            const std::string text = LogbookErrorText(error, language);
+            EXPECT_NE(text.find(c.character), std::string::npos) << text;
+            EXPECT_NE(text.find(" " + std::to_string(c.position)), std::string::npos) << text;
+            EXPECT_EQ(text.find_first_of("\t\n\r"), std::string::npos) << "one line: " << text;
+        }
+        EngineFields fields;
+        fields.name = c.name;
+        EXPECT_EQ(Refused(logbook->AddEngine(fields)).kind, LogbookErrorKind::BadEngineCharacter);
+    }
+    EXPECT_EQ(LogbookErrorText(Refused(logbook->RecordCheck(CheckOf(QStringLiteral("CB\n500"), "2026-01-01", 1))),
+                               UiLanguage::English),
+              "an engine's name cannot hold control or invisible characters: 'CB<U+000A>500' has U+000A at "
+              "character 3");
+    EXPECT_EQ(LogbookErrorText(Refused(logbook->RecordCheck(CheckOf(QStringLiteral("CB\n500"), "2026-01-01", 1))),
+                               UiLanguage::Russian),
+              "название двигателя не может содержать управляющие и невидимые символы: в 'CB<U+000A>500' символ "
+              "U+000A стоит на позиции 3");
+    // An engine's name is changed under the same rule.
+    const Engine engine = Expect(logbook->FindEngine(QStringLiteral("CB 500")));
+    EngineFields renamed = engine.fields;
+    renamed.name = QStringLiteral("CB\t500");
+    EXPECT_EQ(Refused(logbook->UpdateEngine(engine.id, renamed)).kind, LogbookErrorKind::BadEngineCharacter);
+    EXPECT_EQ(Expect(logbook->Engines()).size(), 2u);
 }
 
 // Checks of 10 January at 10,000 and 10 March at 15,000.
@@ -115,9 +192,9 @@ TEST_P(LogbookBackendTest, ADateAndOdometerThatContradictAnotherCheckAreRefusedN
         {"2026-04-01", 9000, january}, // later than both, yet behind both: the first by date
         {"2026-04-01", 14999, march},
         {"2025-12-31", 10001, january},
-        {"2026-03-10", 15000, 0},      // the same day and odometer again
+        {"2026-03-10", 15001, 0},      // the same day as March, a little further
         {"2026-01-10", 12000, 0},      // the same day as January, between the two
-        {"2026-06-01", 15000, 0},      // not ridden since March
+        {"2026-06-01", 15001, 0},      // not ridden since
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.date) + " " + std::to_string(c.odometer));
@@ -134,6 +211,40 @@ TEST_P(LogbookBackendTest, ADateAndOdometerThatContradictAnotherCheckAreRefusedN
                   std::string::npos);
         EXPECT_EQ(CheckCountOf(*logbook, name), before);
     }
+}
+
+// A check of the engine at the date and odometer of one it has is the same
+// check recorded twice: refused naming that one, with nothing changed, not
+// even the tray the second would have taken from. Another date or another
+// odometer is another check.
+TEST_P(LogbookBackendTest, ACheckRecordedTwiceIsRefusedNamingTheFirst)
+{
+    ASSERT_TRUE(folder_.isValid());
+    auto logbook = OpenForWriting(Path());
+    ASSERT_TRUE(logbook);
+    const TrayShim shim{QStringLiteral("7.48"), 1300, 2};
+    Expect(logbook->ChangeTray({{shim.diameter, shim.thickness, 2}}));
+    CheckToRecord check = CheckOf(QStringLiteral("CB 500"), "2026-03-01", 12000);
+    check.trayChanges = {{shim.diameter, shim.thickness, -1}};
+    const std::int64_t first = Expect(logbook->RecordCheck(check));
+    Expect(logbook->RecordCheck(CheckOf(QStringLiteral("CB 500"), "2026-04-01", 12000)));
+    Expect(logbook->RecordCheck(CheckOf(QStringLiteral("CB 500"), "2026-04-01", 12500)));
+    Expect(logbook->RecordCheck(CheckOf(QStringLiteral("Other"), "2026-03-01", 12000)));
+
+    check.engineName = QStringLiteral(" cb 500 ");
+    check.note = QStringLiteral("a note of its own");
+    const LogbookError error = Refused(logbook->RecordCheck(check));
+    EXPECT_EQ(error.kind, LogbookErrorKind::DuplicateCheck);
+    EXPECT_EQ(error.checkId, first);
+    EXPECT_EQ(error.checkDate, QDate(2026, 3, 1));
+    EXPECT_EQ(error.checkOdometer, 12000);
+    EXPECT_EQ(LogbookErrorText(error, UiLanguage::English),
+              "check " + std::to_string(first)
+                  + " of CB 500 already has this date and odometer (2026-03-01, 12000); a check is recorded once");
+    EXPECT_NE(LogbookErrorText(error, UiLanguage::Russian).find("у проверки " + std::to_string(first)),
+              std::string::npos);
+    EXPECT_EQ(CheckCountOf(*logbook, QStringLiteral("CB 500")), 3);
+    EXPECT_EQ(Expect(logbook->Tray()), (std::vector<TrayShim>{{shim.diameter, shim.thickness, 1}}));
 }
 
 TEST_P(LogbookBackendTest, AnExistingEnginesUnitAndIntervalCannotChangeWithACheck)
@@ -153,6 +264,7 @@ TEST_P(LogbookBackendTest, AnExistingEnginesUnitAndIntervalCannotChangeWithAChec
     check.serviceInterval = 60;
     EXPECT_EQ(Refused(logbook->RecordCheck(check)).kind, LogbookErrorKind::IntervalDiffers);
     check.serviceInterval.reset();
+    check.odometer = 200;
     Expect(logbook->RecordCheck(check)); // left out: the engine's own
     EXPECT_EQ(CheckCountOf(*logbook, QStringLiteral("KLR")), 3);
 }

@@ -137,7 +137,8 @@ TEST_P(LogbookBackendTest, RecordingWithTheTrayMovesExactlyThePlansShims)
     check.trayChanges = TrayChangesOfJob(job);
     Expect(logbook->RecordCheck(check));
     EXPECT_EQ(Expect(logbook->Tray()), (std::vector<TrayShim>{{k748, 1250, 1}, {k748, 2000, 1}}));
-    // Recorded again, the tray no longer holds the 140: nothing is recorded.
+    // Recorded again later, the tray no longer holds the 140: nothing is recorded.
+    check.odometer = 1100;
     const LogbookError error = Refused(logbook->RecordCheck(check));
     EXPECT_EQ(error.kind, LogbookErrorKind::TrayShort);
     EXPECT_EQ(error.detail, QStringLiteral("7.48:1.400"));

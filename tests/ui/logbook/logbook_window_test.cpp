@@ -74,6 +74,9 @@ private slots:
 
     void recordsTheJobThroughTheDialog();
     void refusesAClearanceAfterFittingThatIsNoClearance();
+    void refusesAnInvisibleCharacterInANameSayingWhichAndWhere_data();
+    void refusesAnInvisibleCharacterInANameSayingWhichAndWhere();
+    void refusesTheSameCheckRecordedTwiceNamingTheFirst();
     void reopensACheckAsTheJob();
     void deletesACheckOnlyWhenAnsweredYes();
     void deletingAnEngineSaysHowManyChecksGo();
@@ -131,6 +134,67 @@ void LogbookWindowTest::refusesAClearanceAfterFittingThatIsNoClearance()
     QCOMPARE(boxes.boxes().size(), std::size_t{1});
     QVERIFY(boxes.boxes()[0].text.contains(QStringLiteral("0.90")));
     QVERIFY(!QFile::exists(path_));
+}
+
+void LogbookWindowTest::refusesAnInvisibleCharacterInANameSayingWhichAndWhere_data()
+{
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("English") << UiLanguage::English << QStringLiteral("has U+200B at character 4");
+    QTest::newRow("Russian") << UiLanguage::Russian << QStringLiteral("символ U+200B стоит на позиции 4");
+}
+
+// A zero-width space pasted into the new engine's name.
+void LogbookWindowTest::refusesAnInvisibleCharacterInANameSayingWhichAndWhere()
+{
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, where);
+    language_ = language;
+    ModalBoxAnswerer boxes;
+    OnNextDialog([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("NewEngineField")->setText(QStringLiteral("CBR") + QChar(0x200B) + QStringLiteral("600"));
+        dialog.findChild<QSpinBox*>("OdometerField")->setValue(12000);
+        dialog.accept();
+    });
+    window_->recordJob();
+    QCOMPARE(boxes.boxes().size(), std::size_t{1});
+    QCOMPARE(boxes.boxes()[0].icon, QMessageBox::Warning);
+    QVERIFY2(boxes.boxes()[0].text.contains(where), qPrintable(boxes.boxes()[0].text));
+    QVERIFY(boxes.boxes()[0].text.contains(QStringLiteral("'CBR<U+200B>600'")));
+    const auto logbook = Open(path_);
+    QVERIFY(logbook);
+    QVERIFY(std::get<std::vector<EngineSummary>>(logbook->Engines()).empty());
+}
+
+void LogbookWindowTest::refusesTheSameCheckRecordedTwiceNamingTheFirst()
+{
+    window_->show();
+    const auto fill = [](const char* engine) {
+        return [engine](QDialog& dialog) {
+            if (*engine)
+                dialog.findChild<QLineEdit*>("NewEngineField")->setText(QString::fromLatin1(engine));
+            dialog.findChild<QDateEdit*>("DateField")->setDate(QDate(2024, 5, 1));
+            dialog.findChild<QSpinBox*>("OdometerField")->setValue(12000);
+            dialog.accept();
+        };
+    };
+    OnNextDialog(fill("CBR600"));
+    window_->recordJob();
+    QCOMPARE(window_->shownChecks().size(), std::size_t{1});
+    const std::int64_t first = window_->shownChecks()[0].id;
+    ModalBoxAnswerer boxes;
+    OnNextDialog(fill("")); // the engine shown, chosen as the dialog opens
+    window_->recordJob();
+    QCOMPARE(boxes.boxes().size(), std::size_t{1});
+    QVERIFY2(boxes.boxes()[0].text.contains(QStringLiteral("check %1 of CBR600 already has this date and odometer "
+                                                           "(2024-05-01, 12000)")
+                                                .arg(first)),
+             qPrintable(boxes.boxes()[0].text));
+    const auto logbook = Open(path_);
+    QVERIFY(logbook);
+    const auto engines = std::get<std::vector<EngineSummary>>(logbook->Engines());
+    QCOMPARE(engines.size(), std::size_t{1});
+    QCOMPARE(engines[0].checkCount, 1);
 }
 
 void LogbookWindowTest::reopensACheckAsTheJob()
