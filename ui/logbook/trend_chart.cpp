@@ -96,12 +96,12 @@ void FillTrendChart(QChart& chart, const std::vector<Check>& checks, const std::
             measured->append(x, Millimetres(reading->measured));
             after->append(x, Millimetres(afterFitting));
             stack->append(x, Millimetres(stackHeight));
-            const auto& band = IsExhaustSlot(slot) ? facts[i].exhaust : facts[i].intake;
-            if (band) {
-                bandLow->append(x, Millimetres(band->low));
-                bandHigh->append(x, Millimetres(band->high));
-                low = std::min(low, Millimetres(band->low));
-                high = std::max(high, Millimetres(band->high));
+            const auto& tolerance = IsExhaustSlot(slot) ? facts[i].exhaust : facts[i].intake;
+            if (tolerance) {
+                bandLow->append(x, Millimetres(tolerance->low));
+                bandHigh->append(x, Millimetres(tolerance->high));
+                low = std::min(low, Millimetres(tolerance->low));
+                high = std::max(high, Millimetres(tolerance->high));
             }
             stackLow = std::min(stackLow, Millimetres(stackHeight));
             stackHigh = std::max(stackHigh, Millimetres(stackHeight));
