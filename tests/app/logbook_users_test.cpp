@@ -71,6 +71,10 @@ protected:
         setpriv_ = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
         if (setpriv_.isEmpty())
             GTEST_SKIP() << "runs as other users, which needs setpriv";
+        // A checkout in a folder closed to other users (a private temporary
+        // folder, a home folder) leaves them no binary to run.
+        if (RunAs(kOther, {QStringLiteral("--version")}).status != 0)
+            GTEST_SKIP() << "other users cannot run " KORVANE_BINARY " from where it was built";
         // The job is anyone's to read; the logbooks go in a folder of the
         // owner's, which each case opens or closes to the other user.
         ASSERT_EQ(chmod(folder_.path().toLocal8Bit().constData(), 0755), 0);
