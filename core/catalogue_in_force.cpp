@@ -76,14 +76,14 @@ long double CatalogueInForce::MinThickness() const
 {
     if (!set_)
         return CatalogueFor(brand_, shimSize_).minThickness;
-    return static_cast<long double>(set_->shims.front().thickness) / 1000.0L;
+    return static_cast<long double>(kShimSetMinThickness) / 1000.0L;
 }
 
 long double CatalogueInForce::MaxThickness() const
 {
     if (!set_)
         return CatalogueFor(brand_, shimSize_).maxThickness;
-    return static_cast<long double>(set_->shims.back().thickness) / 1000.0L;
+    return static_cast<long double>(kShimSetMaxThickness) / 1000.0L;
 }
 
 std::string CatalogueInForce::DiameterText() const
