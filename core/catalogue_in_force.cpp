@@ -91,4 +91,11 @@ std::string CatalogueInForce::DiameterText() const
     return set_ ? set_->diameterText : CatalogueFor(brand_, shimSize_).diameterText;
 }
 
+bool operator==(const CatalogueInForce& one, const CatalogueInForce& other)
+{
+    if (one.set_ || other.set_)
+        return one.set_ && other.set_ && *one.set_ == *other.set_;
+    return one.brand_ == other.brand_ && one.shimSize_ == other.shimSize_;
+}
+
 } // namespace korvane

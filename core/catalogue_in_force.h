@@ -48,6 +48,9 @@ public:
     long double MaxThickness() const;
     std::string DiameterText() const;
 
+    // The same maker's catalogue, or sets of the same name, diameter and shims.
+    friend bool operator==(const CatalogueInForce& one, const CatalogueInForce& other);
+
 private:
     Brand brand_ = Brand::Honda;
     int shimSize_ = 0;
