@@ -7,7 +7,10 @@
 
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
+#include "core/catalogue_in_force.h"
+#include "core/shim_catalogue.h"
 #include "job/job_error.h"
+#include "report/plan_listing_words.h"
 #include "job/job_reader.h"
 #include "job/job_shim_set.h"
 #include "job/shim_set_file.h"
@@ -17,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <ostream>
@@ -27,6 +32,63 @@
 #include <unistd.h>
 
 namespace korvane {
+
+namespace {
+
+bool English(UiLanguage language) { return language == UiLanguage::English; }
+
+// "cylinder 1 exhaust I", "цилиндр 1 выпуск I".
+std::string ValveText(int slot, UiLanguage language)
+{
+    const std::string valve = IsValveOne(slot) ? "I" : "II";
+    if (English(language))
+        return "cylinder " + std::to_string(CylinderOf(slot)) + (IsExhaustSlot(slot) ? " exhaust " : " intake ") + valve;
+    return "цилиндр " + std::to_string(CylinderOf(slot)) + (IsExhaustSlot(slot) ? " выпуск " : " впуск ") + valve;
+}
+
+std::string MillimetreText(long double thickness)
+{
+    return SetThicknessText(static_cast<std::int32_t>(std::llround(thickness * 1000.0L)));
+}
+
+// "Honda 9.48 mm", or a set's name.
+std::string CatalogueText(const CatalogueInForce& catalogue, UiLanguage language)
+{
+    if (catalogue.shimSet())
+        return catalogue.shimSet()->name;
+    return std::string(plan_listing_words::kBrandNames.at(static_cast<std::size_t>(catalogue.brand()))) + " "
+           + CatalogueFor(catalogue.brand(), catalogue.shimSize()).diameterText + (English(language) ? " mm" : " мм");
+}
+
+// The valves the set lacks the shims of, now given by their thickness, as
+// the window's notice says it on a change of catalogue.
+void TellValvesByThickness(const JobOnShimSet& carried, const CatalogueInForce& before, UiLanguage language,
+                           std::ostream& err)
+{
+    if (carried.byThickness.empty())
+        return;
+    const bool en = English(language);
+    std::string valves;
+    for (const ValveByThickness& valve : carried.byThickness)
+        valves += (valves.empty() ? "" : ", ") + ValveText(valve.slot, language) + " " + std::to_string(valve.number)
+                  + " (" + MillimetreText(valve.thickness) + (en ? " mm)" : " мм)");
+    const std::string set = carried.job.shimSet->name;
+    err << "korvane: "
+        << (en ? "shims the set " + set + " lacks, given by their thickness in " + CatalogueText(before, language)
+               : "шайбы, которых нет в наборе " + set + ", заданы толщиной по " + CatalogueText(before, language))
+        << ": " << valves << "\n";
+}
+
+// The recalculation's warning in the language of the run's messages (the
+// window shows it in Russian whatever its language).
+std::string InstalledThicknessWarningText(int slot, UiLanguage language)
+{
+    if (!English(language))
+        return InstalledThicknessWarning(slot);
+    return "check the installed shim's number or thickness: " + ValveText(slot, language);
+}
+
+} // namespace
 
 std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiLanguage language,
                                           std::ostream& err)
@@ -47,13 +109,16 @@ std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiL
             err << request.shimSetPath->toStdString() << ": " << JobErrorText(*error, errorLanguage) << "\n";
             return std::nullopt;
         }
-        calculated.job = JobWithShimSet(std::move(calculated.job), std::get<ShimSet>(set));
+        const CatalogueInForce before = CatalogueOfJob(calculated.job);
+        JobOnShimSet carried = CarryJobToShimSet(std::move(calculated.job), std::get<ShimSet>(set));
+        TellValvesByThickness(carried, before, errorLanguage, err);
+        calculated.job = std::move(carried.job);
     }
     calculated.valveSet = ValveSetFromJob(calculated.job);
     calculated.valveSet.settings.uiLanguage = language;
     try {
-        Recalculate(calculated.valveSet, [&err](int, const std::string& text) {
-            err << "warning: " << text << "\n";
+        Recalculate(calculated.valveSet, [&err, errorLanguage](int slot, const std::string&) {
+            err << "warning: " << InstalledThicknessWarningText(slot, errorLanguage) << "\n";
         });
     } catch (const std::exception& error) {
         // A job the reader accepts always calculates; should one not, it is

@@ -76,19 +76,26 @@ long double CatalogueInForce::MinThickness() const
 {
     if (!set_)
         return CatalogueFor(brand_, shimSize_).minThickness;
-    return static_cast<long double>(set_->shims.front().thickness) / 1000.0L;
+    return static_cast<long double>(kShimSetMinThickness) / 1000.0L;
 }
 
 long double CatalogueInForce::MaxThickness() const
 {
     if (!set_)
         return CatalogueFor(brand_, shimSize_).maxThickness;
-    return static_cast<long double>(set_->shims.back().thickness) / 1000.0L;
+    return static_cast<long double>(kShimSetMaxThickness) / 1000.0L;
 }
 
 std::string CatalogueInForce::DiameterText() const
 {
     return set_ ? set_->diameterText : CatalogueFor(brand_, shimSize_).diameterText;
+}
+
+bool operator==(const CatalogueInForce& one, const CatalogueInForce& other)
+{
+    if (one.set_ || other.set_)
+        return one.set_ && other.set_ && *one.set_ == *other.set_;
+    return one.brand_ == other.brand_ && one.shimSize_ == other.shimSize_;
 }
 
 } // namespace korvane

@@ -40,9 +40,16 @@ public:
     // The numbers the installed-shim selectors list: a maker's ascending, a
     // set's in the set's order (by thickness).
     std::vector<ShimNumber> SelectorNumbers() const;
+    // The limits of a typed installed thickness. A maker's: its thinnest and
+    // thickest shim. A set's: any thickness a set's shim may have (0.500 to
+    // 9.999 mm), not the set's own range: the shim in the engine need not be
+    // one of the set's, and its real thickness is what the plan starts from.
     long double MinThickness() const;
     long double MaxThickness() const;
     std::string DiameterText() const;
+
+    // The same maker's catalogue, or sets of the same name, diameter and shims.
+    friend bool operator==(const CatalogueInForce& one, const CatalogueInForce& other);
 
 private:
     Brand brand_ = Brand::Honda;

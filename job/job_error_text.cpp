@@ -78,7 +78,7 @@ std::string ShimListText(const JobError& error, UiLanguage language)
 }
 
 // "a thickness of the form d.ddd from 1.200 to 3.500 (NAME)", the catalogue's
-// or the shim set's limits.
+// limits; with a shim set, any thickness a set's shim may have.
 std::string ThicknessRangeText(const JobError& error, UiLanguage language)
 {
     std::string low;
@@ -86,8 +86,8 @@ std::string ThicknessRangeText(const JobError& error, UiLanguage language)
     std::string name;
     if (error.shimSet && !error.shimSet->shims.empty()) {
         const ShimSet& set = *error.shimSet;
-        low = SetThicknessText(set.shims.front().thickness);
-        high = SetThicknessText(set.shims.back().thickness);
+        low = SetThicknessText(kShimSetMinThickness);
+        high = SetThicknessText(kShimSetMaxThickness);
         name = ShimSetName(set, language);
     } else {
         const CatalogueEntry& catalogue = CatalogueFor(error.brand, error.shimSize);

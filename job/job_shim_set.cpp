@@ -2,41 +2,31 @@
 
 #include "core/catalogue_fit.h"
 #include "core/catalogue_in_force.h"
-#include "core/field_rules.h"
 #include "core/number_text.h"
 #include "job/job_valve_set.h"
 
-#include <cmath>
 #include <memory>
+#include <utility>
 
 namespace korvane {
 
-Job JobWithShimSet(Job job, const ShimSet& set)
+JobOnShimSet CarryJobToShimSet(Job job, const ShimSet& set)
 {
     const CatalogueInForce before = CatalogueOfJob(job);
     const CatalogueInForce after(std::make_shared<const ShimSet>(set));
+    JobOnShimSet carried;
     for (int slot = 1; slot <= kSlots; ++slot) {
-        SlotInputs& valve = job.valves[slot];
-        // The valves of hidden cylinders are brought in line with the set, as
-        // the window does on a change of catalogue.
-        if (slot > SlotCount(job.cylinderCount)) {
-            valve = FitToCatalogue(valve, after);
-            continue;
+        const CarriedShim valve = CarryToCatalogue(job.valves[slot], before, after);
+        // The valves of hidden cylinders are carried alike but are no part of the job.
+        if (valve.byThickness && slot <= SlotCount(job.cylinderCount)) {
+            const ShimNumber number = ParseInteger(job.valves[slot].shimNumberText);
+            carried.byThickness.push_back({slot, number, before.ThicknessOf(number)});
         }
-        if (valve.shimNumberText == kBlankItem)
-            continue;
-        const ShimNumber number = ParseInteger(valve.shimNumberText);
-        const long double thickness = before.ThicknessOf(number);
-        const std::optional<long double> inSet = SetShimThickness(set, number);
-        if (inSet && std::llround(*inSet * 1000.0L) == std::llround(thickness * 1000.0L)) {
-            valve.thicknessText = ThicknessText(*inSet);
-        } else {
-            valve.shimNumberText = kBlankItem;
-            valve.thicknessText = BlankRepair(ThicknessText(thickness), 5);
-        }
+        job.valves[slot] = valve.inputs;
     }
     job.shimSet = set;
-    return job;
+    carried.job = std::move(job);
+    return carried;
 }
 
 } // namespace korvane

@@ -80,6 +80,9 @@ void CommandLineShimSetTest::plansAJobWithASetFile()
     const CommandRun run = RunKorvane({QStringLiteral("--plan"), HondaExample(), QStringLiteral("--shim-set"), setFile,
                                        QStringLiteral("--format"), QStringLiteral("json")});
     QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, std::string("korvane: shims the set Kit 9.48 0.02 lacks, given by their thickness in Honda 9.48 mm: "
+                                  "cylinder 1 exhaust I 215 (2.150 mm), cylinder 1 exhaust II 222 (2.225 mm), "
+                                  "cylinder 1 intake II 205 (2.050 mm)\n"));
     QVERIFY2(run.out.rfind("{\n  \"shimSet\": \"Kit 9.48 0.02\",\n  \"diameter\": \"9.48\",\n  \"cylinders\": 1,\n", 0) == 0,
              run.out.c_str());
     QVERIFY2(Has(run.out, "{\"cylinder\": 1, \"side\": \"exhaust\", \"valve\": \"I\", \"measured\": \"0.17\", "
@@ -99,7 +102,7 @@ void CommandLineShimSetTest::plansAJobWithASetFile()
              run.out.c_str());
 
     // The same job saved with the set plans the same, and its report names it.
-    const Job job = JobWithShimSet(std::get<Job>(ReadJobFile(HondaExample())), Kit());
+    const Job job = CarryJobToShimSet(std::get<Job>(ReadJobFile(HondaExample())), Kit()).job;
     const QString jobFile = folder.filePath(QStringLiteral("kit.korvane"));
     QVERIFY(WriteFile(jobFile, WriteJob(job)));
     const CommandRun again = RunKorvane({QStringLiteral("--plan"), jobFile, QStringLiteral("--format"), QStringLiteral("json")});
@@ -111,6 +114,62 @@ void CommandLineShimSetTest::plansAJobWithASetFile()
     QCOMPARE(report.status, 0);
     QVERIFY(Has(report.out, "Shim set: Kit 9.48 0.02\nShims from 2mm to 2.4mm, 21 in the set\nShim diameter is 9.48mm\n"));
     QVERIFY(Has(report.out, "K-220                    220                  2.200       Cylinder 1 ex. I    \n"));
+}
+
+void CommandLineShimSetTest::shimsTheSetLacksAreSaidInTheRunsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QString::fromUtf8(
+                                    "korvane: shims the set Thick kit lacks, given by their thickness in Kawasaki 7.48 mm: "
+                                    "cylinder 1 exhaust II 265 (2.650 mm), cylinder 1 intake II 275 (2.750 mm), "
+                                    "cylinder 2 exhaust I 260 (2.600 mm), cylinder 2 exhaust II 260 (2.600 mm), "
+                                    "cylinder 2 intake I 285 (2.850 mm), cylinder 2 intake II 285 (2.850 mm), "
+                                    "cylinder 3 exhaust II 275 (2.750 mm), cylinder 4 exhaust I 265 (2.650 mm)\n");
+    QTest::newRow("Russian") << QStringLiteral("ru")
+                             << QString::fromUtf8(
+                                    "korvane: шайбы, которых нет в наборе Thick kit, заданы толщиной по Kawasaki 7.48 мм: "
+                                    "цилиндр 1 выпуск II 265 (2.650 мм), цилиндр 1 впуск II 275 (2.750 мм), "
+                                    "цилиндр 2 выпуск I 260 (2.600 мм), цилиндр 2 выпуск II 260 (2.600 мм), "
+                                    "цилиндр 2 впуск I 285 (2.850 мм), цилиндр 2 впуск II 285 (2.850 мм), "
+                                    "цилиндр 3 выпуск II 275 (2.750 мм), цилиндр 4 выпуск I 265 (2.650 мм)\n");
+}
+
+// The Kawasaki example (260 to 290) planned with a kit of 2.70 to 3.00 mm
+// every 0.02: 270, 280 and 290 are the kit's; 260, 265, 275 and 285 come over
+// as their thickness, those below the kit too (the shim in the engine need
+// not be the kit's). The run says so in its language, and no
+// installed-thickness warning comes. The job so carried is one the reader
+// takes.
+void CommandLineShimSetTest::shimsTheSetLacksAreSaidInTheRunsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    const QString setFile = folder.filePath(QStringLiteral("thick.korvane-shims"));
+    QVERIFY(WriteFile(setFile, WriteShimSet(GenerateShimSet("Thick kit", "7.48", 2700, 3000, 20))));
+    const QString job = QStringLiteral(KORVANE_EXAMPLES_DIR "/kawasaki-4-cylinders.korvane");
+    const CommandRun run = RunKorvane({QStringLiteral("--plan"), job, QStringLiteral("--shim-set"), setFile,
+                                       QStringLiteral("--format"), QStringLiteral("json"), QStringLiteral("--lang"), language});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromStdString(run.err), expected);
+    // Cylinder 1 exhaust II, 265 of the job: its real thickness, below the kit.
+    const std::string valve = "{\"cylinder\": 1, \"side\": \"exhaust\", \"valve\": \"II\"";
+    const std::size_t at = run.out.find(valve);
+    QVERIFY2(at != std::string::npos, run.out.c_str());
+    const std::string line = run.out.substr(at, run.out.find('\n', at) - at);
+    QVERIFY2(Has(line, "\"installedThickness\": \"2.650\""), line.c_str());
+
+    // Saved so (as the window saves it), the job reads and plans the same.
+    const Job carried = CarryJobToShimSet(std::get<Job>(ReadJobFile(job)),
+                                          GenerateShimSet("Thick kit", "7.48", 2700, 3000, 20)).job;
+    const QString jobFile = folder.filePath(QStringLiteral("thick.korvane"));
+    QVERIFY(WriteFile(jobFile, WriteJob(carried)));
+    const CommandRun again = RunKorvane({QStringLiteral("--plan"), jobFile, QStringLiteral("--format"), QStringLiteral("json")});
+    QCOMPARE(again.status, 0);
+    QCOMPARE(again.err, std::string());
+    QCOMPARE(again.out, run.out);
 }
 
 void CommandLineShimSetTest::refusals()

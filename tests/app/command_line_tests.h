@@ -96,6 +96,8 @@ class CommandLineShimSetTest : public QObject {
 private slots:
     void listsTheUsersSetsThenTheShippedKits();
     void plansAJobWithASetFile();
+    void shimsTheSetLacksAreSaidInTheRunsLanguage_data();
+    void shimsTheSetLacksAreSaidInTheRunsLanguage();
     void refusals();
 };
 

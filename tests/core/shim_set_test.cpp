@@ -260,8 +260,9 @@ TEST(CatalogueInForce, ASetAnswersFromItsList)
     EXPECT_FALSE(catalogue.Has(200));
     EXPECT_EQ(catalogue.NumberFor(2.074L, ConversionPurpose::Recommended), 3);
     EXPECT_EQ(catalogue.NumberFor(2.075L, ConversionPurpose::Installed), 12);
-    EXPECT_EQ(catalogue.MinThickness(), 2.0L);
-    EXPECT_EQ(catalogue.MaxThickness(), 2.1L);
+    // A typed thickness may be any a set's shim may have.
+    EXPECT_EQ(catalogue.MinThickness(), 0.5L);
+    EXPECT_EQ(catalogue.MaxThickness(), 9.999L);
     EXPECT_EQ(catalogue.DiameterText(), "13.00");
 }
 

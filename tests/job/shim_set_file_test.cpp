@@ -244,9 +244,15 @@ TEST(ShimSetJob, ReadsTheSetAndTheValvesAgainstIt)
 
     const ValveSet valveSet = ValveSetFromJob(job);
     ASSERT_TRUE(valveSet.settings.shimSet);
-    EXPECT_EQ(valveSet.settings.minThickness, 2.0L);
-    EXPECT_EQ(valveSet.settings.maxThickness, 2.04L);
+    // A typed thickness may be any a set's shim may have: the shim in the
+    // engine need not be one of the set's.
+    EXPECT_EQ(valveSet.settings.minThickness, 0.5L);
+    EXPECT_EQ(valveSet.settings.maxThickness, 9.999L);
     EXPECT_EQ(JobFromValveSet(valveSet).shimSet, job.shimSet);
+
+    const JobReading beyond = ReadJob(SetJobWith("\"2.031\"", "\"2.650\""));
+    ASSERT_TRUE(std::holds_alternative<Job>(beyond));
+    EXPECT_EQ(std::get<Job>(beyond).valves[4].thicknessText, "2.650");
 }
 
 TEST(ShimSetJob, WritesTheSetInPlaceOfBrandAndSizeAndReadsItBack)
@@ -273,7 +279,7 @@ const Refusal kJobRefusals[] = {
     {"set_bad_thickness", "\"2.040\"", "\"2.010\"", "shimSet.shims[2].thickness"},
     {"set_maker_name", "\"Kit 0.02\"", "\"Yamaha\"", "shimSet.name"},
     {"valve_number_not_in_set", "\"shim\": \"202\"", "\"shim\": \"120\"", "valves[0].shim"},
-    {"thickness_beyond_set", "\"2.031\"", "\"2.100\"", "valves[1].thickness"},
+    {"thickness_no_shim_has", "\"2.031\"", "\"0.400\"", "valves[1].thickness"},
     {"spare_not_in_set", "\"shim\": \"204\"", "\"shim\": \"205\"", "spares[0].shim"},
 };
 

@@ -87,6 +87,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, kWindowFlags)
     BuildCylinderGroups();
     BuildButtons();
     BuildBlankSheetButton();
+    BuildCatalogueNotice();
     ConnectFieldRules();
     ConnectCatalogueSelection();
     connect(recalculateButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button1Click(); }); });

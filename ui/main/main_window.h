@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/catalogue_in_force.h"
 #include "core/settings.h"
 #include "core/shim_set.h"
 #include "core/slots.h"
@@ -10,6 +11,7 @@
 #include "job/job.h"
 #include "ui/kit/logbook_job_source.h"
 #include "ui/kit/placement_source.h"
+#include "ui/main/main_window_catalogue_texts.h"
 #include "ui/sheet/sheet_commands.h"
 
 #include <QWidget>
@@ -23,10 +25,12 @@
 #include <vector>
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace korvane {
 
@@ -144,6 +148,13 @@ private:
     void OpenShimSetsDialog();
     void OfferToStoreJobsShimSet(const ShimSet& set);
     void ApplyCatalogue();
+    // To or from a shim set: every installed shim carried over by
+    // CarryToCatalogue, and the notice of what that changed.
+    // Returns the notice, none when no valve in use changed.
+    std::optional<CatalogueChangeNotice> CarryShimsToCatalogue(const CatalogueInForce& from,
+                                                               const CatalogueInForce& to);
+    void BuildCatalogueNotice();
+    void ShowCatalogueNotice();
     void RadioGroup2Click(int item);
     int CylinderCountShown() const;
 
@@ -231,6 +242,16 @@ private:
     // The sets the brand selector lists after the makers: the stored ones,
     // then those of jobs opened this session that are not stored.
     std::vector<std::shared_ptr<const ShimSet>> shimSets_;
+    // The catalogue whose numbers the selectors list: the one a change of
+    // catalogue carries the installed shims from.
+    CatalogueInForce listedCatalogue_{Brand::Honda, 0};
+    // What the last change of catalogue to or from a set did to the installed
+    // shims: a bar over the top of the results, until it is closed, the
+    // catalogue changes again or a job is opened.
+    QFrame* catalogueNotice_ = nullptr;
+    QLabel* catalogueNoticeText_ = nullptr;
+    QToolButton* catalogueNoticeClose_ = nullptr;
+    std::optional<CatalogueChangeNotice> catalogueChange_;
 
     CompanionWindows* companions_ = nullptr;
 

@@ -5,15 +5,26 @@
 
 #include "ui/main/main_window.h"
 
+#include "core/catalogue_fit.h"
 #include "core/catalogue_in_force.h"
+#include "core/field_rules.h"
 #include "core/shim_catalogue.h"
+#include "report/plan_listing_words.h"
 #include "ui/kit/general_error.h"
 #include "ui/kit/clickable_picture.h"
 #include "ui/kit/drop_down.h"
+#include "ui/kit/masked_field.h"
 #include "ui/kit/radio_group.h"
 
+#include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QStringList>
+#include <QStyle>
+#include <QToolButton>
+
+#include <utility>
 
 namespace korvane {
 
@@ -104,9 +115,115 @@ void TForm1::ApplyCatalogue()
     // keeping each one's text and running none of its rules.
     slots_[1].shimNumberSelector->refill(items);
 
-    ValidateAllInputs();
+    const CatalogueInForce from = std::exchange(listedCatalogue_, catalogue);
+    std::optional<CatalogueChangeNotice> change;
+    if (from.shimSet() || catalogue.shimSet())
+        change = CarryShimsToCatalogue(from, catalogue);
+    else
+        ValidateAllInputs();
+    // The catalogue applied again (a pick re-applies the one in force) leaves
+    // the notice of the last change as it is.
+    if (!(from == catalogue)) {
+        catalogueChange_ = std::move(change);
+        ShowCatalogueNotice();
+    }
     // The catalogue in force is an input of the results.
     NoteInputChange();
+}
+
+// A shim the new catalogue lacks, or has at another thickness, is given by
+// the thickness it had: the number of a mechanic's set is no maker's, nor
+// another set's. Every valve is carried, those of hidden cylinders too; the
+// notice counts the valves in use.
+std::optional<CatalogueChangeNotice> TForm1::CarryShimsToCatalogue(const CatalogueInForce& from,
+                                                                   const CatalogueInForce& to)
+{
+    CatalogueChangeNotice notice;
+    const int inUse = SlotCount(CylinderCountShown());
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const SlotControls& controls = slots_[slot];
+        SlotInputs inputs;
+        inputs.shimNumberText = controls.shimNumberSelector->shownText().toStdString();
+        inputs.thicknessText = controls.thicknessField->fieldText().toStdString();
+        const CarriedShim carried = CarryToCatalogue(std::move(inputs), from, to);
+        controls.shimNumberSelector->setShownText(QString::fromStdString(carried.inputs.shimNumberText));
+        // Locks or unlocks the field as a pick would, then the thickness carried.
+        ShimNumberSelectorChange(slot);
+        controls.thicknessField->setFieldText(QString::fromStdString(carried.inputs.thicknessText));
+        if (slot <= inUse) {
+            notice.byThickness += carried.byThickness ? 1 : 0;
+            notice.held += carried.held ? 1 : 0;
+        }
+    }
+    if (notice.byThickness == 0 && notice.held == 0)
+        return std::nullopt;
+    if (const ShimSet* set = to.shimSet()) {
+        notice.catalogueName = set->name;
+        notice.shimSet = true;
+    } else {
+        notice.catalogueName = std::string(plan_listing_words::kBrandNames.at(static_cast<std::size_t>(to.brand())))
+                               + " " + to.DiameterText();
+    }
+    notice.lowText = BlankRepair(ThicknessText(to.MinThickness()), 5);
+    notice.highText = BlankRepair(ThicknessText(to.MaxThickness()), 5);
+    return notice;
+}
+
+// An information bar over the top of the results (stale after a change of
+// catalogue until the next recalculation): no box to interrupt the click
+// that moved the focus on, and the changed fields stay in sight.
+void TForm1::BuildCatalogueNotice()
+{
+    catalogueNotice_ = new QFrame(this);
+    catalogueNotice_->setObjectName("CatalogueNotice");
+    catalogueNotice_->setFrameShape(QFrame::StyledPanel);
+    catalogueNotice_->setAutoFillBackground(true);
+    QPalette palette = catalogueNotice_->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+    catalogueNotice_->setPalette(palette);
+
+    auto* layout = new QHBoxLayout(catalogueNotice_);
+    layout->setContentsMargins(6, 4, 2, 4);
+    auto* icon = new QLabel(catalogueNotice_);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    catalogueNoticeText_ = new QLabel(catalogueNotice_);
+    catalogueNoticeText_->setObjectName("CatalogueNoticeText");
+    catalogueNoticeText_->setWordWrap(true);
+    layout->addWidget(catalogueNoticeText_, 1);
+    catalogueNoticeClose_ = new QToolButton(catalogueNotice_);
+    catalogueNoticeClose_->setObjectName("CatalogueNoticeClose");
+    catalogueNoticeClose_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    catalogueNoticeClose_->setAutoRaise(true);
+    // A click leaves the focus where it is, so no field's rule runs.
+    catalogueNoticeClose_->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(catalogueNoticeClose_, 0, Qt::AlignTop);
+    connect(catalogueNoticeClose_, &QToolButton::clicked, this, [this] {
+        RunCommand(this, [this] {
+            catalogueChange_.reset();
+            ShowCatalogueNotice();
+        });
+    });
+    catalogueNotice_->hide();
+}
+
+// In the interface language; shown again after a switch of language.
+void TForm1::ShowCatalogueNotice()
+{
+    if (!catalogueChange_) {
+        catalogueNotice_->hide();
+        return;
+    }
+    catalogueNoticeText_->setText(QString::fromStdString(CatalogueChangeNoticeText(*catalogueChange_, language())));
+    catalogueNoticeClose_->setToolTip(QString::fromUtf8(CatalogueNoticeCloseHint(language())));
+    // As wide as the cylinder groups, as tall as the text needs.
+    constexpr int kLeft = 8;
+    constexpr int kTop = 398;
+    const int barWidth = width() - 2 * kLeft;
+    catalogueNotice_->setGeometry(kLeft, kTop, barWidth, catalogueNotice_->heightForWidth(barWidth));
+    catalogueNotice_->raise();
+    catalogueNotice_->show();
 }
 
 // Hidden groups keep their contents; cylinder 1 is always shown.

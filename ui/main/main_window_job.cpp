@@ -147,6 +147,9 @@ void TForm1::ShowJob(const Job& job)
     }
     valveSet_.settings.brand = job.brand;
     ApplyCatalogue();
+    // The valves the notice would speak of give way to the job's.
+    catalogueChange_.reset();
+    ShowCatalogueNotice();
 
     nominalExhaustField_->setFieldText(QString::fromStdString(job.nominalExhaustText));
     nominalIntakeField_->setFieldText(QString::fromStdString(job.nominalIntakeText));

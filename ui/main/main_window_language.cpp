@@ -73,6 +73,7 @@ void TForm1::ApplyLanguage()
             control->setToolTip(QString::fromUtf8(hint.text(uiLanguage)));
     ShowJobFileHint();
     ShowBlankSheetTexts();
+    ShowCatalogueNotice();
 
     ApplyTabOrder();
 }

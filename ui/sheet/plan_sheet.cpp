@@ -136,9 +136,9 @@ SheetPlaces PaintPlanSheet(QPagedPaintDevice& device, const PlanSheet& sheet)
         y += 13;
     };
     line(Q(texts.jobLine).arg(sheet.jobFileName.isEmpty() ? Q(texts.noJobFile) : sheet.jobFileName), normal);
-    // A shim set of the mechanic's names itself where the brand would be.
+    // A shim set of the mechanic's is named as a set where the brand would be.
     const bool set = !listing.shimSetName.empty();
-    line(Q(texts.engineLine)
+    line(Q(set ? texts.shimSetLine : texts.engineLine)
              .arg(set ? Q(listing.shimSetName)
                       : Q(std::string(plan_listing_words::kBrandNames.at(static_cast<std::size_t>(listing.brand)))),
                   set ? Q(listing.shimSetDiameter) : Q(CatalogueFor(listing.brand, listing.shimSize).diameterText))

@@ -23,6 +23,7 @@ struct SheetTexts {
     const char* jobLine;     // %1 the job file's name
     const char* noJobFile;   // when the job has no file yet
     const char* engineLine;  // %1 brand, %2 shim diameter, %3 cylinders
+    const char* shimSetLine; // the same with a shim set: %1 the set's name
     const char* nominalLine; // %1 exhaust, %2 its tolerance, %3 intake, %4 its tolerance
     const char* exactPlan;   // the plan named when the report names none
     const char* toBuyLine;   // %1 shims to buy

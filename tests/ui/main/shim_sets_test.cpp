@@ -6,12 +6,14 @@
 #include "main_window_fixture.h"
 #include "main_window_test_suites.h"
 
+#include "core/number_text.h"
 #include "core/shim_set.h"
 #include "job/job_reader.h"
 #include "job/job_writer.h"
 #include "job/shim_set_file.h"
 #include "job/shim_set_store.h"
 #include "ui/kit/drop_down.h"
+#include "ui/kit/masked_field.h"
 #include "ui/kit/radio_group.h"
 #include "ui/main/main_window.h"
 #include "ui/placement/spare_shims_dialog.h"
@@ -44,6 +46,7 @@ private slots:
     void cleanupTestCase();
     void brandSelectorListsTheMakersThenTheSets();
     void aChosenSetIsInForceForTheSelectorsAndResults();
+    void aChangeToOrFromASetCarriesInstalledShimsByThickness();
     void aJobWithItsSetOpensAndSavesIt();
     void theDialogMakesEditsAndDeletesSets();
     void theDialogImportsAndExportsSetFiles();
@@ -81,7 +84,7 @@ void ShimSetsTest::brandSelectorListsTheMakersThenTheSets()
     QVERIFY(!control("ShimSetLogo")->isVisible());
 }
 
-// Exhaust I at 0.31 on 200 (2.000): the ideal 2.110 lies halfway between 210
+// Exhaust I at 0.31 on 2.000 mm: the ideal 2.110 lies halfway between 210
 // and 212, and the thicker one is fitted, leaving -0.01.
 void ShimSetsTest::aChosenSetIsInForceForTheSelectorsAndResults()
 {
@@ -94,7 +97,12 @@ void ShimSetsTest::aChosenSetIsInForceForTheSelectorsAndResults()
     for (const SetShim& shim : Kit().shims)
         numbers << QString::number(shim.number);
     QCOMPARE(itemsOf(dropDown("ComboBox1")), numbers);
-    QCOMPARE(dropDown("ComboBox1")->shownText(), QStringLiteral("200"));
+    // The start's 120 (1.200 mm) is no shim of the kit: every valve's shim is
+    // now its thickness, and the bar says so. Exhaust I gets the kit's 200.
+    QCOMPARE(dropDown("ComboBox1")->shownText(), QStringLiteral("   "));
+    QCOMPARE(field("MaskEdit8")->fieldText(), QStringLiteral("1.200"));
+    QVERIFY(control("CatalogueNotice")->isVisible());
+    pick(dropDown("ComboBox1"), QStringLiteral("200"));
 
     typeInto(field("MaskEdit3"), QStringLiteral("031"));
     click(button("Button1"));
@@ -110,6 +118,78 @@ void ShimSetsTest::aChosenSetIsInForceForTheSelectorsAndResults()
     QVERIFY(!label("ShimSetLogo")->isVisible());
     QCOMPARE(radioGroup("RadioGroup3")->items().size(), 3);
     QVERIFY(!window().currentJob().shimSet.has_value());
+}
+
+// Honda 7.48 to the kit and back, one cylinder in use. Honda's 205 and 215
+// (2.050, 2.150 mm) are no shims of the kit: they come over as those
+// thicknesses typed in; 210 is the kit's at 2.100 and stays; a typed 2.300
+// stands, though the kit ends at 2.200 (the shim in the engine need not be
+// the kit's). Back to Honda, the kit's 212 (2.120) is no Honda 212 (2.125)
+// and 214 no Honda number: both come over by thickness; a typed 3.000 is
+// held at Honda's 2.9. Between two makers nothing is said, as ever.
+void ShimSetsTest::aChangeToOrFromASetCarriesInstalledShimsByThickness()
+{
+    clickItem(radioGroup("RadioGroup2"), 0);
+    pick(dropDown("ComboBox1"), QStringLiteral("205"));
+    pick(dropDown("ComboBox2"), QStringLiteral("210"));
+    pick(dropDown("ComboBox3"), QStringLiteral("215"));
+    pick(dropDown("ComboBox4"), 0);
+    typeInto(field("MaskEdit13"), QStringLiteral("2300"));
+    click(field("MaskEdit3"));
+
+    pick(dropDown("ComboBox17"), QStringLiteral("Kit 0.02"));
+    pressTab();
+    // The number shown, the thickness and whether the field takes typing.
+    const auto valve = [this](const char* selector, const char* thicknessField) {
+        return QStringList{dropDown(selector)->shownText(), field(thicknessField)->fieldText(),
+                           field(thicknessField)->isEnabled() ? QStringLiteral("typed") : QStringLiteral("locked")};
+    };
+    const auto typed = [](const char* thickness) { return QStringList{"   ", thickness, "typed"}; };
+    QCOMPARE(valve("ComboBox1", "MaskEdit8"), typed("2.050"));
+    QCOMPARE(valve("ComboBox2", "MaskEdit6"), (QStringList{"210", "2.100", "locked"}));
+    QCOMPARE(valve("ComboBox3", "MaskEdit11"), typed("2.150"));
+    QCOMPARE(valve("ComboBox4", "MaskEdit13"), typed("2.300"));
+    QVERIFY(control("CatalogueNotice")->isVisible());
+    QCOMPARE(label("CatalogueNoticeText")->text(),
+             QString::fromUtf8("Установленных шайб 2 клапанов нет в наборе «Kit 0.02»: они теперь заданы своей "
+                               "толщиной, как измеренные."));
+    click(control("Image6"));
+    QCOMPARE(label("CatalogueNoticeText")->text(),
+             QString::fromUtf8("The installed shims of 2 valves are not in the set “Kit 0.02”: they are now given "
+                               "by their thickness, as if measured."));
+
+    // Saved as shown: the thicknesses, not the kit's first number.
+    const Job job = window().currentJob();
+    QCOMPARE(job.valves[1].shimNumberText, std::string("   "));
+    QCOMPARE(ParseDecimal(job.valves[1].thicknessText), 2.05L);
+    QCOMPARE(job.valves[2].shimNumberText, std::string("210"));
+    QCOMPARE(job.valves[3].shimNumberText, std::string("   "));
+    QCOMPARE(ParseDecimal(job.valves[3].thicknessText), 2.15L);
+    QCOMPARE(ParseDecimal(job.valves[4].thicknessText), 2.3L);
+
+    pick(dropDown("ComboBox1"), QStringLiteral("212"));
+    pick(dropDown("ComboBox2"), QStringLiteral("214"));
+    typeInto(field("MaskEdit13"), QStringLiteral("3000"));
+    click(field("MaskEdit3"));
+    pick(dropDown("ComboBox17"), QStringLiteral("Honda"));
+    pressTab();
+    QCOMPARE(valve("ComboBox1", "MaskEdit8"), typed("2.120"));
+    QCOMPARE(valve("ComboBox2", "MaskEdit6"), typed("2.140"));
+    QCOMPARE(valve("ComboBox3", "MaskEdit11"), typed("2.150"));
+    QCOMPARE(valve("ComboBox4", "MaskEdit13"), typed("2.9  "));
+    QCOMPARE(label("CatalogueNoticeText")->text(),
+             QString::fromUtf8("The installed shims of 2 valves are not in Honda 7.48 mm: they are now given by "
+                               "their thickness, as if measured. The thickness of 1 valve lies outside "
+                               "1.200–2.900 mm and is held at the nearer limit: check it."));
+    click(control("CatalogueNoticeClose"));
+    QVERIFY(!control("CatalogueNotice")->isVisible());
+
+    // Between makers: the lists' own rule, and no notice.
+    pick(dropDown("ComboBox1"), QStringLiteral("212"));
+    pick(dropDown("ComboBox17"), QStringLiteral("Kawasaki"));
+    pressTab();
+    QCOMPARE(dropDown("ComboBox1")->shownText(), QStringLiteral("250"));
+    QVERIFY(!control("CatalogueNotice")->isVisible());
 }
 
 // A job whose set differs from the stored set of its name opens with its own

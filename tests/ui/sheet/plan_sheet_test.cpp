@@ -7,6 +7,7 @@
 #include "calc/selection_handoff.h"
 #include "calc/shim_plan.h"
 #include "calc/spare_box.h"
+#include "core/shim_set.h"
 #include "job/job.h"
 #include "job/job_reader.h"
 #include "job/job_valve_set.h"
@@ -180,6 +181,8 @@ class PlanSheetTest : public QObject {
 private slots:
     void textHoldsEveryRowAndList_data();
     void textHoldsEveryRowAndList();
+    void aShimSetIsNamedAsTheSet_data();
+    void aShimSetIsNamedAsTheSet();
     void mapCirclesInTheirColoursAtTheirPlaces();
     void sixteenValvesOfLongestTextsFitOnePage_data();
     void sixteenValvesOfLongestTextsFitOnePage();
@@ -229,6 +232,41 @@ void PlanSheetTest::textHoldsEveryRowAndList()
         QVERIFY2(text.contains(LineOf({"92180-1020", "265", "2.650", SlotText(slot, language)})), qPrintable(SlotText(slot, language)));
     QVERIFY(text.contains(LineOf({"92180-1020", "265", "2.650", "3"})));
     QCOMPARE(text.count(QStringLiteral("92180-1020")), 4);
+}
+
+void PlanSheetTest::aShimSetIsNamedAsTheSet_data()
+{
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("setLine");
+    QTest::addColumn<QString>("brandWord");
+    QTest::newRow("Russian") << UiLanguage::Russian
+                             << QStringLiteral("Набор шайб: Tie, диаметр шайб 9.48 мм, цилиндров: 1") << QStringLiteral("Фирма");
+    QTest::newRow("English") << UiLanguage::English
+                             << QStringLiteral("Shim set: Tie, shim diameter 9.48 mm, cylinders: 1") << QStringLiteral("Brand");
+}
+
+// The Honda example's valves on a set of the mechanic's, each on its 200.
+void PlanSheetTest::aShimSetIsNamedAsTheSet()
+{
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, setLine);
+    QFETCH(QString, brandWord);
+    JobReading reading = ReadJobFile(QStringLiteral(KORVANE_EXAMPLES_DIR "/honda-1-cylinder.korvane"));
+    Job job = std::get<Job>(std::move(reading));
+    job.shimSet = GenerateShimSet("Tie", "9.48", 2000, 2400, 20);
+    for (SlotInputs& valve : job.valves) {
+        valve.shimNumberText = "200";
+        valve.thicknessText = "2.000";
+    }
+    ValveSet valveSet = ValveSetFromJob(job);
+    valveSet.settings.uiLanguage = language;
+    Recalculate(valveSet, [](int, const std::string&) {});
+    HandOffSelection(valveSet);
+    const FittingPlan plan = PlanShims(valveSet, SpareBox{}, job.plan);
+    const PlanSheet sheet = PlanSheetFor(valveSet, plan, job.plan, {}, kMoment, QLocale::c(), QStringLiteral("tie.korvane"));
+    const QString text = PdfText(PdfOf(sheet, QPageSize(QPageSize::A4)));
+    QVERIFY2(text.contains(LineOf({setLine})), qPrintable(text));
+    QVERIFY2(!text.contains(Word(brandWord)), qPrintable(text));
 }
 
 void PlanSheetTest::mapCirclesInTheirColoursAtTheirPlaces()
