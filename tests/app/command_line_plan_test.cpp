@@ -422,7 +422,13 @@ void CommandLinePlanTest::typedShimOutOfTolerance()
     const int index = slot - 1;
 
     const CommandRun json = RunKorvane(QStringList{"--plan", jobPath, "--format", "json"} + extra);
-    QVERIFY2(json.err.empty(), json.err.c_str());
+    // With --shim-set the valve's 210, which the set lacks, goes over by its
+    // thickness, and standard error says so; nothing else is said.
+    const std::string notice = catalogue == "--shim-set"
+        ? "korvane: shims the set Three shims lacks, given by their thickness in Honda 7.48 mm: cylinder 1 exhaust II "
+          "210 (2.100 mm)\n"
+        : "";
+    QCOMPARE(json.err, notice);
     QCOMPARE(json.status, 0);
     const QJsonObject plan = JsonOf(json.out);
     const QJsonObject listed = plan["valves"].toArray()[index].toObject();
