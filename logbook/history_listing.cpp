@@ -61,14 +61,6 @@ std::vector<std::string> DriftWarnings(const ValveDrift& drift)
     return warnings;
 }
 
-std::string MillimetreText(std::int64_t micrometres)
-{
-    const std::int64_t magnitude = micrometres < 0 ? -micrometres : micrometres;
-    std::string decimals = std::to_string(magnitude % 1000);
-    decimals.insert(0, 3 - decimals.size(), '0');
-    return (micrometres < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "." + decimals;
-}
-
 std::string HistoryCsv(const std::vector<Check>& checks)
 {
     std::string text = "check,date,odometer,cylinder,side,valve,measured,installedShim,installedThickness,stack,"
