@@ -5,7 +5,7 @@
 #include "calc/cell_texts.h"
 #include "calc/interchange_plan.h"
 #include "job/job_file_words.h"
-#include "logbook/history_listing_parts.h"
+#include "logbook/internal/history_listing_parts.h"
 
 #include <algorithm>
 #include <cstdlib>

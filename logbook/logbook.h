@@ -15,7 +15,7 @@
 // bad_alloc. A Logbook belongs to the thread that opened it.
 
 #include "logbook/logbook_error.h"
-#include "logbook/logbook_sql.h"
+#include "logbook/internal/logbook_sql.h"
 #include "logbook/logbook_types.h"
 
 #include <QByteArray>

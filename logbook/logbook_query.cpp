@@ -1,4 +1,4 @@
-#include "logbook/logbook_query.h"
+#include "logbook/internal/logbook_query.h"
 
 #include <QMetaType>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "logbook/logbook_sql.h"
+#include "logbook/internal/logbook_sql.h"
 
 namespace korvane {
 

@@ -6,8 +6,8 @@
 
 #include "logbook_command_fixture.h"
 
-#include "logbook/logbook_schema.h"
-#include "logbook/logbook_sql.h"
+#include "logbook/internal/logbook_schema.h"
+#include "logbook/internal/logbook_sql.h"
 
 #include <QDir>
 #include <QFile>

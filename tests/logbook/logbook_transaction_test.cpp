@@ -5,7 +5,7 @@
 
 #include "logbook_fixture.h"
 
-#include "logbook/logbook_query.h"
+#include "logbook/internal/logbook_query.h"
 #include "logbook/server_location.h"
 
 #include <QSqlDatabase>

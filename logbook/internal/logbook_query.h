@@ -5,7 +5,7 @@
 // one transaction that is rolled back on any way out but its commit.
 
 #include "logbook/logbook_error.h"
-#include "logbook/logbook_sql.h"
+#include "logbook/internal/logbook_sql.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
