@@ -6,21 +6,21 @@
 #include "app/command_line.h"
 
 #include "calc/recalculation.h"
-#include "calc/selection_handoff.h"
 #include "core/catalogue_in_force.h"
+#include "core/micrometres.h"
 #include "core/shim_catalogue.h"
 #include "job/job_error.h"
-#include "report/plan_listing_words.h"
+#include "job/job_plan.h"
 #include "job/job_reader.h"
 #include "job/job_shim_set.h"
-#include "job/shim_set_file.h"
 #include "job/job_valve_set.h"
+#include "job/shim_set_file.h"
 #include "report/own_descriptor.h"
+#include "report/plan_listing_words.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -46,11 +46,6 @@ std::string ValveText(int slot, UiLanguage language)
     return "цилиндр " + std::to_string(CylinderOf(slot)) + (IsExhaustSlot(slot) ? " выпуск " : " впуск ") + valve;
 }
 
-std::string MillimetreText(long double thickness)
-{
-    return SetThicknessText(static_cast<std::int32_t>(std::llround(thickness * 1000.0L)));
-}
-
 // "Honda 9.48 mm", or a set's name.
 std::string CatalogueText(const CatalogueInForce& catalogue, UiLanguage language)
 {
@@ -71,7 +66,7 @@ void TellValvesByThickness(const JobOnShimSet& carried, const CatalogueInForce& 
     std::string valves;
     for (const ValveByThickness& valve : carried.byThickness)
         valves += (valves.empty() ? "" : ", ") + ValveText(valve.slot, language) + " " + std::to_string(valve.number)
-                  + " (" + MillimetreText(valve.thickness) + (en ? " mm)" : " мм)");
+                  + " (" + MillimetreText(Micrometres(valve.thickness)) + (en ? " mm)" : " мм)");
     const std::string set = carried.job.shimSet->name;
     err << "korvane: "
         << (en ? "shims the set " + set + " lacks, given by their thickness in " + CatalogueText(before, language)
@@ -114,19 +109,17 @@ std::optional<CalculatedJob> CalculateJob(const CommandLineRequest& request, UiL
         TellValvesByThickness(carried, before, errorLanguage, err);
         calculated.job = std::move(carried.job);
     }
-    calculated.valveSet = ValveSetFromJob(calculated.job);
-    calculated.valveSet.settings.uiLanguage = language;
     try {
-        Recalculate(calculated.valveSet, [&err, errorLanguage](int slot, const std::string&) {
-            err << "warning: " << InstalledThicknessWarningText(slot, errorLanguage) << "\n";
-        });
+        calculated.valveSet =
+            HandedOffValveSet(calculated.job, language, [&err, errorLanguage](int slot, const std::string&) {
+                err << "warning: " << InstalledThicknessWarningText(slot, errorLanguage) << "\n";
+            });
     } catch (const std::exception& error) {
         // A job the reader accepts always calculates; should one not, it is
         // refused like a file the reader turns down.
         err << path << ": " << error.what() << "\n";
         return std::nullopt;
     }
-    HandOffSelection(calculated.valveSet);
     return calculated;
 }
 

@@ -5,6 +5,7 @@
 #include "app/command_line_request.h"
 
 #include "job/job_error.h"
+#include "job/job_plan.h"
 #include "job/job_reader.h"
 #include "logbook/check_of_job.h"
 #include "logbook/engine_drift.h"
@@ -58,9 +59,12 @@ int RunLog(const LogbookRequest& request, std::ostream& out, std::ostream& err)
     // The job as its file holds it, so that the check reopens as that file.
     check.jobText = std::get<QByteArray>(bytes);
     try {
-        check.valves = CheckValvesOfJob(std::get<Job>(reading));
+        // Planned once: the check records, and the tray gives and takes, the same plan.
+        const Job& job = std::get<Job>(reading);
+        const JobPlan planned = PlanJob(job);
+        check.valves = CheckValvesOfJob(job, planned);
         if (request.updateTray)
-            check.trayChanges = TrayChangesOfJob(std::get<Job>(reading));
+            check.trayChanges = TrayChangesOfJob(planned);
     } catch (const std::exception& error) {
         err << path << ": " << error.what() << "\n";
         return kExitFailed;

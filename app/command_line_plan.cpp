@@ -5,6 +5,7 @@
 #include "app/command_line_tray.h"
 
 #include "calc/spare_box.h"
+#include "job/job_plan.h"
 #include "logbook/tray_of_job.h"
 #include "job/job_file_words.h"
 #include "report/plan_listing.h"
@@ -69,9 +70,8 @@ int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& 
         return kExitFailed;
     std::string printed;
     try {
-        const FittingPlan plan =
-            PlanShims(calculated->valveSet, *box, strategy);
-        printed = Printed(PlanListingFor(calculated->valveSet, plan, strategy), request.format, language);
+        const JobPlan planned = PlanOfValveSet(calculated->valveSet, *box, strategy);
+        printed = Printed(PlanListingFor(planned.valveSet, planned.plan, strategy), request.format, language);
     } catch (const std::exception& error) {
         err << request.jobPath.toStdString() << ": " << error.what() << "\n";
         return kExitFailed;

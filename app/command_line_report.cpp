@@ -6,6 +6,7 @@
 
 #include "calc/shim_plan.h"
 #include "calc/spare_box.h"
+#include "job/job_plan.h"
 #include "report/report_file.h"
 #include "report/report_for_plan.h"
 #include "report/report_moment.h"
@@ -46,16 +47,15 @@ int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream
     const Job& job = calculated->job;
 
     try {
-        const ValveSet& valveSet = calculated->valveSet;
         // The placement window's plan: the job's own, with its spare box, of
         // the handed-off selection; the main window shows the job's brand and
         // size.
-        const FittingPlan plan = PlanShims(valveSet, SpareBox{job.spares}, job.plan);
+        const JobPlan planned = PlanOfValveSet(calculated->valveSet, SpareBox{job.spares}, job.plan);
         const ReportData data =
-            ReportDataForPlan(valveSet, plan, ReportPlanOf(job.plan, job.spares), job.brand, job.brand,
-                              job.shimSize, moment, QLocale::system());
+            ReportDataForPlan(planned.valveSet, planned.plan, ReportPlanOf(job.plan, job.spares), job.brand,
+                              job.brand, job.shimSize, moment, QLocale::system());
         const bool pdf = request.reportFormat == ReportFormat::Pdf;
-        const QByteArray bytes = pdf ? PlanSheetPdfOfJob(*calculated, plan, moment, request.jobPath)
+        const QByteArray bytes = pdf ? PlanSheetPdfOfJob(*calculated, planned.plan, moment, request.jobPath)
                                      : ReportFileBytes(ResultsReportLines(data), request.encoding);
 
         const QString dateText = QString::fromStdString(data.dateText);

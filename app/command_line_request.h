@@ -47,7 +47,8 @@ struct WorksheetRequest {
 };
 
 // A job read and calculated as the main window does after opening it:
-// recalculated and handed off, in the given interface language.
+// recalculated and handed off (HandedOffValveSet), in the given interface
+// language. Each mode plans it from there with PlanOfValveSet.
 struct CalculatedJob {
     Job job;
     ValveSet valveSet;

@@ -1,9 +1,9 @@
 #include "calc/selection_handoff.h"
 
 #include "core/catalogue_in_force.h"
+#include "core/micrometres.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -17,8 +17,6 @@ constexpr std::array<Rgb, kSlots> kSlotRgb{{
     {68, 170, 68},   {170, 68, 170}, {68, 170, 170}, {170, 170, 68},
     {119, 68, 119},  {68, 119, 68},  {119, 68, 68},  {238, 119, 170},
 }};
-
-std::int64_t Micrometres(long double millimetres) { return std::llround(millimetres * 1000.0L); }
 
 // Whether the valve keeps the shim it has for its target. A shim picked by
 // number is its number. A typed shim is the thickness the mechanic measured,

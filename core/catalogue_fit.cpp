@@ -1,6 +1,7 @@
 #include "core/catalogue_fit.h"
 
 #include "core/field_rules.h"
+#include "core/micrometres.h"
 #include "core/number_text.h"
 
 #include <algorithm>
@@ -41,8 +42,6 @@ std::optional<ShimNumber> ListNumber(const std::string& text, const std::vector<
         return std::nullopt;
     return *found;
 }
-
-long long Micrometres(long double millimetres) { return std::llround(millimetres * 1000.0L); }
 
 // The thickness field's five positions: "2.65" is typed as "2.650".
 constexpr std::size_t kThicknessPositions = 5;

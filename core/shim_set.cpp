@@ -1,6 +1,7 @@
 #include "core/shim_set.h"
 
 #include "core/character_count.h"
+#include "core/micrometres.h"
 
 #include <algorithm>
 #include <array>
@@ -141,14 +142,7 @@ std::optional<ShimSetProblem> ShimSetProblemOf(const ShimSet& set)
     return std::nullopt;
 }
 
-std::string SetThicknessText(std::int32_t micrometres)
-{
-    const bool negative = micrometres < 0;
-    const std::int64_t magnitude = std::llabs(static_cast<long long>(micrometres));
-    std::string decimals = std::to_string(magnitude % 1000);
-    decimals.insert(0, 3 - decimals.size(), '0');
-    return (negative ? "-" : "") + std::to_string(magnitude / 1000) + "." + decimals;
-}
+std::string SetThicknessText(std::int32_t micrometres) { return MillimetreText(micrometres); }
 
 std::optional<std::int32_t> SetThicknessFromText(std::string_view text)
 {

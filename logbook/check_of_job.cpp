@@ -1,27 +1,14 @@
 #include "logbook/check_of_job.h"
 
-#include "calc/recalculation.h"
-#include "calc/selection_handoff.h"
-#include "calc/shim_plan.h"
-#include "core/catalogue_in_force.h"
+#include "core/micrometres.h"
 #include "core/number_text.h"
-#include "job/job_valve_set.h"
-
-#include <cmath>
 
 namespace korvane {
 
-std::int64_t Micrometres(long double millimetres) { return std::llround(millimetres * 1000); }
-
-std::vector<CheckValve> CheckValvesOfJob(const Job& job)
+std::vector<CheckValve> CheckValvesOfJob(const Job& job, const JobPlan& planned)
 {
-    ValveSet valveSet = ValveSetFromJob(job);
-    Recalculate(valveSet, [](int, const std::string&) {});
-    HandOffSelection(valveSet);
-    const FittingPlan plan = PlanShims(valveSet, SpareBox{job.spares}, job.plan);
-    const CatalogueInForce catalogue = CatalogueInForce::Of(valveSet.settings);
-
-    const auto& results = valveSet.results.slotResults;
+    const FittingPlan& plan = planned.plan;
+    const auto& results = planned.valveSet.results.slotResults;
     std::vector<CheckValve> valves;
     for (int slot = 1; slot <= plan.slotCount; ++slot) {
         const SlotResult& result = results[slot];
@@ -41,7 +28,7 @@ std::vector<CheckValve> CheckValvesOfJob(const Job& job)
             break;
         case ShimSource::New:
         case ShimSource::Box:
-            valve.fittedThickness = Micrometres(catalogue.ThicknessOf(fitted.shim));
+            valve.fittedThickness = Micrometres(planned.catalogue.ThicknessOf(fitted.shim));
             break;
         }
         if (!job.clearanceAfterTexts[slot].empty())
@@ -50,5 +37,7 @@ std::vector<CheckValve> CheckValvesOfJob(const Job& job)
     }
     return valves;
 }
+
+std::vector<CheckValve> CheckValvesOfJob(const Job& job) { return CheckValvesOfJob(job, PlanJob(job)); }
 
 } // namespace korvane

@@ -4,6 +4,7 @@
 // --plan calculate the job.
 
 #include "job/job.h"
+#include "job/job_plan.h"
 #include "logbook/logbook_types.h"
 
 #include <vector>
@@ -13,14 +14,12 @@ namespace korvane {
 // The valves in use, in slot order: the measured clearance, the installed
 // shim (its number, worked out from a typed thickness, and the typed
 // thickness or else the number's), the shim the job's plan in force fits
-// (PlanShims with the job's strategy and spare box) and the clearance
-// measured after fitting when the job holds one. A shim that stays, or moves
-// from another valve, keeps the thickness it had there; a new or spare shim
-// has its number's. Throws as PlanShims does, which it never does for a job
-// ReadJob accepts.
+// (`planned`, PlanJob of the job) and the clearance measured after fitting
+// when the job holds one. A shim that stays, or moves from another valve,
+// keeps the thickness it had there; a new or spare shim has its number's.
+std::vector<CheckValve> CheckValvesOfJob(const Job& job, const JobPlan& planned);
+// The same, planning the job first. Throws as PlanJob does, which it never
+// does for a job ReadJob accepts.
 std::vector<CheckValve> CheckValvesOfJob(const Job& job);
-
-// Micrometres of a d.dd or d.ddd field text, or a millimetre value.
-std::int64_t Micrometres(long double millimetres);
 
 } // namespace korvane

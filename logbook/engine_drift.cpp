@@ -1,9 +1,9 @@
 #include "logbook/engine_drift.h"
 
 #include "calc/interchange_plan.h"
+#include "core/micrometres.h"
 #include "core/number_text.h"
 #include "job/job_reader.h"
-#include "logbook/check_of_job.h"
 
 #include <exception>
 #include <stdexcept>

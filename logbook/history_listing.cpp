@@ -5,7 +5,7 @@
 #include "calc/cell_texts.h"
 #include "calc/interchange_plan.h"
 #include "job/job_file_words.h"
-#include "logbook/history_listing_parts.h"
+#include "logbook/internal/history_listing_parts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,14 +59,6 @@ std::vector<std::string> DriftWarnings(const ValveDrift& drift)
     if (drift.intervalWarning)
         warnings.emplace_back("interval");
     return warnings;
-}
-
-std::string MillimetreText(std::int64_t micrometres)
-{
-    const std::int64_t magnitude = micrometres < 0 ? -micrometres : micrometres;
-    std::string decimals = std::to_string(magnitude % 1000);
-    decimals.insert(0, 3 - decimals.size(), '0');
-    return (micrometres < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "." + decimals;
 }
 
 std::string HistoryCsv(const std::vector<Check>& checks)

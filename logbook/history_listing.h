@@ -5,6 +5,7 @@
 // window exports the same. Millimetres as texts with three decimals
 // ("0.200", "-0.050"), missing values null in JSON and empty in CSV.
 
+#include "core/micrometres.h" // MillimetreText, the listings' millimetres
 #include "logbook/engine_drift.h"
 #include "logbook/logbook_types.h"
 
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace korvane {
-
-// "0.200": whole micrometres as millimetres with three decimals.
-std::string MillimetreText(std::int64_t micrometres);
 
 // {"engine": {...}, "checks": [{..., "valves": [...]}], "drift": [...]}:
 // checks oldest first, as given; two-space indent, each valve and drift row

@@ -3,7 +3,7 @@
 #include "logbook/history_listing.h"
 
 #include "job/job_file_words.h"
-#include "logbook/history_listing_parts.h"
+#include "logbook/internal/history_listing_parts.h"
 #include "report/json_string.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "logbook/logbook.h"
 
-#include "logbook/logbook_query.h"
-#include "logbook/tray_change.h"
+#include "logbook/internal/logbook_query.h"
+#include "logbook/internal/tray_change.h"
 #include "logbook/logbook_values.h"
 
 #include <QSqlDatabase>

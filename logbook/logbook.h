@@ -15,7 +15,6 @@
 // bad_alloc. A Logbook belongs to the thread that opened it.
 
 #include "logbook/logbook_error.h"
-#include "logbook/logbook_sql.h"
 #include "logbook/logbook_types.h"
 
 #include <QByteArray>
@@ -26,6 +25,8 @@
 #include <vector>
 
 namespace korvane {
+
+struct SqlDialect; // the logbook's own (internal/logbook_sql.h)
 
 enum class LogbookAccess {
     Read,  // nothing is created or written; a missing file is a Missing error

@@ -2,7 +2,7 @@
 
 #include "logbook/logbook_error.h"
 
-#include "logbook/logbook_schema.h"
+#include "logbook/internal/logbook_schema.h"
 #include "logbook/logbook_types.h"
 #include "logbook/logbook_values.h"
 #include "logbook/tray_types.h"

@@ -1,6 +1,6 @@
-#include "logbook/logbook_file.h"
+#include "logbook/internal/logbook_file.h"
 
-#include "logbook/logbook_query.h"
+#include "logbook/internal/logbook_query.h"
 
 #include <QDir>
 #include <QFile>

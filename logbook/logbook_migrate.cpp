@@ -1,6 +1,6 @@
-#include "logbook/logbook_migrate.h"
+#include "logbook/internal/logbook_migrate.h"
 
-#include "logbook/logbook_schema.h"
+#include "logbook/internal/logbook_schema.h"
 
 #include <QAtomicInteger>
 

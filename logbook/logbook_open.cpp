@@ -17,9 +17,9 @@
 
 #include "logbook/logbook.h"
 
-#include "logbook/logbook_file.h"
-#include "logbook/logbook_migrate.h"
-#include "logbook/logbook_schema.h"
+#include "logbook/internal/logbook_file.h"
+#include "logbook/internal/logbook_migrate.h"
+#include "logbook/internal/logbook_schema.h"
 #include "logbook/server_location.h"
 
 #include <QFile>

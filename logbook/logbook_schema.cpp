@@ -1,4 +1,4 @@
-#include "logbook/logbook_schema.h"
+#include "logbook/internal/logbook_schema.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,11 @@
-#include "logbook/logbook_sql.h"
+#include "logbook/internal/logbook_sql.h"
 
 namespace korvane {
 
 const SqlDialect& SqliteDialect()
 {
     static const SqlDialect dialect{
+        SqlEngine::Sqlite,
         QStringLiteral("QSQLITE"),
         // AUTOINCREMENT: a deleted check's number is never given again.
         QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"),
@@ -14,6 +15,7 @@ const SqlDialect& SqliteDialect()
         QStringLiteral("BEGIN IMMEDIATE"),
         {QStringLiteral("BEGIN IMMEDIATE")},
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"),
+        false,
     };
     return dialect;
 }
@@ -21,6 +23,7 @@ const SqlDialect& SqliteDialect()
 const SqlDialect& PostgresDialect()
 {
     static const SqlDialect dialect{
+        SqlEngine::Postgres,
         QStringLiteral("QPSQL"),
         // A sequence never gives a number twice.
         QStringLiteral("INTEGER GENERATED ALWAYS AS IDENTITY PRIMARY KEY"),
@@ -34,8 +37,14 @@ const SqlDialect& PostgresDialect()
          QStringLiteral("SELECT pg_advisory_xact_lock(4702217, 1)")},
         QStringLiteral("SELECT table_name FROM information_schema.tables "
                        "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE'"),
+        true,
     };
     return dialect;
+}
+
+const SqlDialect& DialectOfDriver(const QString& driver)
+{
+    return driver == PostgresDialect().driver ? PostgresDialect() : SqliteDialect();
 }
 
 } // namespace korvane

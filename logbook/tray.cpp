@@ -1,7 +1,7 @@
 // The shim tray of the logbook's database.
 
 #include "logbook/logbook.h"
-#include "logbook/tray_change.h"
+#include "logbook/internal/tray_change.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

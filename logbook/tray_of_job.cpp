@@ -1,11 +1,8 @@
 #include "logbook/tray_of_job.h"
 
-#include "calc/recalculation.h"
-#include "calc/selection_handoff.h"
-#include "calc/shim_plan.h"
 #include "core/catalogue_in_force.h"
+#include "core/micrometres.h"
 #include "job/job_valve_set.h"
-#include "logbook/check_of_job.h"
 
 #include <algorithm>
 #include <map>
@@ -66,14 +63,11 @@ bool SpareBoxInTray(const Job& job, const std::vector<TrayShim>& tray)
     });
 }
 
-std::vector<TrayChange> TrayChangesOfJob(const Job& job)
+std::vector<TrayChange> TrayChangesOfJob(const JobPlan& planned)
 {
-    ValveSet valveSet = ValveSetFromJob(job);
-    Recalculate(valveSet, [](int, const std::string&) {});
-    HandOffSelection(valveSet);
-    const FittingPlan plan = PlanShims(valveSet, SpareBox{job.spares}, job.plan);
-    const auto& results = valveSet.results.slotResults;
-    const CatalogueInForce catalogue = CatalogueInForce::Of(valveSet.settings);
+    const FittingPlan& plan = planned.plan;
+    const auto& results = planned.valveSet.results.slotResults;
+    const CatalogueInForce& catalogue = planned.catalogue;
 
     std::map<std::int64_t, int> taken;
     std::map<std::int64_t, int> put;
@@ -97,5 +91,7 @@ std::vector<TrayChange> TrayChangesOfJob(const Job& job)
         changes.push_back({diameter, thickness, count});
     return changes;
 }
+
+std::vector<TrayChange> TrayChangesOfJob(const Job& job) { return TrayChangesOfJob(PlanJob(job)); }
 
 } // namespace korvane

@@ -6,6 +6,7 @@
 #include "calc/spare_box.h"
 #include "core/catalogue_in_force.h"
 #include "job/job.h"
+#include "job/job_plan.h"
 #include "job/job_valve_set.h" // CatalogueOfJob
 #include "logbook/tray_types.h"
 
@@ -31,10 +32,13 @@ SpareBox SpareBoxFromTray(const std::vector<TrayShim>& tray, Brand brand, int sh
 // thickness sharing the tray's shims).
 bool SpareBoxInTray(const Job& job, const std::vector<TrayShim>& tray);
 
-// What fitting the job's plan in force does to the tray: each spare-box shim
-// it fits is taken (count < 0, its number's thickness); each shim taken out
-// of a changing valve that the plan fits nowhere is put in (count > 0, the
-// installed thickness). Takes first, then puts, by thickness.
+// What fitting the job's plan in force (`planned`, PlanJob of the job) does
+// to the tray: each spare-box shim it fits is taken (count < 0, its number's
+// thickness); each shim taken out of a changing valve that the plan fits
+// nowhere is put in (count > 0, the installed thickness). Takes first, then
+// puts, by thickness.
+std::vector<TrayChange> TrayChangesOfJob(const JobPlan& planned);
+// The same, planning the job first; throws as PlanJob does.
 std::vector<TrayChange> TrayChangesOfJob(const Job& job);
 
 } // namespace korvane

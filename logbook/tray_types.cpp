@@ -1,5 +1,7 @@
 #include "logbook/tray_types.h"
 
+#include "core/micrometres.h"
+
 #include <QStringList>
 
 namespace korvane {
@@ -101,10 +103,7 @@ bool TrayDiameterLess(const QString& a, const QString& b)
     return x->second.compare(y->second) < 0;
 }
 
-QString ThicknessText(std::int64_t micrometres)
-{
-    return QStringLiteral("%1.%2").arg(micrometres / 1000).arg(micrometres % 1000, 3, 10, QLatin1Char('0'));
-}
+QString ThicknessText(std::int64_t micrometres) { return QString::fromStdString(MillimetreText(micrometres)); }
 
 QString TrayShimText(const QString& diameter, std::int64_t thickness)
 {

@@ -59,7 +59,7 @@ bool TrayDiameterLess(const QString& a, const QString& b);
 
 // "7.48:1.500": a shim as the command line and the refusals name it.
 QString TrayShimText(const QString& diameter, std::int64_t thickness);
-// "1.500": micrometres as millimetres with three decimals.
+// "1.500": MillimetreText for the windows and the tray's messages.
 QString ThicknessText(std::int64_t micrometres);
 
 // A logbook not yet made holds no tray: the refusal of the first change that

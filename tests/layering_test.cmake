@@ -13,7 +13,12 @@
 # ui/kit/placement_source.h and ui/kit/logbook_job_source.h, which app/ wires
 # in.
 # A header-only upward include still links, so only this check notices it.
-# Logic tests are held to their layer as well. Run with -DSOURCE_DIR=<repo>.
+# Logic tests are held to their layer as well.
+#
+# A folder's internal/ headers (logbook/internal/) are its own business: only
+# the folder itself and its tests (tests/logbook/) may include them, never
+# another folder of the stack, another folder's tests, bench/ or fuzz/.
+# Run with -DSOURCE_DIR=<repo>.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -92,11 +97,37 @@ foreach(file IN LISTS checked)
   endforeach()
 endforeach()
 
+# Internal headers, in every source of the project.
+set(everything)
+foreach(folder IN ITEMS ${layers} tests bench fuzz dist)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  list(APPEND everything ${files})
+endforeach()
+list(REMOVE_DUPLICATES everything)
+set(internal_includes 0)
+foreach(file IN LISTS everything)
+  file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/internal/")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"(([^\"]*)/internal/[^\"]*)\".*" "\\1;\\2" parts "${line}")
+    list(GET parts 0 included)
+    list(GET parts 1 owner)
+    math(EXPR internal_includes "${internal_includes} + 1")
+    if(file MATCHES "^${owner}/" OR file MATCHES "^tests/${owner}/")
+      continue()
+    endif()
+    message(SEND_ERROR "${file}: includes ${included}: only ${owner}/ and tests/${owner}/ may include ${owner}/internal/")
+    math(EXPR failures "${failures} + 1")
+  endforeach()
+endforeach()
+if(internal_includes EQUAL 0)
+  message(FATAL_ERROR "no include of an internal header read under ${SOURCE_DIR}")
+endif()
+
 list(LENGTH checked file_count)
 if(file_count EQUAL 0 OR edges EQUAL 0)
   message(FATAL_ERROR "no sources read under ${SOURCE_DIR}")
 endif()
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} include lines point up the stack or sideways")
+  message(FATAL_ERROR "${failures} include lines point up the stack or sideways, or into another folder's internal/")
 endif()
 message(STATUS "${edges} include lines in ${file_count} files, all pointing down")

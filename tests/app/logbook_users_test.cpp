@@ -6,9 +6,6 @@
 
 #include "logbook_command_fixture.h"
 
-#include "logbook/logbook_schema.h"
-#include "logbook/logbook_sql.h"
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -193,6 +190,23 @@ TEST_F(LogbookUsersTest, ACheckWaitingInTheWalIsReadOrRefusedNeverMissed)
     }
 }
 
+// The tables of the first schema, as an earlier Korvane made them in a file.
+const char* const kFirstSchema[] = {
+    "CREATE TABLE korvane_logbook (format TEXT NOT NULL, schema_version INTEGER NOT NULL)",
+    "INSERT INTO korvane_logbook (format, schema_version) VALUES ('korvane-logbook', 1)",
+    "CREATE TABLE engine (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, name_key TEXT NOT NULL UNIQUE, "
+    "maker TEXT NOT NULL, model TEXT NOT NULL, vin TEXT, unit TEXT NOT NULL CHECK (unit IN ('km', 'mi', 'h')), "
+    "service_interval INTEGER CHECK (service_interval > 0), note TEXT NOT NULL)",
+    "CREATE TABLE engine_check (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+    "engine_id INTEGER NOT NULL REFERENCES engine (id) ON DELETE CASCADE, check_date TEXT NOT NULL, "
+    "odometer INTEGER NOT NULL CHECK (odometer >= 0), job BLOB NOT NULL, note TEXT NOT NULL)",
+    "CREATE INDEX engine_check_by_engine ON engine_check (engine_id, check_date, odometer)",
+    "CREATE TABLE check_valve (check_id INTEGER NOT NULL REFERENCES engine_check (id) ON DELETE CASCADE, "
+    "slot INTEGER NOT NULL CHECK (slot BETWEEN 1 AND 16), measured INTEGER NOT NULL, "
+    "installed_shim INTEGER NOT NULL, installed_thickness INTEGER NOT NULL, fitted_shim INTEGER NOT NULL, "
+    "fitted_thickness INTEGER NOT NULL, clearance_after INTEGER, note TEXT NOT NULL, PRIMARY KEY (check_id, slot))",
+};
+
 // A logbook of the first schema, as an earlier Korvane left it (WAL mode, or
 // a rollback journal), that the reader may not write, in a folder he may not
 // write: read as it is, with nothing on standard error, and left unchanged.
@@ -205,8 +219,8 @@ TEST_F(LogbookUsersTest, AnOlderLogbookThatCannotBeWrittenIsReadAsItIs)
             RawFile raw(logbook);
             if (wal)
                 raw.Value(QStringLiteral("PRAGMA journal_mode = WAL"));
-            for (const QString& sql : MigrationStatements(SqliteDialect(), 1))
-                raw.Value(sql);
+            for (const char* sql : kFirstSchema)
+                raw.Value(QString::fromLatin1(sql));
             raw.Value(QStringLiteral("INSERT INTO engine (name, name_key, maker, model, vin, unit, service_interval, "
                                      "note) VALUES ('CB 500', 'cb 500', '', '', NULL, 'km', NULL, '')"));
             raw.Value(QStringLiteral("INSERT INTO engine_check (engine_id, check_date, odometer, job, note) "

@@ -5,6 +5,7 @@
 #include "logbook_command_fixture.h"
 
 #include "job/job.h"
+#include "job/job_reader.h"
 #include "job/job_writer.h"
 
 #include <QFile>
@@ -159,6 +160,32 @@ TEST_P(TrayCommandTest, RecordingUpdatesTheTrayOrRecordsNothing)
     // Without --update-tray the tray is left alone.
     ASSERT_EQ(InProcess(later.mid(0, 8) + QStringList{"--database", database()}).status, 0);
     EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");
+}
+
+// The check and the tray follow one plan: the fewer-purchases plan fits the
+// box's 128 (1.275 mm, 0.025 over the nominal) to exhaust I instead of
+// buying a 130, so the check records the 128 and the tray gives up its 1.275
+// and gets the 1.250 taken out.
+TEST_P(TrayCommandTest, TheCheckAndTheTrayFollowOnePlan)
+{
+    JobReading reading = ReadJob(HondaJob(false));
+    ASSERT_TRUE(std::holds_alternative<korvane::Job>(reading));
+    korvane::Job job = std::get<korvane::Job>(std::move(reading));
+    job.spares = {{128, 1}};
+    job.plan = PlanStrategy::FewerPurchases;
+    const QString path = Path("honda-fewer.korvane");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(WriteJob(job)), WriteJob(job).size());
+    file.close();
+
+    ASSERT_EQ(InProcess({"--tray-add", "7.48:1.275", "--database", database()}).status, 0);
+    const Outcome run = InProcess({"--log", path, "--engine", "CB", "--odometer", "100", "--date", "2026-05-01",
+                                   "--update-tray", "--database", database()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TrayJson(), "[{\"diameter\": \"7.48\", \"thickness\": \"1.250\", \"count\": 1}]\n");
+    const std::string history = InProcess({"--history", "CB", "--format", "json", "--database", database()}).out;
+    EXPECT_NE(history.find("\"fittedShim\": 128, \"fittedThickness\": \"1.275\""), std::string::npos) << history;
 }
 
 // Two benches take the tray's last 1.300 at once, each recording its job:

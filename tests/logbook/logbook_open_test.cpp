@@ -7,7 +7,7 @@
 
 #include "logbook_fixture.h"
 
-#include "logbook/logbook_schema.h"
+#include "logbook/internal/logbook_schema.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -5,16 +5,19 @@
 
 #include "logbook_fixture.h"
 
-#include "logbook/logbook_query.h"
+#include "logbook/internal/logbook_query.h"
 #include "logbook/server_location.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <functional>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 namespace korvane::logbook_test {
 namespace {
@@ -113,6 +116,74 @@ TEST_P(LogbookTransactionTest, AnyExceptionRollsTheTransactionBackAndGoesOn)
         EXPECT_EQ(Rows(other), "kept");
         ASSERT_TRUE(QSqlQuery(database).exec(QStringLiteral("DELETE FROM note")));
     }
+}
+
+// A statement's values reach the database whole, and only where the
+// statement itself names them: never inside a string literal, a quoted
+// identifier, a comment or a dollar quote, and never as the type of a "::"
+// cast; a '?' stays a character. On PostgreSQL the values are written into
+// the text (WithValuesWritten), on SQLite bound to the prepared statement:
+// both read the same. The rows marked PostgreSQL's are spelled only there.
+TEST_P(LogbookTransactionTest, ValuesGoWhereTheStatementNamesThem)
+{
+    ASSERT_TRUE(folder_.isValid());
+    const QString location = Path("statements.sqlite");
+    const Statements statements(Connect(first_, location), location);
+    struct Case {
+        const char* sql;
+        const char* expected; // each column as name=value, joined by |
+        bool postgresOnly;
+    };
+    const Case cases[] = {
+        {"SELECT :a AS one, 'x:a' AS two, ':a' AS three", "one=7|two=x:a|three=:a", false},
+        {"SELECT 'it''s :a' AS one, :a AS two", "one=it's :a|two=7", false},
+        {"SELECT '?' AS one, :a AS two, 'a?b:a' AS three", "one=?|two=7|three=a?b:a", false},
+        {"SELECT :a AS \"col:a\", :quoted AS two", "col:a=7|two=it's: ?:a", false},
+        {"SELECT :a AS one, :a AS two", "one=7|two=7", false},
+        {"SELECT :number_2 AS one", "one=2", false},
+        {"SELECT :a::text AS one, '5'::integer + :a AS two, CAST(:a AS text) AS three", "one=7|two=12|three=7",
+         true},
+        {"SELECT :quoted::text AS one", "one=it's: ?:a", true},
+        {"SELECT E'it\\'s :missing' AS one, e'\\\\' AS two, :a AS three", "one=it's :missing|two=\\|three=7", true},
+        {"SELECT $$ :missing 'x $$ AS one, $q$:missing$q$ AS two, :a AS three", "one= :missing 'x |two=:missing|three=7",
+         true},
+        {"SELECT :a AS one -- :missing\n, /* :missing /* nested */ :missing */ :a AS two", "one=7|two=7", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        if (c.postgresOnly && backend() != Backend::Postgres)
+            continue;
+        const QString sql = QString::fromUtf8(c.sql);
+        const Bindings bindings{{":a", 7}, {":quoted", QStringLiteral("it's: ?:a")}, {":number_2", 2}};
+        // Only the names a statement holds are bound on SQLite.
+        std::vector<std::pair<const char*, QVariant>> used;
+        for (const auto& binding : bindings) {
+            const QString name = QString::fromLatin1(binding.first);
+            if (sql.contains(QRegularExpression(QRegularExpression::escape(name) + QStringLiteral("(?![A-Za-z0-9_])"))))
+                used.push_back(binding);
+        }
+        try {
+            QSqlQuery query = [&] {
+                switch (used.size()) {
+                case 1:
+                    return statements.Run(sql, {used[0]});
+                case 2:
+                    return statements.Run(sql, {used[0], used[1]});
+                default:
+                    return statements.Run(sql, bindings);
+                }
+            }();
+            ASSERT_TRUE(query.next());
+            QStringList columns;
+            for (int i = 0; i < query.record().count(); ++i)
+                columns << query.record().fieldName(i) + u'=' + query.value(i).toString();
+            EXPECT_EQ(columns.join(u'|').toStdString(), c.expected);
+        } catch (const LogbookRefusal& refusal) {
+            ADD_FAILURE() << LogbookErrorText(refusal.error, UiLanguage::English);
+        }
+    }
+    // A name the statement holds and no value is given for is refused.
+    EXPECT_THROW(statements.Run("SELECT :a AS one, :none AS two", {{":a", 7}}), LogbookRefusal);
 }
 
 KORVANE_ON_BOTH_BACKENDS(LogbookTransactionTest);

@@ -4,7 +4,7 @@
 
 #include "logbook_fixture.h"
 
-#include "logbook/logbook_schema.h"
+#include "logbook/internal/logbook_schema.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

@@ -1,13 +1,10 @@
 #include "ui/logbook/check_facts.h"
 
-#include "calc/recalculation.h"
-#include "calc/selection_handoff.h"
-#include "calc/shim_plan.h"
+#include "core/micrometres.h"
 #include "core/number_text.h"
 #include "core/slots.h"
+#include "job/job_plan.h"
 #include "job/job_reader.h"
-#include "job/job_valve_set.h"
-#include "logbook/check_of_job.h"
 
 #include <cstdlib>
 #include <exception>
@@ -37,10 +34,7 @@ CheckFacts FactsOfCheck(const Check& check)
             if (std::llabs(valve.measured - centre) >= side.high - centre)
                 ++facts.outOfTolerance;
         }
-        ValveSet valveSet = ValveSetFromJob(*job);
-        Recalculate(valveSet, [](int, const std::string&) {});
-        HandOffSelection(valveSet);
-        facts.shimsBought = PlanShims(valveSet, SpareBox{job->spares}, job->plan).newShimCount;
+        facts.shimsBought = PlanJob(*job).plan.newShimCount;
     } catch (const std::exception&) {
         // A job the reader took always plans; should it not, the counts stay as far as they got.
     }

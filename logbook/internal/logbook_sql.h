@@ -8,7 +8,11 @@
 
 namespace korvane {
 
+// The database engines the logbook speaks to.
+enum class SqlEngine { Sqlite, Postgres };
+
 struct SqlDialect {
+    SqlEngine engine;
     QString driver;         // the Qt SQL driver
     QString identityColumn; // an integer key the database numbers, never reusing a number
     QString bytesType;      // a column of bytes
@@ -20,12 +24,21 @@ struct SqlDialect {
     QStringList beginSchemaChange;
     // Lists the tables of the database, one name per row.
     QString tableNames;
+    // Whether a statement goes with its values written into its text, as the
+    // driver quotes them, rather than prepared with the values bound: Qt's
+    // PostgreSQL driver prepares on the server (PREPARE, EXECUTE, DEALLOCATE),
+    // three round trips for every statement instead of one.
+    bool inlinesValues = false;
 };
 
 // SQLite through Qt's QSQLITE driver.
 const SqlDialect& SqliteDialect();
 // PostgreSQL through Qt's QPSQL driver.
 const SqlDialect& PostgresDialect();
+// The dialect of a connection's driver (QSqlDatabase::driverName()): the
+// one place that tells the engines apart by their drivers' names. SQLite's
+// for any driver but PostgreSQL's.
+const SqlDialect& DialectOfDriver(const QString& driver);
 
 namespace logbook_sql {
 

@@ -5,7 +5,7 @@
 // transaction. The statements are portable SQL; the few words the engines
 // spell differently come from the dialect (logbook_sql.h).
 
-#include "logbook/logbook_sql.h"
+#include "logbook/internal/logbook_sql.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // What opening any logbook shares, file or server: telling a Korvane logbook
 // from anything else, and bringing an older one forward.
 
-#include "logbook/logbook_query.h"
+#include "logbook/internal/logbook_query.h"
 
 #include <QString>
 

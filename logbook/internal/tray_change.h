@@ -3,7 +3,7 @@
 // Changing the shim tray inside a write transaction the caller holds, for
 // the logbook's own files.
 
-#include "logbook/logbook_query.h"
+#include "logbook/internal/logbook_query.h"
 #include "logbook/tray_types.h"
 
 #include <vector>

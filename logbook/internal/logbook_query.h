@@ -5,7 +5,7 @@
 // one transaction that is rolled back on any way out but its commit.
 
 #include "logbook/logbook_error.h"
-#include "logbook/logbook_sql.h"
+#include "logbook/internal/logbook_sql.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -29,7 +30,16 @@ struct LogbookRefusal {
 // The error for a statement the database refused: ReadOnly, NotALogbook,
 // CannotOpen, ServerLost or Conflict where the database's code (SQLite's
 // result code, PostgreSQL's SQLSTATE) says so, else Failed.
-LogbookError SqlFailure(const QSqlError& error, const QString& location, const QString& driver);
+LogbookError SqlFailure(const QSqlError& error, const QString& location, const SqlDialect& dialect);
+
+// `sql` with each :name placeholder (a letter, then letters, digits and
+// underscores) replaced by `value(name)`, the name without its colon. Only
+// the statement's own text is read for placeholders: never a string literal
+// ('...' with '' inside, E'...' with its backslash escapes), a quoted
+// identifier ("..."), a dollar-quoted text ($$...$$, $tag$...$tag$) or a
+// comment (-- to the line's end, /* */ nested), and never the type of a
+// "::" cast. A '?' is left as it is wherever it stands.
+QString WithValuesWritten(const QString& sql, const std::function<QString(QStringView name)>& value);
 
 // How many times a write transaction is tried when other writers keep
 // changing the rows it read.
@@ -47,9 +57,12 @@ using Bindings = std::initializer_list<std::pair<const char*, QVariant>>;
 // A statement run on one connection.
 class Statements {
 public:
-    Statements(QSqlDatabase database, QString location) : database_(std::move(database)), location_(std::move(location)) {}
+    // The dialect is the connection's driver's (DialectOfDriver).
+    Statements(QSqlDatabase database, QString location);
 
-    // Prepares and runs `sql` with its named values; a failure is refused.
+    // Runs `sql` with its named values, prepared with them bound, or with
+    // them written into it where the dialect says so; a failure, and a name
+    // the statement holds with no value given, is refused.
     QSqlQuery Run(const QString& sql, Bindings bindings = {}) const;
     QSqlQuery Run(const char* sql, Bindings bindings = {}) const { return Run(QString::fromLatin1(sql), bindings); }
 
@@ -124,12 +137,13 @@ private:
         }
     }
 
-    // The statement with its values written in, as the database's driver
-    // quotes them (for a driver whose prepared statements cost round trips).
+    // The statement with its values written in (WithValuesWritten), as the
+    // database's driver quotes them; a name with no value is refused.
     QString Inlined(const QString& sql, Bindings bindings) const;
 
     QSqlDatabase database_;
     QString location_;
+    const SqlDialect& dialect_;
 };
 
 } // namespace korvane

@@ -1,0 +1,31 @@
+#include "job/job_plan.h"
+
+#include "calc/selection_handoff.h"
+#include "job/job_valve_set.h"
+
+#include <utility>
+
+namespace korvane {
+
+ValveSet HandedOffValveSet(const Job& job, UiLanguage language, const WarningSink& warn)
+{
+    ValveSet valveSet = ValveSetFromJob(job);
+    valveSet.settings.uiLanguage = language;
+    Recalculate(valveSet, warn);
+    HandOffSelection(valveSet);
+    return valveSet;
+}
+
+JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy strategy)
+{
+    FittingPlan plan = PlanShims(handedOff, box, strategy);
+    CatalogueInForce catalogue = CatalogueInForce::Of(handedOff.settings);
+    return {std::move(handedOff), std::move(plan), std::move(catalogue)};
+}
+
+JobPlan PlanJob(const Job& job, UiLanguage language, const WarningSink& warn)
+{
+    return PlanOfValveSet(HandedOffValveSet(job, language, warn), SpareBox{job.spares}, job.plan);
+}
+
+} // namespace korvane
