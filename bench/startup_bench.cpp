@@ -1,41 +1,63 @@
-// Start-up time and peak memory of Korvane's main window against a bare
-// QWidget of the same size, each started as a fresh process many times.
+// Start-up time and peak memory of Korvane's main window against the census
+// window (bench/census_window.cpp: as many controls of each kind as the main
+// window has, no logic, Qt Widgets alone) and against a bare window of the same
+// size, each started as a fresh process many times.
 //
-//   korvane_bench_startup [runs]          runs both kinds alternately, prints medians
-//   korvane_bench_startup --child KIND    one start of KIND (korvane or bare): prints
-//                                         "<peak resident kB>" once the window has painted
+//   korvane_bench_startup [runs]             counts the main window's controls, runs
+//                                            the three kinds alternately, prints medians
+//   korvane_bench_startup --census           prints the main window's census of controls
+//   korvane_bench_startup --child NANOSECONDS  one start of Korvane: prints
+//                                            "<peak resident kB> <milliseconds>" once the
+//                                            main window has painted, the milliseconds
+//                                            counted from NANOSECONDS of the monotonic clock
 
 #include "app/application.h"
 #include "app/program_windows.h"
+#include "ui/kit/clickable_picture.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Reports once, right after the watched window's first paint has gone through.
+qint64 MonotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+// Calls `report` once, right after the watched window's first paint has gone
+// through, then ends the event loop.
 class FirstPaint : public QObject {
 public:
+    explicit FirstPaint(std::function<void()> report) : report_(std::move(report)) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, [] {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                std::printf("%ld\n", usage.ru_maxrss);
+            QTimer::singleShot(0, [this] {
+                report_();
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -44,24 +66,72 @@ public:
     }
 
 private:
+    std::function<void()> report_;
     bool seen_ = false;
 };
 
-int RunChild(int argc, char** argv, const std::string& kind)
+// The main window's own controls by kind, as the census window takes them:
+// "labels=181 fields=36 ...". Controls of a kind the census window does not
+// make are named on standard error.
+std::string CensusOf(const QWidget& window)
 {
-    FirstPaint firstPaint;
-    if (kind == "korvane") {
-        korvane::KorvaneApplication app(argc, argv);
-        auto windows = korvane::CreateProgramWindows();
-        windows.form1->installEventFilter(&firstPaint);
-        windows.form1->show();
-        return app.exec();
+    std::map<std::string, int> census;
+    for (const char* kind : {"labels", "fields", "dropdowns", "editable", "items", "groups", "radios", "pictures",
+                             "buttons", "checks", "frames"})
+        census[kind] = 0;
+    std::map<std::string, int> others;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->window() != &window || qobject_cast<QComboBox*>(widget->parentWidget()))
+            continue; // another window, or a drop-down's own edit part
+        if (qobject_cast<korvane::ClickablePicture*>(widget)) {
+            ++census["pictures"];
+        } else if (qobject_cast<QLabel*>(widget)) {
+            ++census["labels"];
+        } else if (qobject_cast<QLineEdit*>(widget)) {
+            ++census["fields"];
+        } else if (auto* dropDown = qobject_cast<QComboBox*>(widget)) {
+            ++census["dropdowns"];
+            census["editable"] += dropDown->isEditable() ? 1 : 0;
+            census["items"] += dropDown->count();
+        } else if (qobject_cast<QGroupBox*>(widget)) {
+            ++census["groups"];
+        } else if (qobject_cast<QRadioButton*>(widget)) {
+            ++census["radios"];
+        } else if (qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QCheckBox*>(widget)) {
+            ++census["buttons"];
+        } else if (qobject_cast<QCheckBox*>(widget)) {
+            ++census["checks"];
+        } else if (widget->metaObject() == &QFrame::staticMetaObject) {
+            ++census["frames"];
+        } else {
+            ++others[widget->metaObject()->className()];
+        }
     }
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setFixedSize(887, 705);
-    window.installEventFilter(&firstPaint);
-    window.show();
+    for (const auto& [name, count] : others)
+        std::fprintf(stderr, "the census window has no control like %s (%d in the main window)\n", name.c_str(),
+                     count);
+    std::string line;
+    for (const auto& [kind, count] : census)
+        line += (line.empty() ? "" : " ") + kind + "=" + std::to_string(count);
+    return line;
+}
+
+int RunKorvane(int argc, char** argv, bool census, qint64 since)
+{
+    korvane::KorvaneApplication app(argc, argv);
+    auto windows = korvane::CreateProgramWindows();
+    const QWidget& window = *windows.form1;
+    FirstPaint firstPaint([&] {
+        if (census) {
+            std::printf("%s\n", CensusOf(window).c_str());
+            return;
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%ld %.1f\n", usage.ru_maxrss, static_cast<double>(MonotonicNanoseconds() - since) / 1e6);
+    });
+    windows.form1->installEventFilter(&firstPaint);
+    windows.form1->show();
     return app.exec();
 }
 
@@ -70,19 +140,27 @@ struct Sample {
     long peakKb = 0;
 };
 
-Sample StartOnce(const QString& self, const QString& kind)
+QByteArray Output(const QString& program, const QStringList& arguments)
 {
     QProcess child;
-    QElapsedTimer timer;
-    timer.start();
-    child.start(self, {"--child", kind});
-    if (!child.waitForFinished(30000) || child.exitCode() != 0) {
-        std::fprintf(stderr, "the %s start failed\n", qPrintable(kind));
+    child.start(program, arguments);
+    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        std::fprintf(stderr, "%s %s failed: %s\n", qPrintable(program), qPrintable(arguments.join(' ')),
+                     child.readAllStandardError().constData());
         std::exit(1);
     }
+    return child.readAllStandardOutput().trimmed();
+}
+
+// One start of `program`, which prints "<peak resident kB> <milliseconds>"
+// from the time given after its --since or --child.
+Sample StartOnce(const QString& program, QStringList arguments)
+{
+    arguments << QString::number(MonotonicNanoseconds());
+    const QList<QByteArray> fields = Output(program, arguments).split(' ');
     Sample sample;
-    sample.milliseconds = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    sample.peakKb = child.readAllStandardOutput().trimmed().toLong();
+    sample.peakKb = fields.value(0).toLong();
+    sample.milliseconds = fields.value(1).toDouble();
     return sample;
 }
 
@@ -93,12 +171,22 @@ T Median(std::vector<T> values)
     return values[values.size() / 2];
 }
 
+struct Kind {
+    const char* name;
+    QString program;
+    QStringList arguments;
+    std::vector<double> milliseconds;
+    std::vector<long> peakKb;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::strcmp(argv[1], "--census") == 0)
+        return RunKorvane(argc, argv, true, 0);
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0)
-        return RunChild(argc, argv, argv[2]);
+        return RunKorvane(argc, argv, false, std::atoll(argv[2]));
 
     const int runs = argc >= 2 ? std::max(3, std::atoi(argv[1])) : 21;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -106,28 +194,38 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     const QString self = QString::fromLocal8Bit(argv[0]);
-    std::vector<double> korvaneMs, bareMs;
-    std::vector<long> korvaneKb, bareKb;
-    StartOnce(self, "korvane"); // warm the file cache for both
-    StartOnce(self, "bare");
+    const QString censusWindow = QString::fromLocal8Bit(KORVANE_CENSUS_WINDOW);
+    const QByteArray census = Output(self, {QStringLiteral("--census")});
+    std::vector<Kind> kinds{{"korvane", self, {QStringLiteral("--child")}, {}, {}},
+                            {"census window", censusWindow, {}, {}, {}},
+                            {"bare window", censusWindow, {}, {}, {}}};
+    for (const QByteArray& kind : census.split(' '))
+        kinds[1].arguments << QString::fromLatin1(kind);
+    kinds[1].arguments << QStringLiteral("--since");
+    kinds[2].arguments << QStringLiteral("--since");
+    for (Kind& kind : kinds)
+        StartOnce(kind.program, kind.arguments); // warms the file cache
     for (int i = 0; i < runs; ++i) {
-        const Sample k = StartOnce(self, "korvane");
-        const Sample b = StartOnce(self, "bare");
-        korvaneMs.push_back(k.milliseconds);
-        korvaneKb.push_back(k.peakKb);
-        bareMs.push_back(b.milliseconds);
-        bareKb.push_back(b.peakKb);
+        for (Kind& kind : kinds) {
+            const Sample sample = StartOnce(kind.program, kind.arguments);
+            kind.milliseconds.push_back(sample.milliseconds);
+            kind.peakKb.push_back(sample.peakKb);
+        }
     }
 
-    const double km = Median(korvaneMs), bm = Median(bareMs);
-    const long kk = Median(korvaneKb), bk = Median(bareKb);
     std::printf("platform: %s, %d runs of each, medians\n",
                 qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? "default"
                                                                : qgetenv("QT_QPA_PLATFORM").constData(),
                 runs);
-    std::printf("start-up to first paint: korvane %.1f ms, bare window %.1f ms, ratio %.2f (target <= 1.5)\n",
-                km, bm, km / bm);
-    std::printf("peak resident memory:    korvane %ld kB, bare window %ld kB, ratio %.2f (target <= 1.3)\n",
-                kk, bk, static_cast<double>(kk) / static_cast<double>(bk));
+    std::printf("main window's census: %s\n", census.constData());
+    const double km = Median(kinds[0].milliseconds), cm = Median(kinds[1].milliseconds),
+                 bm = Median(kinds[2].milliseconds);
+    const long kk = Median(kinds[0].peakKb), ck = Median(kinds[1].peakKb), bk = Median(kinds[2].peakKb);
+    std::printf("start-up to first paint: korvane %.1f ms, census window %.1f ms, bare window %.1f ms\n", km, cm, bm);
+    std::printf("peak resident memory:    korvane %ld kB, census window %ld kB, bare window %ld kB\n", kk, ck, bk);
+    std::printf("korvane / census window: start-up %.2f (target <= 1.05), memory %.2f (target <= 1.05)\n", km / cm,
+                static_cast<double>(kk) / static_cast<double>(ck));
+    std::printf("korvane / bare window:   start-up %.2f (target <= 1.5), memory %.2f (target <= 1.3)\n", km / bm,
+                static_cast<double>(kk) / static_cast<double>(bk));
     return 0;
 }
