@@ -3,8 +3,8 @@
 // one engine and `korvane --version`, each as a fresh process, alternately.
 //
 // Then the logbook window's opening on that logbook, each in a fresh process:
-// from showing the window with "Engine 50" chosen to the first paint of its
-// chart (offscreen when there is no display).
+// from making the window and showing it with "Engine 50" chosen to the first
+// paint of its chart (offscreen when there is no display).
 //
 //   korvane_bench_logbook [runs]             prints the fill time, the medians and the ratio
 //   korvane_bench_logbook --window LOGBOOK   one opening: prints its milliseconds
@@ -99,11 +99,12 @@ int OpenWindowOnce(int argc, char** argv, const char* database)
     QElapsedTimer timer;
     FirstPaint firstPaint(timer);
     QTimer::singleShot(0, [&] {
-        auto* chart = windows.logbook->findChild<QChartView*>(QStringLiteral("TrendChart"));
-        chart->viewport()->installEventFilter(&firstPaint);
         timer.start();
-        windows.logbook->show();
-        windows.logbook->selectEngine(QStringLiteral("Engine 50"));
+        korvane::LogbookWindow* logbook = windows.logbook();
+        auto* chart = logbook->findChild<QChartView*>(QStringLiteral("TrendChart"));
+        chart->viewport()->installEventFilter(&firstPaint);
+        logbook->show();
+        logbook->selectEngine(QStringLiteral("Engine 50"));
     });
     return app.exec();
 }
