@@ -11,10 +11,12 @@
 // no KIND makes a bare window. After the first paint it prints
 // "<peak resident kB> <milliseconds>", the milliseconds counted from
 // NANOSECONDS of the monotonic clock (the starting process's reading), and exits.
+// With KORVANE_BENCH_SMAPS set it first copies /proc/self/smaps to that file.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>
@@ -79,6 +81,12 @@ public:
             QTimer::singleShot(0, [this] {
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
+                if (const QString to = qEnvironmentVariable("KORVANE_BENCH_SMAPS"); !to.isEmpty()) {
+                    QFile smaps(QStringLiteral("/proc/self/smaps"));
+                    QFile copy(to);
+                    if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+                        copy.write(smaps.readAll());
+                }
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
                 const double milliseconds =

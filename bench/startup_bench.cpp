@@ -6,6 +6,9 @@
 //   korvane_bench_startup [runs]             counts the main window's controls, runs
 //                                            the three kinds alternately, prints medians
 //   korvane_bench_startup --census           prints the main window's census of controls
+//   korvane_bench_startup --where            one start of Korvane and of the census window:
+//                                            their resident memory at the first paint by
+//                                            mapping (library, file, heap), largest gap first
 //   korvane_bench_startup --child NANOSECONDS  one start of Korvane: prints
 //                                            "<peak resident kB> <milliseconds>" once the
 //                                            main window has painted, the milliseconds
@@ -18,12 +21,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +36,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -69,6 +75,40 @@ private:
     std::function<void()> report_;
     bool seen_ = false;
 };
+
+// /proc/self/smaps into the file KORVANE_BENCH_SMAPS names, when it names one.
+void CopySmaps()
+{
+    const QString to = qEnvironmentVariable("KORVANE_BENCH_SMAPS");
+    if (to.isEmpty())
+        return;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    QFile copy(to);
+    if (smaps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+        copy.write(smaps.readAll());
+}
+
+// Resident kB by mapping in a copy of /proc/PID/smaps: a file by its name
+// (each library once, all its segments), else [heap], [stack], [anon]...
+std::map<std::string, long> ResidentByMapping(const QString& path)
+{
+    std::map<std::string, long> resident;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return resident;
+    std::string mapping;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
+            const QByteArray name = fields.size() >= 6 ? fields[5] : QByteArray("[anon]");
+            mapping = name.mid(name.lastIndexOf('/') + 1).toStdString();
+        } else if (line.startsWith("Rss:")) {
+            resident[mapping] += fields.value(1).toLong();
+        }
+    }
+    return resident;
+}
 
 // The main window's own controls by kind, as the census window takes them:
 // "labels=181 fields=36 ...". Controls of a kind the census window does not
@@ -128,6 +168,7 @@ int RunKorvane(int argc, char** argv, bool census, qint64 since)
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
+        CopySmaps();
         std::printf("%ld %.1f\n", usage.ru_maxrss, static_cast<double>(MonotonicNanoseconds() - since) / 1e6);
     });
     windows.form1->installEventFilter(&firstPaint);
@@ -150,6 +191,42 @@ QByteArray Output(const QString& program, const QStringList& arguments)
         std::exit(1);
     }
     return child.readAllStandardOutput().trimmed();
+}
+
+int PrintWhere(const QString& self, const QString& censusWindow, const QByteArray& census)
+{
+    QTemporaryDir folder;
+    const QString korvaneSmaps = folder.filePath(QStringLiteral("korvane")),
+                  censusSmaps = folder.filePath(QStringLiteral("census"));
+    qputenv("KORVANE_BENCH_SMAPS", QFile::encodeName(korvaneSmaps));
+    Output(self, {QStringLiteral("--child"), QStringLiteral("0")});
+    qputenv("KORVANE_BENCH_SMAPS", QFile::encodeName(censusSmaps));
+    QStringList arguments;
+    for (const QByteArray& kind : census.split(' '))
+        arguments << QString::fromLatin1(kind);
+    Output(censusWindow, arguments);
+    qunsetenv("KORVANE_BENCH_SMAPS");
+
+    std::map<std::string, long> korvane = ResidentByMapping(korvaneSmaps), bare = ResidentByMapping(censusSmaps);
+    std::vector<std::pair<long, std::string>> gaps;
+    long korvaneTotal = 0, censusTotal = 0;
+    for (const auto& [mapping, kb] : korvane) {
+        korvaneTotal += kb;
+        gaps.emplace_back(kb - bare[mapping], mapping);
+    }
+    for (const auto& [mapping, kb] : bare) {
+        censusTotal += kb;
+        if (!korvane.count(mapping))
+            gaps.emplace_back(-kb, mapping);
+    }
+    std::sort(gaps.begin(), gaps.end(), [](const auto& a, const auto& b) { return std::abs(a.first) > std::abs(b.first); });
+    std::printf("resident kB at the first paint by mapping: korvane, census window, difference\n");
+    std::printf("%8ld %8ld %+8ld  all\n", korvaneTotal, censusTotal, korvaneTotal - censusTotal);
+    for (const auto& [gap, mapping] : gaps) {
+        if (std::abs(gap) >= 32)
+            std::printf("%8ld %8ld %+8ld  %s\n", korvane[mapping], bare[mapping], gap, mapping.c_str());
+    }
+    return 0;
 }
 
 // One start of `program`, which prints "<peak resident kB> <milliseconds>"
@@ -196,6 +273,8 @@ int main(int argc, char** argv)
     const QString self = QString::fromLocal8Bit(argv[0]);
     const QString censusWindow = QString::fromLocal8Bit(KORVANE_CENSUS_WINDOW);
     const QByteArray census = Output(self, {QStringLiteral("--census")});
+    if (argc >= 2 && std::strcmp(argv[1], "--where") == 0)
+        return PrintWhere(self, censusWindow, census);
     std::vector<Kind> kinds{{"korvane", self, {QStringLiteral("--child")}, {}, {}},
                             {"census window", censusWindow, {}, {}, {}},
                             {"bare window", censusWindow, {}, {}, {}}};

@@ -19,6 +19,8 @@ fi
 echo "== start-up and memory"
 "${on_display[@]}" ./bench/korvane_bench_startup "$runs" 2> >(grep -v XDG_RUNTIME_DIR >&2)
 echo
+"${on_display[@]}" ./bench/korvane_bench_startup --where 2> >(grep -v XDG_RUNTIME_DIR >&2)
+echo
 echo "== calculation microbenchmarks (medians of 9 repetitions)"
 ./bench/korvane_bench_logic --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
   --benchmark_display_aggregates_only=true 2>/dev/null | grep -E '^(Benchmark|BM_.*_median)'
