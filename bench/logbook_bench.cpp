@@ -8,7 +8,8 @@
 // paint of its chart (offscreen when there is no display).
 //
 //   korvane_bench_logbook [runs [FOLDER]]    prints the fill time, the medians and the ratios;
-//                                            the logbook stays in FOLDER when one is given
+//                                            the logbook stays in FOLDER when one is given,
+//                                            and one found there is taken as it is
 //   korvane_bench_logbook --window LOGBOOK   one opening: prints its milliseconds
 
 #include "app/application.h"
@@ -169,20 +170,24 @@ int main(int argc, char** argv)
     const QString database = argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("logbook.sqlite"))
                                       : folder.filePath(QStringLiteral("logbook.sqlite"));
 
-    QElapsedTimer fill;
-    fill.start();
-    {
-        auto opened = korvane::Logbook::Open(database, korvane::LogbookAccess::Write);
-        auto& logbook = *std::get<std::unique_ptr<korvane::Logbook>>(opened);
-        for (int e = 0; e < kEngines; ++e) {
-            if (!RecordChecks(logbook, QStringLiteral("Engine %1").arg(e), kChecksPerEngine))
+    if (QFileInfo::exists(database)) {
+        std::printf("the logbook in %s is taken as it is\n", qPrintable(QFileInfo(database).absolutePath()));
+    } else {
+        QElapsedTimer fill;
+        fill.start();
+        {
+            auto opened = korvane::Logbook::Open(database, korvane::LogbookAccess::Write);
+            auto& logbook = *std::get<std::unique_ptr<korvane::Logbook>>(opened);
+            for (int e = 0; e < kEngines; ++e) {
+                if (!RecordChecks(logbook, QStringLiteral("Engine %1").arg(e), kChecksPerEngine))
+                    return 1;
+            }
+            if (!RecordChecks(logbook, QStringLiteral("Long engine"), kChecksOfLongEngine))
                 return 1;
         }
-        if (!RecordChecks(logbook, QStringLiteral("Long engine"), kChecksOfLongEngine))
-            return 1;
+        std::printf("filled %d engines x %d checks and one of %d checks (one transaction each) in %.1f s\n", kEngines,
+                    kChecksPerEngine, kChecksOfLongEngine, static_cast<double>(fill.elapsed()) / 1000);
     }
-    std::printf("filled %d engines x %d checks and one of %d checks (one transaction each) in %.1f s\n", kEngines,
-                kChecksPerEngine, kChecksOfLongEngine, static_cast<double>(fill.elapsed()) / 1000);
 
     const QStringList history{QStringLiteral("--history"), QStringLiteral("Engine 50"), QStringLiteral("--format"),
                               QStringLiteral("json"), QStringLiteral("--database"), database};
