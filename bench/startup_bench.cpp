@@ -249,7 +249,6 @@ T Median(std::vector<T> values)
 }
 
 struct Kind {
-    const char* name;
     QString program;
     QStringList arguments;
     std::vector<double> milliseconds;
@@ -275,14 +274,15 @@ int main(int argc, char** argv)
     const QByteArray census = Output(self, {QStringLiteral("--census")});
     if (argc >= 2 && std::strcmp(argv[1], "--where") == 0)
         return PrintWhere(self, censusWindow, census);
-    std::vector<Kind> kinds{{"korvane", self, {QStringLiteral("--child")}, {}, {}},
-                            {"census window", censusWindow, {}, {}, {}},
-                            {"bare window", censusWindow, {}, {}, {}}};
+    // Korvane, the census window, the bare window.
+    std::vector<Kind> kinds{{self, {QStringLiteral("--child")}, {}, {}},
+                            {censusWindow, {}, {}, {}},
+                            {censusWindow, {}, {}, {}}};
     for (const QByteArray& kind : census.split(' '))
         kinds[1].arguments << QString::fromLatin1(kind);
     kinds[1].arguments << QStringLiteral("--since");
     kinds[2].arguments << QStringLiteral("--since");
-    for (Kind& kind : kinds)
+    for (const Kind& kind : kinds)
         StartOnce(kind.program, kind.arguments); // warms the file cache
     for (int i = 0; i < runs; ++i) {
         for (Kind& kind : kinds) {
