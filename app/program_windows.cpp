@@ -8,6 +8,10 @@
 #include "ui/placement/placement_window.h"
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
+#include <utility>
 
 namespace korvane {
 
@@ -29,24 +33,34 @@ void ShowRaised(QWidget* window)
 }
 
 // The About, placement and logbook windows as the main window sees them. A child of
-// the main window, like the two windows, so all three go together.
+// the main window, like the windows, so they all go together. The logbook window is
+// made hidden the first time it is asked for.
 class ProgramCompanions : public QObject, public CompanionWindows {
 public:
-    ProgramCompanions(TForm2* about, TForm3* placement, LogbookWindow* logbook, QObject* parent)
-        : QObject(parent), about_(about), placement_(placement), logbook_(logbook)
+    ProgramCompanions(TForm2* about, TForm3* placement, std::function<LogbookWindow*()> makeLogbook, QObject* parent)
+        : QObject(parent), about_(about), placement_(placement), makeLogbook_(std::move(makeLogbook))
     {
+    }
+
+    LogbookWindow* logbook()
+    {
+        if (!logbook_) {
+            logbook_ = makeLogbook_();
+            KeepAsHiddenWindow(logbook_);
+        }
+        return logbook_;
     }
 
     void showAbout() override { ShowRaised(about_); }
     void showPlacement() override { ShowRaised(placement_); }
     void hidePlacement() override { placement_->hide(); }
-    void showLogbook() override { ShowRaised(logbook_); }
+    void showLogbook() override { ShowRaised(logbook()); }
     void languageChanged(UiLanguage language) override
     {
         UseQtTranslations(language);
         about_->ApplyLanguage();
         placement_->ApplyLanguage(language);
-        if (logbook_->isVisible())
+        if (logbook_ && logbook_->isVisible())
             logbook_->applyLanguage();
     }
     void inputsChanged(bool outOfDate) override { placement_->ShowSourceChanged(outOfDate); }
@@ -54,13 +68,15 @@ public:
     {
         about_->close();
         placement_->close();
-        logbook_->close();
+        if (logbook_)
+            logbook_->close();
     }
 
 private:
     TForm2* about_;
     TForm3* placement_;
-    LogbookWindow* logbook_;
+    std::function<LogbookWindow*()> makeLogbook_;
+    LogbookWindow* logbook_ = nullptr;
 };
 
 } // namespace
@@ -73,14 +89,20 @@ ProgramWindows CreateProgramWindows()
     windows.form2 = new TForm2([mainWindow] { return mainWindow->language(); }, mainWindow);
     windows.form3 = new TForm3(*mainWindow, mainWindow);
     KeepAsHiddenWindow(windows.form2);
-    windows.logbook = new LogbookWindow(
-        *mainWindow, [mainWindow] { return mainWindow->language(); }, LogbookLocation(std::nullopt), mainWindow);
     KeepAsHiddenWindow(windows.form3);
-    KeepAsHiddenWindow(windows.logbook);
     mainWindow->AddJobShortcutsTo(windows.form3);
     UseQtTranslations(mainWindow->language());
-    mainWindow->setCompanionWindows(
-        new ProgramCompanions(windows.form2, windows.form3, windows.logbook, mainWindow));
+    // The location as the program starts, whenever the window is made.
+    const QString location = LogbookLocation(std::nullopt);
+    auto* companions = new ProgramCompanions(
+        windows.form2, windows.form3,
+        [mainWindow, location] {
+            return new LogbookWindow(
+                *mainWindow, [mainWindow] { return mainWindow->language(); }, location, mainWindow);
+        },
+        mainWindow);
+    mainWindow->setCompanionWindows(companions);
+    windows.logbook = [companions] { return companions->logbook(); };
     return windows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/main/main_window.h"
 
+#include <functional>
 #include <memory>
 
 namespace korvane {
@@ -11,16 +12,18 @@ class TForm3;
 class LogbookWindow;
 
 // The program's four windows. The About, placement and logbook windows belong to the
-// main window and are deleted with it.
+// main window and are deleted with it. The logbook window is made when it is first
+// asked for (by `logbook`, or by the main window's logbook button): most runs never
+// open it, and it is the only window that draws a chart.
 struct ProgramWindows {
     std::unique_ptr<TForm1> form1;
     TForm2* form2 = nullptr;
     TForm3* form3 = nullptr;
-    LogbookWindow* logbook = nullptr;
+    std::function<LogbookWindow*()> logbook;
 };
 
-// Creates the main window, then the About, placement and logbook windows hidden, and
-// hands the main window the three through its companion interface.
+// Creates the main window, then the About and placement windows hidden, and hands the
+// main window the three through its companion interface.
 ProgramWindows CreateProgramWindows();
 
 } // namespace korvane

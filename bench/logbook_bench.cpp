@@ -1,12 +1,15 @@
 // The logbook's command line against the program's start: a logbook of 100
-// engines x 100 checks of a four-cylinder job, then `korvane --history` of
-// one engine and `korvane --version`, each as a fresh process, alternately.
+// engines x 100 checks of a four-cylinder job and one engine of 10,000, then
+// `korvane --history` of a 100-check engine, `--engines` and `--version`, each
+// as a fresh process, alternately; then `--history` of the long engine.
 //
 // Then the logbook window's opening on that logbook, each in a fresh process:
-// from showing the window with "Engine 50" chosen to the first paint of its
-// chart (offscreen when there is no display).
+// from making the window and showing it with "Engine 50" chosen to the first
+// paint of its chart (offscreen when there is no display).
 //
-//   korvane_bench_logbook [runs]             prints the fill time, the medians and the ratio
+//   korvane_bench_logbook [runs [FOLDER]]    prints the fill time, the medians and the ratios;
+//                                            the logbook stays in FOLDER when one is given,
+//                                            and one found there is taken as it is
 //   korvane_bench_logbook --window LOGBOOK   one opening: prints its milliseconds
 
 #include "app/application.h"
@@ -19,7 +22,9 @@
 #include "ui/logbook/logbook_window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QChartView>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -34,6 +39,7 @@ namespace {
 
 constexpr int kEngines = 100;
 constexpr int kChecksPerEngine = 100;
+constexpr int kChecksOfLongEngine = 10000;
 
 // A four-cylinder job whose clearances change from check to check.
 korvane::Job JobOfCheck(int check)
@@ -99,13 +105,52 @@ int OpenWindowOnce(int argc, char** argv, const char* database)
     QElapsedTimer timer;
     FirstPaint firstPaint(timer);
     QTimer::singleShot(0, [&] {
-        auto* chart = windows.logbook->findChild<QChartView*>(QStringLiteral("TrendChart"));
-        chart->viewport()->installEventFilter(&firstPaint);
         timer.start();
-        windows.logbook->show();
-        windows.logbook->selectEngine(QStringLiteral("Engine 50"));
+        korvane::LogbookWindow* logbook = windows.logbook();
+        auto* chart = logbook->findChild<QChartView*>(QStringLiteral("TrendChart"));
+        chart->viewport()->installEventFilter(&firstPaint);
+        logbook->show();
+        logbook->selectEngine(QStringLiteral("Engine 50"));
     });
     return app.exec();
+}
+
+// Records `count` checks of the four-cylinder job as engine `name`, a week apart.
+bool RecordChecks(korvane::Logbook& logbook, const QString& name, int count)
+{
+    for (int c = 0; c < count; ++c) {
+        const korvane::Job job = JobOfCheck(c);
+        korvane::CheckToRecord check;
+        check.engineName = name;
+        check.date = QDate(1990, 1, 1).addDays(7 * c);
+        check.odometer = 1000 * c;
+        check.jobText = korvane::WriteJob(job);
+        check.valves = korvane::CheckValvesOfJob(job);
+        const auto recorded = logbook.RecordCheck(check);
+        if (std::holds_alternative<korvane::LogbookError>(recorded)) {
+            std::fprintf(stderr, "%s\n",
+                         korvane::LogbookErrorText(std::get<korvane::LogbookError>(recorded),
+                                                   korvane::UiLanguage::English).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The median milliseconds of each command, run alternately, each as a fresh process.
+std::vector<double> MedianTimes(const std::vector<QStringList>& commands, int runs)
+{
+    std::vector<std::vector<qint64>> times(commands.size());
+    for (const QStringList& command : commands)
+        TimedRun(command); // warm the caches once
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            times[i].push_back(TimedRun(commands[i]));
+    }
+    std::vector<double> medians;
+    for (const auto& each : times)
+        medians.push_back(MedianMilliseconds(each));
+    return medians;
 }
 
 } // namespace
@@ -116,54 +161,49 @@ int main(int argc, char** argv)
         return OpenWindowOnce(argc, argv, argv[2]);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    QTemporaryDir folder;
-    const QString database = folder.filePath(QStringLiteral("logbook.sqlite"));
+    // In memory where there is a tmpfs: the fill commits each check, and what is
+    // measured reads the file from the page cache either way.
+    QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                             ? QStringLiteral("/dev/shm/korvane-bench-XXXXXX")
+                             : QDir::tempPath() + QStringLiteral("/korvane-bench-XXXXXX"));
+    // A second argument names a folder to keep the logbook in, for profiling.
+    const QString database = argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("logbook.sqlite"))
+                                      : folder.filePath(QStringLiteral("logbook.sqlite"));
 
-    QElapsedTimer fill;
-    fill.start();
-    {
-        auto opened = korvane::Logbook::Open(database, korvane::LogbookAccess::Write);
-        auto& logbook = *std::get<std::unique_ptr<korvane::Logbook>>(opened);
-        std::vector<korvane::CheckToRecord> checks(kChecksPerEngine);
-        for (int c = 0; c < kChecksPerEngine; ++c) {
-            const korvane::Job job = JobOfCheck(c);
-            checks[c].date = QDate(2020, 1, 1).addDays(7 * c);
-            checks[c].odometer = 1000 * c;
-            checks[c].jobText = korvane::WriteJob(job);
-            checks[c].valves = korvane::CheckValvesOfJob(job);
-        }
-        for (int e = 0; e < kEngines; ++e) {
-            for (korvane::CheckToRecord& check : checks) {
-                check.engineName = QStringLiteral("Engine %1").arg(e);
-                const auto recorded = logbook.RecordCheck(check);
-                if (std::holds_alternative<korvane::LogbookError>(recorded)) {
-                    std::fprintf(stderr, "%s\n",
-                                 korvane::LogbookErrorText(std::get<korvane::LogbookError>(recorded),
-                                                           korvane::UiLanguage::English).c_str());
+    if (QFileInfo::exists(database)) {
+        std::printf("the logbook in %s is taken as it is\n", qPrintable(QFileInfo(database).absolutePath()));
+    } else {
+        QElapsedTimer fill;
+        fill.start();
+        {
+            auto opened = korvane::Logbook::Open(database, korvane::LogbookAccess::Write);
+            auto& logbook = *std::get<std::unique_ptr<korvane::Logbook>>(opened);
+            for (int e = 0; e < kEngines; ++e) {
+                if (!RecordChecks(logbook, QStringLiteral("Engine %1").arg(e), kChecksPerEngine))
                     return 1;
-                }
             }
+            if (!RecordChecks(logbook, QStringLiteral("Long engine"), kChecksOfLongEngine))
+                return 1;
         }
+        std::printf("filled %d engines x %d checks and one of %d checks (one transaction each) in %.1f s\n", kEngines,
+                    kChecksPerEngine, kChecksOfLongEngine, static_cast<double>(fill.elapsed()) / 1000);
     }
-    std::printf("filled %d engines x %d checks (one transaction each) in %.1f s\n", kEngines, kChecksPerEngine,
-                static_cast<double>(fill.elapsed()) / 1000);
 
     const QStringList history{QStringLiteral("--history"), QStringLiteral("Engine 50"), QStringLiteral("--format"),
                               QStringLiteral("json"), QStringLiteral("--database"), database};
+    const QStringList engines{QStringLiteral("--engines"), QStringLiteral("--database"), database};
     const QStringList version{QStringLiteral("--version")};
-    TimedRun(history); // warm the caches once
-    TimedRun(version);
-    std::vector<qint64> historyTimes;
-    std::vector<qint64> versionTimes;
-    for (int run = 0; run < runs; ++run) {
-        historyTimes.push_back(TimedRun(history));
-        versionTimes.push_back(TimedRun(version));
-    }
-    const double historyMedian = MedianMilliseconds(historyTimes);
-    const double versionMedian = MedianMilliseconds(versionTimes);
-    std::printf("korvane --history (100 checks, json): median %.1f ms over %d runs\n", historyMedian, runs);
-    std::printf("korvane --version:                    median %.1f ms over %d runs\n", versionMedian, runs);
-    std::printf("ratio: %.2f\n", historyMedian / versionMedian);
+    const std::vector<double> medians = MedianTimes({history, engines, version}, runs);
+    std::printf("korvane --history (100 checks, json): median %.1f ms over %d runs\n", medians[0], runs);
+    std::printf("korvane --engines (101 engines):      median %.1f ms over %d runs\n", medians[1], runs);
+    std::printf("korvane --version:                    median %.1f ms over %d runs\n", medians[2], runs);
+    std::printf("--history / --version: %.2f (target <= 1.5), --history / --engines: %.2f (target <= 1.3)\n",
+                medians[0] / medians[2], medians[0] / medians[1]);
+    const QStringList longHistory{QStringLiteral("--history"), QStringLiteral("Long engine"), QStringLiteral("--format"),
+                                  QStringLiteral("json"), QStringLiteral("--database"), database};
+    const int longRuns = std::max(1, runs / 3);
+    std::printf("korvane --history (%d checks, json): median %.1f ms over %d runs (target <= 200)\n",
+                kChecksOfLongEngine, MedianTimes({longHistory}, longRuns)[0], longRuns);
 
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -13,9 +13,8 @@ namespace korvane {
 
 namespace {
 
-std::int64_t LowerLimitOf(const QByteArray& jobText, int slot)
+std::int64_t LowerLimitOf(const JobReading& reading, int slot)
 {
-    const JobReading reading = ReadJob(jobText);
     const Job* job = std::get_if<Job>(&reading);
     if (!job)
         return 0;
@@ -34,6 +33,10 @@ std::int64_t LowerLimitOf(const QByteArray& jobText, int slot)
 std::vector<ValveDriftRow> EngineDrift(const Engine& engine, const std::vector<Check>& checks)
 {
     std::vector<ValveDriftRow> rows;
+    // The job of the check a valve was last seen in, read once for all the
+    // valves it holds.
+    const Check* jobRead = nullptr;
+    JobReading reading;
     for (int slot = 1; slot <= kSlots; ++slot) {
         std::vector<DriftReading> readings;
         const Check* last = nullptr;
@@ -48,8 +51,12 @@ std::vector<ValveDriftRow> EngineDrift(const Engine& engine, const std::vector<C
         }
         if (readings.empty())
             continue;
+        if (last != jobRead) {
+            reading = ReadJob(last->jobText);
+            jobRead = last;
+        }
         try {
-            rows.push_back({slot, ComputeValveDrift(readings, LowerLimitOf(last->jobText, slot),
+            rows.push_back({slot, ComputeValveDrift(readings, LowerLimitOf(reading, slot),
                                                     engine.fields.serviceInterval)});
         } catch (const std::out_of_range& error) {
             throw std::out_of_range(SlotName(slot, UiLanguage::English) + ": " + error.what());

@@ -6,7 +6,10 @@
 #include "logbook/internal/history_listing_parts.h"
 #include "report/json_string.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -15,82 +18,146 @@ namespace {
 
 namespace words = job_file_words;
 
-std::string Member(const char* key, const std::string& value) { return JsonString(key) + ": " + value; }
+// The listings are written into one string as they go: a history of thousands
+// of checks is tens of megabytes, which pieces joined into pieces copied over
+// and over.
+class JsonOut {
+public:
+    explicit JsonOut(std::string& text) : text_(text) {}
 
-std::string Text(const QString& text) { return JsonString(text.toStdString()); }
+    JsonOut& operator<<(std::string_view raw)
+    {
+        text_ += raw;
+        return *this;
+    }
+    JsonOut& operator<<(char raw)
+    {
+        text_ += raw;
+        return *this;
+    }
 
-std::string Millimetres(const std::optional<std::int64_t>& micrometres)
+    // `"key": `, after ", " unless `first`. Keys are plain words.
+    JsonOut& Key(const char* key, bool first = false)
+    {
+        if (!first)
+            text_ += ", ";
+        text_ += '"';
+        text_ += key;
+        text_ += "\": ";
+        return *this;
+    }
+
+    JsonOut& String(std::string_view value)
+    {
+        text_ += JsonString(value);
+        return *this;
+    }
+    JsonOut& Text(const QString& value) { return String(value.toStdString()); }
+    JsonOut& Whole(std::int64_t value)
+    {
+        text_ += std::to_string(value);
+        return *this;
+    }
+    JsonOut& Number(const std::optional<std::int64_t>& value)
+    {
+        if (value)
+            return Whole(*value);
+        text_ += "null";
+        return *this;
+    }
+    // "0.200", or null.
+    JsonOut& Millimetres(const std::optional<std::int64_t>& micrometres)
+    {
+        if (!micrometres) {
+            text_ += "null";
+            return *this;
+        }
+        text_ += '"';
+        text_ += MillimetreText(*micrometres);
+        text_ += '"';
+        return *this;
+    }
+
+    // "[\n" + the items at `indent`, one to a line + "\n<outer>]", or "[]".
+    template <class Items, class WriteItem>
+    JsonOut& List(const Items& items, std::string_view indent, std::string_view outer, WriteItem writeItem)
+    {
+        if (items.empty()) {
+            text_ += "[]";
+            return *this;
+        }
+        text_ += "[\n";
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            text_ += indent;
+            writeItem(items[i]);
+            text_ += i + 1 < items.size() ? ",\n" : "\n";
+        }
+        text_ += outer;
+        text_ += ']';
+        return *this;
+    }
+
+private:
+    std::string& text_;
+};
+
+// The three keys that name a valve, the first of an object's.
+void ValvePlace(JsonOut& out, int slot)
 {
-    return micrometres ? JsonString(MillimetreText(*micrometres)) : "null";
+    out.Key("cylinder", true).Whole(CylinderOf(slot));
+    out.Key("side").String(words::kSideNames[IsExhaustSlot(slot) ? 0 : 1]);
+    out.Key("valve").String(words::kValveNames[IsValveOne(slot) ? 0 : 1]);
 }
 
-std::string Number(const std::optional<std::int64_t>& value) { return value ? std::to_string(*value) : "null"; }
-
-std::string Object(const std::vector<std::string>& members)
+void ValveObject(JsonOut& out, const CheckValve& valve)
 {
-    std::string text = "{";
-    for (std::size_t i = 0; i < members.size(); ++i)
-        text += (i ? ", " : "") + members[i];
-    return text + "}";
+    out << '{';
+    ValvePlace(out, valve.slot);
+    out.Key("measured").Millimetres(valve.measured);
+    out.Key("installedShim").Whole(valve.installedShim);
+    out.Key("installedThickness").Millimetres(valve.installedThickness);
+    out.Key("stack").Millimetres(valve.installedThickness + valve.measured);
+    out.Key("fittedShim").Whole(valve.fittedShim);
+    out.Key("fittedThickness").Millimetres(valve.fittedThickness);
+    out.Key("clearanceAfter").Millimetres(valve.clearanceAfter);
+    out << '}';
 }
 
-// The three keys that name a valve.
-std::vector<std::string> ValvePlace(int slot)
-{
-    return {Member("cylinder", std::to_string(CylinderOf(slot))),
-            Member("side", JsonString(words::kSideNames[IsExhaustSlot(slot) ? 0 : 1])),
-            Member("valve", JsonString(words::kValveNames[IsValveOne(slot) ? 0 : 1]))};
-}
-
-std::string ValveObject(const CheckValve& valve)
-{
-    std::vector<std::string> members = ValvePlace(valve.slot);
-    members.insert(members.end(),
-                   {Member("measured", Millimetres(valve.measured)),
-                    Member("installedShim", std::to_string(valve.installedShim)),
-                    Member("installedThickness", Millimetres(valve.installedThickness)),
-                    Member("stack", Millimetres(valve.installedThickness + valve.measured)),
-                    Member("fittedShim", std::to_string(valve.fittedShim)),
-                    Member("fittedThickness", Millimetres(valve.fittedThickness)),
-                    Member("clearanceAfter", Millimetres(valve.clearanceAfter))});
-    return Object(members);
-}
-
-std::string DriftObject(const ValveDriftRow& row)
+void DriftObject(JsonOut& out, const ValveDriftRow& row)
 {
     const ValveDrift& drift = row.drift;
-    std::string warnings = "[";
-    for (const std::string& warning : DriftWarnings(drift))
-        warnings += (warnings.size() > 1 ? ", " : "") + JsonString(warning);
-    warnings += "]";
-    std::vector<std::string> members = ValvePlace(row.slot);
-    members.insert(members.end(), {Member("checks", std::to_string(drift.checks)),
-                                   Member("stackDrop", Millimetres(drift.stackDrop)),
-                                   Member("slopePer10000", Millimetres(drift.slopePer10000)),
-                                   Member("clearanceNow", Millimetres(drift.clearanceNow)),
-                                   Member("limit", Millimetres(drift.limit)), Member("limitAt", Number(drift.limitAt)),
-                                   Member("warnings", warnings)});
-    return Object(members);
+    out << '{';
+    ValvePlace(out, row.slot);
+    out.Key("checks").Whole(drift.checks);
+    out.Key("stackDrop").Millimetres(drift.stackDrop);
+    out.Key("slopePer10000").Millimetres(drift.slopePer10000);
+    out.Key("clearanceNow").Millimetres(drift.clearanceNow);
+    out.Key("limit").Millimetres(drift.limit);
+    out.Key("limitAt").Number(drift.limitAt);
+    out.Key("warnings") << '[';
+    bool first = true;
+    for (const std::string& warning : DriftWarnings(drift)) {
+        if (!first)
+            out << ", ";
+        out.String(warning);
+        first = false;
+    }
+    out << "]}";
 }
 
-// "[\n" + items at `indent` + "\n<outer>]", or "[]".
-std::string List(const std::vector<std::string>& items, const std::string& indent, const std::string& outer)
-{
-    if (items.empty())
-        return "[]";
-    std::string text = "[\n";
-    for (std::size_t i = 0; i < items.size(); ++i)
-        text += indent + items[i] + (i + 1 < items.size() ? ",\n" : "\n");
-    return text + outer + "]";
-}
-
-std::vector<std::string> EngineMembers(const Engine& engine)
+// The engine's members, without the braces.
+void EngineMembers(JsonOut& out, const Engine& engine)
 {
     const EngineFields& fields = engine.fields;
-    return {Member("name", Text(fields.name)), Member("maker", Text(fields.maker)), Member("model", Text(fields.model)),
-            Member("vin", fields.vin ? Text(*fields.vin) : "null"),
-            Member("unit", JsonString(OdometerUnitName(fields.unit))),
-            Member("interval", Number(fields.serviceInterval))};
+    out.Key("name", true).Text(fields.name);
+    out.Key("maker").Text(fields.maker);
+    out.Key("model").Text(fields.model);
+    if (fields.vin)
+        out.Key("vin").Text(*fields.vin);
+    else
+        out.Key("vin") << "null";
+    out.Key("unit").String(OdometerUnitName(fields.unit));
+    out.Key("interval").Number(fields.serviceInterval);
 }
 
 } // namespace
@@ -98,34 +165,44 @@ std::vector<std::string> EngineMembers(const Engine& engine)
 std::string HistoryJson(const Engine& engine, const std::vector<Check>& checks,
                         const std::vector<ValveDriftRow>& drift)
 {
-    std::vector<std::string> checkTexts;
-    for (const Check& check : checks) {
-        std::vector<std::string> valves;
-        for (const CheckValve& valve : check.valves)
-            valves.push_back(ValveObject(valve));
-        checkTexts.push_back("{" + Member("id", std::to_string(check.id)) + ", "
-                             + Member("date", JsonString(check.date.toString(Qt::ISODate).toStdString())) + ", "
-                             + Member("odometer", std::to_string(check.odometer)) + ", "
-                             + Member("valves", List(valves, "      ", "    ")) + "}");
-    }
-    std::vector<std::string> driftTexts;
-    for (const ValveDriftRow& row : drift)
-        driftTexts.push_back(DriftObject(row));
-    return "{\n  " + Member("engine", Object(EngineMembers(engine))) + ",\n  "
-           + Member("checks", List(checkTexts, "    ", "  ")) + ",\n  " + Member("drift", List(driftTexts, "    ", "  "))
-           + "\n}\n";
+    std::string text;
+    // About 225 bytes a valve.
+    std::size_t valves = 0;
+    for (const Check& check : checks)
+        valves += check.valves.size();
+    text.reserve(1024 + 100 * checks.size() + 240 * valves + 300 * drift.size());
+    JsonOut out(text);
+    out << "{\n  ";
+    out.Key("engine", true) << '{';
+    EngineMembers(out, engine);
+    out << "},\n  ";
+    out.Key("checks", true).List(checks, "    ", "  ", [&](const Check& check) {
+        out << '{';
+        out.Key("id", true).Whole(check.id);
+        out.Key("date").String(check.date.toString(Qt::ISODate).toStdString());
+        out.Key("odometer").Whole(check.odometer);
+        out.Key("valves").List(check.valves, "      ", "    ", [&](const CheckValve& valve) { ValveObject(out, valve); });
+        out << '}';
+    });
+    out << ",\n  ";
+    out.Key("drift", true).List(drift, "    ", "  ", [&](const ValveDriftRow& row) { DriftObject(out, row); });
+    out << "\n}\n";
+    return text;
 }
 
 std::string EnginesJson(const std::vector<EngineSummary>& engines)
 {
-    std::vector<std::string> items;
-    for (const EngineSummary& summary : engines) {
-        std::vector<std::string> members = EngineMembers(summary.engine);
-        members.push_back(Member("checks", std::to_string(summary.checkCount)));
-        members.push_back(Member("lastOdometer", Number(summary.lastOdometer)));
-        items.push_back(Object(members));
-    }
-    return List(items, "  ", "") + "\n";
+    std::string text;
+    JsonOut out(text);
+    out.List(engines, "  ", "", [&](const EngineSummary& summary) {
+        out << '{';
+        EngineMembers(out, summary.engine);
+        out.Key("checks").Whole(summary.checkCount);
+        out.Key("lastOdometer").Number(summary.lastOdometer);
+        out << '}';
+    });
+    out << '\n';
+    return text;
 }
 
 } // namespace korvane

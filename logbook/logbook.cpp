@@ -345,10 +345,20 @@ LogbookResult<std::vector<Check>> Logbook::Checks(std::int64_t engineId) const
             checks.back().jobText = rows.value(5).toByteArray();
         }
         QSqlQuery valves = statements.Run(sql::kValvesOfEngine, {Bound(":engine", qlonglong(engineId))});
+        // A check has as many valves as the one before, mostly: room for them
+        // at once, not grown valve by valve.
+        std::vector<CheckValve>* filling = nullptr;
         while (valves.next()) {
             const auto found = indexOf.find(valves.value(0).toLongLong());
-            if (found != indexOf.end())
-                checks[found->second].valves.push_back(ValveAt(valves));
+            if (found == indexOf.end())
+                continue;
+            std::vector<CheckValve>& into = checks[found->second].valves;
+            if (&into != filling) {
+                if (filling && into.empty())
+                    into.reserve(filling->size());
+                filling = &into;
+            }
+            into.push_back(ValveAt(valves));
         }
         return checks;
     });

@@ -53,6 +53,27 @@ TEST(EngineDrift, TakesTheLimitFromTheLastJobAndTheIntervalFromTheEngine)
     EXPECT_FALSE(rows[0].drift.intervalWarning);  // the next service is at 26,000
 }
 
+// A valve's limit comes from the last check that holds the valve, which need
+// not be the engine's last check: here a two-cylinder job (exhaust 0.25 ± 0.03)
+// and then a check of cylinder 1 alone (exhaust 0.20 ± 0.03).
+TEST(EngineDrift, TakesEachValvesLimitFromTheLastJobThatHoldsIt)
+{
+    std::vector<Check> checks = TwoChecks();
+    Job wider = OneCylinderJob();
+    wider.cylinderCount = 2;
+    wider.nominalExhaustText = "0.25";
+    wider.valves[5] = {"0.25", "125", "1.250"};
+    checks[0].jobText = WriteJob(wider);
+    checks[0].valves.push_back({5, 250, 125, 1250, 125, 1250, std::nullopt, {}});
+
+    const std::vector<ValveDriftRow> rows = EngineDrift(Cb500(), checks);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].slot, 1);
+    EXPECT_EQ(rows[0].drift.limit, 170); // the second check's job
+    EXPECT_EQ(rows[1].slot, 5);
+    EXPECT_EQ(rows[1].drift.limit, 220); // the first check's job, 0.25 - 0.03
+}
+
 TEST(HistoryListing, JsonHoldsTheEngineChecksAndDrift)
 {
     const std::vector<Check> checks = TwoChecks();

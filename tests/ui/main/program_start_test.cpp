@@ -34,6 +34,7 @@ private slots:
     void controlsStandWhereDesigned();
     void firstValues();
     void logoOpensOneAboutWindow();
+    void logbookWindowIsMadeAtItsFirstOpening();
     void captionsFitInBothLanguages();
 };
 
@@ -241,6 +242,32 @@ void ProgramStartTest::logoOpensOneAboutWindow()
     for (const QWidget* shown : QApplication::topLevelWidgets())
         aboutWindows += shown->objectName() == QLatin1String("Form2") && shown->isVisible() ? 1 : 0;
     QCOMPARE(aboutWindows, 1);
+}
+
+// No logbook window is made at start; the logbook button makes and shows it,
+// and a second click brings the same one forward.
+void ProgramStartTest::logbookWindowIsMadeAtItsFirstOpening()
+{
+    const auto logbookWindows = [] {
+        QList<QWidget*> found;
+        for (QWidget* each : QApplication::topLevelWidgets())
+            if (each->objectName() == QLatin1String("LogbookWindow"))
+                found << each;
+        return found;
+    };
+    QVERIFY(logbookWindows().isEmpty());
+
+    click(control("LogbookButton"));
+    QCOMPARE(logbookWindows().size(), 1);
+    QWidget* logbook = logbookWindows().constFirst();
+    QVERIFY(QTest::qWaitForWindowActive(logbook));
+    QVERIFY(logbook->isWindow());
+
+    window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window()));
+    click(control("LogbookButton"));
+    QVERIFY(QTest::qWaitForWindowActive(logbook));
+    QCOMPARE(logbookWindows(), QList<QWidget*>{logbook});
 }
 
 // Every label ends inside its group and clear of its neighbours; titles,
