@@ -28,8 +28,9 @@ namespace {
 constexpr const char* kHelpText =
     "Usage: korvane [--database LOCATION] [JOB]\n"
     "       korvane --plan JOB [--format text|json|csv] [--lang en|ru]\n"
-    "                          [--strategy exact|fewer-purchases]\n"
-    "                          [--spares tray [--database LOCATION]] [--shim-set FILE]\n"
+    "                          [--strategy exact|fewer-purchases|longest-interval]\n"
+    "                          [--engine NAME] [--spares tray] [--database LOCATION]\n"
+    "                          [--shim-set FILE]\n"
     "       korvane --report JOB [--lang ru|en] [--output FILE|-] [--encoding cp1251|utf-8]\n"
     "       korvane --report JOB --format pdf [--lang ru|en] [--output FILE|-]\n"
     "       korvane --worksheet [--cylinders 1|2|4] [--lang ru|en] [--job JOB] --output FILE|-\n"
@@ -58,8 +59,11 @@ constexpr const char* kHelpText =
     "  --lang LANGUAGE      en or ru: the plan's text (default en), the report\n"
     "                       (default ru, the window's start language) and the\n"
     "                       message for a refused job (default en).\n"
-    "  --strategy STRATEGY  --plan: exact or fewer-purchases (default: the job's\n"
-    "                       plan).\n"
+    "  --strategy STRATEGY  --plan: exact, fewer-purchases or longest-interval\n"
+    "                       (default: the job's plan).\n"
+    "  --engine NAME        --plan: the logbook's engine whose valves' sinking\n"
+    "                       dates the next check (default: the job's \"engine\",\n"
+    "                       read for longest-interval only).\n"
     "  --output FILE        --report: write to FILE, or to standard output for -.\n"
     "                       Default: \"Korvane <date>_rus.txt\" (or _eng.txt, or .pdf)\n"
     "                       in the current folder. An earlier report (a regular\n"
@@ -129,11 +133,12 @@ struct Options {
     QCommandLineOption spares{"spares", {}, "source"};
     QCommandLineOption database{"database", {}, "location"};
     QCommandLineOption shimSet{"shim-set", {}, "file"};
+    QCommandLineOption engine{"engine", {}, "name"};
 
     void AddTo(QCommandLineParser& parser) const
     {
         parser.addOptions({help, version, plan, report, format, lang, strategy, output, encoding, worksheet,
-                           cylinders, job, spares, database, shimSet});
+                           cylinders, job, spares, database, shimSet, engine});
     }
 };
 
@@ -161,8 +166,10 @@ constexpr std::array<std::pair<const char*, PlanFormat>, 3> kFormats{
     {{"text", PlanFormat::Text}, {"json", PlanFormat::Json}, {"csv", PlanFormat::Csv}}};
 constexpr std::array<std::pair<const char*, UiLanguage>, 2> kLanguages{
     {{"en", UiLanguage::English}, {"ru", UiLanguage::Russian}}};
-constexpr std::array<std::pair<const char*, PlanStrategy>, 2> kStrategies{
-    {{"exact", PlanStrategy::Exact}, {"fewer-purchases", PlanStrategy::FewerPurchases}}};
+constexpr std::array<std::pair<const char*, PlanStrategy>, 3> kStrategies{
+    {{"exact", PlanStrategy::Exact},
+     {"fewer-purchases", PlanStrategy::FewerPurchases},
+     {"longest-interval", PlanStrategy::LongestInterval}}};
 constexpr std::array<std::pair<const char*, ReportEncoding>, 2> kEncodings{
     {{"cp1251", ReportEncoding::CodePage1251}, {"utf-8", ReportEncoding::Utf8}}};
 constexpr std::array<std::pair<const char*, ReportFormat>, 2> kReportFormats{
@@ -218,7 +225,11 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         return RunTrayCommandLine(arguments, out, err);
     if (IsShimSetsCommand(arguments))
         return RunShimSetsCommandLine(arguments, out, err);
-    if (IsLogbookCommand(arguments) && !arguments.contains(QStringLiteral("--plan")))
+    // --engine and --database also serve --plan; with a job mode given, the
+    // job's parser names what does not go with it.
+    const bool jobMode = arguments.contains(QStringLiteral("--plan")) || arguments.contains(QStringLiteral("--report"))
+                         || arguments.contains(QStringLiteral("--worksheet"));
+    if (IsLogbookCommand(arguments) && !jobMode)
         return RunLogbookCommandLine(arguments, out, err);
     QCommandLineParser parser;
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
@@ -249,7 +260,7 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
                                   " needs --worksheet");
         for (const QCommandLineOption* option :
              {&options.plan, &options.report, &options.format, &options.strategy, &options.encoding,
-              &options.spares, &options.database, &options.shimSet}) {
+              &options.spares, &options.database, &options.shimSet, &options.engine}) {
             if (parser.isSet(*option))
                 return UsageExit(err, "--" + Text(option->names().constLast()) + " does not go with --worksheet");
         }
@@ -277,7 +288,7 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     if (!plan && !report) {
         for (const QCommandLineOption* option : {&options.format, &options.lang, &options.strategy,
                                                   &options.output, &options.encoding, &options.spares,
-                                                  &options.database, &options.shimSet}) {
+                                                  &options.database, &options.shimSet, &options.engine}) {
             if (parser.isSet(*option))
                 return UsageExit(err, "--" + Text(option->names().constLast()) +
                                       " needs --plan or --report");
@@ -309,8 +320,11 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         return notFor(options.spares);
     if (report && parser.isSet(options.shimSet))
         return notFor(options.shimSet);
-    if (parser.isSet(options.database) && !parser.isSet(options.spares))
-        return UsageExit(err, "--database needs --spares tray");
+    if (report && parser.isSet(options.engine))
+        return notFor(options.engine);
+    if (parser.isSet(options.database) && !parser.isSet(options.spares) && !parser.isSet(options.engine)
+        && !(parser.isSet(options.strategy) && parser.value(options.strategy) == QLatin1String("longest-interval")))
+        return UsageExit(err, "--database needs --spares tray, --engine or --strategy longest-interval");
 
     CommandLineRequest request;
     request.jobPath = jobs.constFirst();
@@ -352,6 +366,14 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         if (const std::optional<std::string> problem = DatabaseOptionProblem(std::get<QString>(value)))
             return UsageExit(err, *problem);
         request.database = std::get<QString>(value);
+    }
+    if (parser.isSet(options.engine)) {
+        auto value = SingleValue(parser, options.engine);
+        if (auto* problem = std::get_if<std::string>(&value))
+            return UsageExit(err, *problem);
+        if (std::get<QString>(value).trimmed().isEmpty())
+            return UsageExit(err, "--engine needs the name of an engine of the logbook");
+        request.engine = std::get<QString>(value);
     }
     if (parser.isSet(options.shimSet)) {
         auto value = SingleValue(parser, options.shimSet);

@@ -6,6 +6,10 @@
 
 #include "calc/spare_box.h"
 #include "job/job_plan.h"
+#include "logbook/engine_sinking.h"
+#include "logbook/logbook.h"
+#include "logbook/logbook_error.h"
+#include "logbook/logbook_location.h"
 #include "logbook/tray_of_job.h"
 #include "job/job_file_words.h"
 #include "report/plan_listing.h"
@@ -55,6 +59,52 @@ std::optional<SpareBox> BoxOf(const CommandLineRequest& request, const Job& job,
     return SpareBoxFromTray(*tray, CatalogueOfJob(job));
 }
 
+// The logbook's engine the plan reads its valves' sinking from: --engine,
+// else, for the longest-interval plan only, the job's "engine"; none.
+std::optional<QString> EngineOf(const CommandLineRequest& request, const Job& job, PlanStrategy strategy)
+{
+    if (request.engine)
+        return request.engine;
+    if (strategy == PlanStrategy::LongestInterval && !job.engine.empty())
+        return QString::fromStdString(job.engine);
+    return std::nullopt;
+}
+
+// What the due odometers start from, with the engine's unit: nothing known
+// without an engine; none, with the message on `err`, when the logbook or
+// the engine cannot be read.
+struct DueFacts {
+    DueBasis basis;
+    std::string unit;
+};
+
+std::optional<DueFacts> DueFactsOf(const CommandLineRequest& request, const CalculatedJob& calculated,
+                                   PlanStrategy strategy, std::ostream& err)
+{
+    const std::optional<QString> name = EngineOf(request, calculated.job, strategy);
+    if (!name)
+        return DueFacts{};
+    const auto refused = [&err](const LogbookError& error) {
+        err << "korvane: " << LogbookErrorText(error, UiLanguage::English) << "\n";
+        return std::nullopt;
+    };
+    auto opened = Logbook::Open(LogbookLocation(request.database), LogbookAccess::Read);
+    if (const auto* error = std::get_if<LogbookError>(&opened))
+        return refused(*error);
+    const Logbook& logbook = *std::get<std::unique_ptr<Logbook>>(opened);
+    const LogbookResult<Engine> engine = logbook.FindEngine(*name);
+    if (const auto* error = std::get_if<LogbookError>(&engine))
+        return refused(*error);
+    const LogbookResult<std::vector<Check>> checks = logbook.Checks(std::get<Engine>(engine).id);
+    if (const auto* error = std::get_if<LogbookError>(&checks))
+        return refused(*error);
+    DueFacts facts;
+    facts.basis = EngineDueBasis(std::get<std::vector<Check>>(checks), SlotCount(calculated.job.cylinderCount),
+                                 calculated.job.odometer);
+    facts.unit = std::string(OdometerUnitName(std::get<Engine>(engine).fields.unit));
+    return facts;
+}
+
 } // namespace
 
 int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& err)
@@ -70,8 +120,13 @@ int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& 
         return kExitFailed;
     std::string printed;
     try {
-        const JobPlan planned = PlanOfValveSet(calculated->valveSet, *box, strategy);
-        printed = Printed(PlanListingFor(planned.valveSet, planned.plan, strategy), request.format, language);
+        const std::optional<DueFacts> due = DueFactsOf(request, *calculated, strategy, err);
+        if (!due)
+            return kExitFailed;
+        const JobPlan planned = PlanOfValveSet(calculated->valveSet, *box, strategy, due->basis);
+        PlanListing listing = PlanListingFor(planned.valveSet, planned.plan, strategy);
+        listing.odometerUnit = due->unit;
+        printed = Printed(listing, request.format, language);
     } catch (const std::exception& error) {
         err << request.jobPath.toStdString() << ": " << error.what() << "\n";
         return kExitFailed;

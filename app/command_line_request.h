@@ -30,7 +30,8 @@ struct CommandLineRequest {
     PlanFormat format = PlanFormat::Text;
     std::optional<PlanStrategy> strategy;
     bool sparesFromTray = false;     // --spares tray: the tray is the box
-    std::optional<QString> database; // the tray's logbook
+    std::optional<QString> database; // the logbook of the tray and of --engine
+    std::optional<QString> engine;   // --engine: whose sinking dates the next check
     std::optional<QString> shimSetPath; // --shim-set: a set file in place of the job's catalogue
     // --report; "-" is standard output
     std::optional<QString> output;

@@ -64,17 +64,23 @@ FittingPlan ExactFittingPlan(const ShimPlanJob& job)
     return plan;
 }
 
-FittingPlan PlanShims(const ValveSet& valveSet, const SpareBox& box, PlanStrategy strategy)
+FittingPlan PlanShims(const ValveSet& valveSet, const SpareBox& box, PlanStrategy strategy,
+                      const DueBasis& basis)
 {
     if (const std::string problem = SpareBoxProblem(box); !problem.empty())
         throw std::invalid_argument(problem);
     const ShimPlanJob job(valveSet, box);
     FittingPlan exact = ExactFittingPlan(job);
+    SetDueOdometers(exact, job, basis);
+    exact.dueAtExactPlan = exact.dueAt;
     if (strategy == PlanStrategy::Exact)
         return exact;
-    FittingPlan fewer = FewerPurchasesFittingPlan(job);
-    fewer.exactNewShimCount = exact.newShimCount;
-    return fewer;
+    FittingPlan plan = strategy == PlanStrategy::FewerPurchases ? FewerPurchasesFittingPlan(job)
+                                                                : LongestIntervalFittingPlan(job, exact, basis);
+    plan.exactNewShimCount = exact.newShimCount;
+    SetDueOdometers(plan, job, basis);
+    plan.dueAtExactPlan = exact.dueAt;
+    return plan;
 }
 
 } // namespace korvane

@@ -2,10 +2,12 @@
 
 #include "calc/interchange_plan.h"
 #include "calc/spare_box.h"
+#include "calc/valve_sinking.h"
 #include "core/slots.h"
 #include "core/valve_set.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace korvane {
 
@@ -17,6 +19,9 @@ enum class PlanStrategy {
     // Any shim that brings the valve strictly inside its tolerance will do, so
     // that as few shims as possible are bought; see PlanShims.
     FewerPurchases,
+    // Every valve strictly inside its tolerance, the earliest due odometer of
+    // all valves as late as it can be; see PlanShims.
+    LongestInterval,
 };
 
 enum class ShimSource {
@@ -41,6 +46,10 @@ struct FittedShim {
     // and the same in millimetres.
     std::int64_t deviationAfterMicrometres = 0;
     long double deviationAfter = 0;
+    // Where its clearance after the change, falling at the valve's sinking,
+    // reaches the lower limit (see DueBasis); none without a sinking or past
+    // any odometer the logbook takes.
+    std::optional<std::int64_t> dueAt;
 
     friend bool operator==(const FittedShim&, const FittedShim&) = default;
 };
@@ -57,6 +66,23 @@ struct FittingPlan {
     int newShimCount = 0;      // shims to buy: rows.newShims.size()
     int boxShimCount = 0;      // shims taken from the box
     int exactNewShimCount = 0; // what the exact plan buys for the same job and box
+
+    // With a sinking known for some valve (DueBasis::Known): the earliest
+    // dueAt of the slots in use, for this plan and for the exact plan of the
+    // same job and box; none when that is past any odometer the logbook takes.
+    bool sinkingKnown = false;
+    std::optional<std::int64_t> dueAt;
+    std::optional<std::int64_t> dueAtExactPlan;
+};
+
+// What the due odometers are worked out from: each slot's sinking (from the
+// engine's logbook, EngineSinking) and the odometer the clearances after the
+// change start falling from (the job's, else the last check's).
+struct DueBasis {
+    SlotArray<ValveSinking> sinking;
+    std::int64_t fromOdometer = 0;
+
+    bool Known(int slotCount) const;
 };
 
 // Plans the shims of the changing valves - the slots in use that the hand-off
@@ -83,9 +109,23 @@ struct FittingPlan {
 // order (removed shims by slot, then the box by number, a new shim last).
 // It never buys more than the exact plan.
 //
+// LongestInterval leaves every valve strictly inside its tolerance (or on its
+// target shim where nothing else is), giving each changing valve a removed or
+// box shim (each once, by its real thickness) or a new shim of any number of
+// the catalogue, and chooses, in this order: the latest earliest due
+// odometer over all slots in use (kept valves included; with no sinking known
+// anywhere, the largest smallest margin above the lower limit instead); the
+// fewest shims bought; the smallest sum over the changing valves of the
+// distance of the fitted thickness from the exact plan's; then, valve by valve
+// in slot order, the first source in source order (a new shim last).
+//
+// With a sinking known, every plan's fitted shims and the plan carry their
+// due odometers (FittedShim::dueAt, FittingPlan::dueAt, dueAtExactPlan).
+//
 // Throws ParseError for a tolerance digit that does not read as an integer,
 // std::invalid_argument when SpareBoxProblem finds something wrong, and
 // std::out_of_range for a thickness or clearance beyond 1000 m.
-FittingPlan PlanShims(const ValveSet& valveSet, const SpareBox& box, PlanStrategy strategy);
+FittingPlan PlanShims(const ValveSet& valveSet, const SpareBox& box, PlanStrategy strategy,
+                      const DueBasis& basis = {});
 
 } // namespace korvane

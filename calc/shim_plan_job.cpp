@@ -41,10 +41,8 @@ ShimPlanJob::ShimPlanJob(const ValveSet& valveSet, const SpareBox& box)
       boxEntries_(UsableSpareEntries(box, catalogue_))
 {
     const CalcSettings& settings = valveSet.settings;
-    const std::int64_t toleranceExhaust =
-        10 * static_cast<std::int64_t>(ParseInteger(settings.toleranceDigitExhaustText));
-    const std::int64_t toleranceIntake =
-        10 * static_cast<std::int64_t>(ParseInteger(settings.toleranceDigitIntakeText));
+    toleranceExhaust_ = 10 * static_cast<std::int64_t>(ParseInteger(settings.toleranceDigitExhaustText));
+    toleranceIntake_ = 10 * static_cast<std::int64_t>(ParseInteger(settings.toleranceDigitIntakeText));
     const std::int64_t nominalExhaust =
         Micrometres(valveSet.results.nominalExhaust, "The nominal exhaust clearance");
     const std::int64_t nominalIntake =
@@ -70,7 +68,7 @@ ShimPlanJob::ShimPlanJob(const ValveSet& valveSet, const SpareBox& box)
         if (typed && installed != numbersThickness)
             measured = result.installedThickness;
         changing_.push_back({slot, selection.targetShim, selection.slotColour, installed,
-                             clearanceOffset_[slot], exhaust ? toleranceExhaust : toleranceIntake,
+                             clearanceOffset_[slot], ToleranceOf(slot),
                              ThicknessOf(selection.targetShim),
                              typed ? installed : numbersThickness, measured});
     }
@@ -97,7 +95,7 @@ FittingPlan ShimPlanJob::StartPlan() const
     for (int slot = 1; slot <= slotCount_; ++slot) {
         const std::int64_t deviation = clearanceOffset_[slot];
         plan.fitted[slot] = {valveSet_.results.slotResults[slot].installedShim, ShimSource::Kept, 0,
-                             deviation, Millimetres(deviation)};
+                             deviation, Millimetres(deviation), std::nullopt};
     }
     return plan;
 }
@@ -113,7 +111,7 @@ void ShimPlanJob::Fit(FittingPlan& plan, const ChangingValve& valve, ShimNumber 
                       std::int64_t thickness, ShimSource source, int fromSlot)
 {
     const std::int64_t deviation = DeviationAtThickness(valve, thickness);
-    plan.fitted[valve.slot] = {shim, source, fromSlot, deviation, Millimetres(deviation)};
+    plan.fitted[valve.slot] = {shim, source, fromSlot, deviation, Millimetres(deviation), std::nullopt};
 }
 
 void ShimPlanJob::FitNominal(FittingPlan& plan, const ChangingValve& valve, ShimNumber shim,
@@ -124,7 +122,12 @@ void ShimPlanJob::FitNominal(FittingPlan& plan, const ChangingValve& valve, Shim
 
 NewShimRow ShimPlanJob::NewRow(const ChangingValve& valve) const
 {
-    return {catalogue_.PartNumberOf(valve.target), valve.target, valve.slot, valve.colour};
+    return NewRow(valve, valve.target);
+}
+
+NewShimRow ShimPlanJob::NewRow(const ChangingValve& valve, ShimNumber shim) const
+{
+    return {catalogue_.PartNumberOf(shim), shim, valve.slot, valve.colour};
 }
 
 } // namespace korvane

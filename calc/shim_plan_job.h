@@ -66,6 +66,10 @@ public:
     void FitNominal(FittingPlan& plan, const ChangingValve& valve, ShimNumber shim,
                     ShimSource source) const;
     NewShimRow NewRow(const ChangingValve& valve) const;
+    // A new shim of another number than the valve's target.
+    NewShimRow NewRow(const ChangingValve& valve, ShimNumber shim) const;
+    // 10 * the tolerance digit of the slot's side, micrometres.
+    std::int64_t ToleranceOf(int slot) const { return IsExhaustSlot(slot) ? toleranceExhaust_ : toleranceIntake_; }
 
 private:
     const ValveSet& valveSet_;
@@ -73,10 +77,21 @@ private:
     int slotCount_;
     std::vector<SpareBoxEntry> boxEntries_;
     SlotArray<std::int64_t> clearanceOffset_;
+    std::int64_t toleranceExhaust_ = 0;
+    std::int64_t toleranceIntake_ = 0;
     std::vector<ChangingValve> changing_;
 };
 
 FittingPlan ExactFittingPlan(const ShimPlanJob& job);           // shim_plan.cpp
 FittingPlan FewerPurchasesFittingPlan(const ShimPlanJob& job);  // shim_plan_fewer_purchases.cpp
+FittingPlan LongestIntervalFittingPlan(const ShimPlanJob& job, const FittingPlan& exact,
+                                       const DueBasis& basis); // shim_plan_longest_interval.cpp
+// Fills in the due odometers of a plan's slots in use and its earliest.
+void SetDueOdometers(FittingPlan& plan, const ShimPlanJob& job, const DueBasis& basis); // shim_plan_due.cpp
+// A valve's margin above its lower limit, and the score the longest-interval
+// plan maximises: its due odometer where its sinking is known (kDueBeyond
+// without one, when another valve has one), else that margin.
+std::int64_t MarginAbove(std::int64_t deviation, std::int64_t tolerance);
+std::int64_t DueScore(const DueBasis& basis, bool known, int slot, std::int64_t margin);
 
 } // namespace korvane

@@ -1,5 +1,7 @@
 #include "calc/valve_drift.h"
 
+#include "calc/exact_slope.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +13,7 @@ namespace {
 // with odometers below 2^27, stacks and margins below 2^23 and at most 2^20
 // readings, n·Σx² and Σx·Σy stay below 2^94, 2·10000·|numerator| below
 // 2^104 and 2·margin·denominator below 2^118.
-__extension__ using Wide = __int128;
+using Wide = WideInteger;
 
 Wide Magnitude(Wide value) { return value < 0 ? -value : value; }
 
@@ -21,33 +23,6 @@ Wide RoundedQuotient(Wide numerator, Wide denominator)
 {
     const Wide magnitude = (2 * Magnitude(numerator) + denominator) / (2 * denominator);
     return numerator < 0 ? -magnitude : magnitude;
-}
-
-// The least-squares slope as numerator / denominator in micrometres per unit,
-// both n² times the mean-centred sums Σdx·dy and Σdx²: exact, so its sign
-// and a slope of 0 are too. The denominator is 0 when every reading has the
-// same odometer.
-struct ExactSlope {
-    Wide numerator = 0;
-    Wide denominator = 0;
-};
-
-ExactSlope SlopeOf(const std::vector<DriftReading>& readings)
-{
-    const auto n = static_cast<Wide>(readings.size());
-    Wide sumX = 0;
-    Wide sumY = 0;
-    Wide sumXX = 0;
-    Wide sumXY = 0;
-    for (const DriftReading& reading : readings) {
-        const Wide x = reading.odometer;
-        const Wide y = reading.Stack();
-        sumX += x;
-        sumY += y;
-        sumXX += x * x;
-        sumXY += x * y;
-    }
-    return {n * sumXY - sumX * sumY, n * sumXX - sumX * sumX};
 }
 
 void RequireMicrometres(std::int64_t value, const char* what, const DriftReading* reading)

@@ -28,7 +28,8 @@ bool operator==(const Job& a, const Job& b)
         if (!SameValve(a.valves[slot], b.valves[slot]))
             return false;
     }
-    return a.plan == b.plan && a.spares == b.spares && a.clearanceAfterTexts == b.clearanceAfterTexts;
+    return a.plan == b.plan && a.spares == b.spares && a.clearanceAfterTexts == b.clearanceAfterTexts
+           && a.engine == b.engine && a.odometer == b.odometer;
 }
 
 Job StartingJob() { return JobFromValveSet(ValveSet()); }

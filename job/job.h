@@ -11,6 +11,7 @@
 #include "calc/shim_plan.h"
 #include "calc/spare_box.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ struct Job {
     // the measured field would hold it; empty when not measured (the file
     // leaves the key out).
     SlotArray<std::string> clearanceAfterTexts;
+    // The logbook's engine the job is for (empty: none named) and its
+    // odometer at this check, in the engine's unit.
+    std::string engine;
+    std::optional<std::int64_t> odometer;
 
     // Equal when their files are: every member, but for a valve chosen by
     // number only its number, not the text its locked thickness field shows

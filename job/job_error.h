@@ -54,6 +54,8 @@ enum class JobExpected {
     Plan,
     SpareList,
     SpareCount, // a whole number, 1 to kMaxSpareCount
+    EngineName, // a text of at least one visible character
+    Odometer,   // a whole number, 0 to kMaxOdometer
 };
 
 struct JobError {

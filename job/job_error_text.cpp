@@ -3,6 +3,7 @@
 #include "job/job_error.h"
 
 #include "core/field_rules.h"
+#include "core/odometer.h"
 #include "core/shim_catalogue.h"
 #include "core/slots.h"
 #include "job/job.h"
@@ -148,6 +149,10 @@ std::string ExpectedText(const JobError& error, UiLanguage language)
                   : "массив объектов запасных шайб [{…}, …]";
     case JobExpected::SpareCount:
         return (en ? "a whole number from 1 to " : "целое число от 1 до ") + std::to_string(kMaxSpareCount);
+    case JobExpected::EngineName:
+        return en ? "the name of an engine of the logbook" : "название двигателя из журнала";
+    case JobExpected::Odometer:
+        return (en ? "a whole number from 0 to " : "целое число от 0 до ") + std::to_string(kMaxOdometer);
     }
     return {};
 }

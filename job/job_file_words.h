@@ -29,6 +29,10 @@ inline constexpr std::string_view kPlan = "plan";
 inline constexpr std::string_view kSpares = "spares";
 // In place of kBrand and kShimSize: the shim set the job was made with.
 inline constexpr std::string_view kShimSet = "shimSet";
+// The engine of the logbook the job is for, and its odometer at this check
+// (both optional): the plan for the longest interval reads the engine's drift.
+inline constexpr std::string_view kEngine = "engine";
+inline constexpr std::string_view kOdometer = "odometer";
 
 // Keys of a valve object, in the writer's order.
 inline constexpr std::string_view kCylinder = "cylinder";
@@ -50,6 +54,6 @@ inline constexpr std::array<std::string_view, 4> kBrandNames{"Honda", "Yamaha", 
 inline constexpr std::array<std::string_view, 3> kShimSizeNames{"7.48", "9.48", "25"};
 inline constexpr std::array<std::string_view, 2> kSideNames{"exhaust", "intake"};
 inline constexpr std::array<std::string_view, 2> kValveNames{"I", "II"};
-inline constexpr std::array<std::string_view, 2> kPlanNames{"exact", "fewer-purchases"};
+inline constexpr std::array<std::string_view, 3> kPlanNames{"exact", "fewer-purchases", "longest-interval"};
 
 } // namespace korvane::job_file_words

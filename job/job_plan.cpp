@@ -16,9 +16,9 @@ ValveSet HandedOffValveSet(const Job& job, UiLanguage language, const WarningSin
     return valveSet;
 }
 
-JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy strategy)
+JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy strategy, const DueBasis& basis)
 {
-    FittingPlan plan = PlanShims(handedOff, box, strategy);
+    FittingPlan plan = PlanShims(handedOff, box, strategy, basis);
     CatalogueInForce catalogue = CatalogueInForce::Of(handedOff.settings);
     return {std::move(handedOff), std::move(plan), std::move(catalogue)};
 }

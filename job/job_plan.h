@@ -27,9 +27,9 @@ struct JobPlan {
 // accepts.
 ValveSet HandedOffValveSet(const Job& job, UiLanguage language = UiLanguage::Russian, const WarningSink& warn = {});
 
-// The plan PlanShims makes of such a valve set with that box and strategy.
-// Throws as PlanShims does.
-JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy strategy);
+// The plan PlanShims makes of such a valve set with that box and strategy,
+// dated by the basis when a sinking is known. Throws as PlanShims does.
+JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy strategy, const DueBasis& basis = {});
 
 // Both: the job's plan in force, with its own strategy and spare box, as the
 // placement window shows it, the logbook records it and the tray gives and

@@ -5,6 +5,7 @@
 #include "core/shim_catalogue.h"
 #include "core/shim_numbers.h"
 #include "core/catalogue_in_force.h"
+#include "core/odometer.h"
 #include "job/job_file_words.h"
 #include "job/job_valve_set.h"
 #include "job/shim_set_json.h"
@@ -447,6 +448,13 @@ Job ReadCheckedJob(const QByteArray& bytes)
     if (const auto plan = root.choice(words::kPlan, JobExpected::Plan, words::kPlanNames))
         job.plan = static_cast<PlanStrategy>(*plan);
     job.spares = ReadSpares(root, catalogue);
+    if (const auto engine = root.text(words::kEngine, JobExpected::EngineName)) {
+        if (QString::fromStdString(*engine).trimmed().isEmpty())
+            RefuseValue(root.path(words::kEngine), JobExpected::EngineName, root.value(words::kEngine));
+        job.engine = *engine;
+    }
+    if (const auto odometer = root.integer(words::kOdometer, JobExpected::Odometer, 0, kMaxOdometer))
+        job.odometer = *odometer;
     return job;
 }
 

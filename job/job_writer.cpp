@@ -95,6 +95,10 @@ QByteArray WriteJob(const Job& job)
     members.push_back(Member(words::kValves, ListText(valves)));
     if (job.plan != PlanStrategy::Exact)
         members.push_back(Member(words::kPlan, Name(words::kPlanNames, job.plan)));
+    if (!job.engine.empty())
+        members.push_back(Member(words::kEngine, Literal(job.engine)));
+    if (job.odometer)
+        members.push_back(Member(words::kOdometer, std::to_string(*job.odometer)));
     if (!job.spares.empty()) {
         std::vector<std::string> spares;
         for (const SpareBoxEntry& spare : job.spares)

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "job/job_reader.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <variant>
@@ -30,6 +31,19 @@ std::int64_t LowerLimitOf(const JobReading& reading, int slot)
 
 } // namespace
 
+std::vector<DriftReading> DriftReadingsOf(const std::vector<Check>& checks, int slot)
+{
+    std::vector<DriftReading> readings;
+    for (const Check& check : checks) {
+        for (const CheckValve& valve : check.valves) {
+            if (valve.slot == slot)
+                readings.push_back({check.odometer, valve.measured, valve.installedThickness, valve.fittedThickness,
+                                    valve.clearanceAfter});
+        }
+    }
+    return readings;
+}
+
 std::vector<ValveDriftRow> EngineDrift(const Engine& engine, const std::vector<Check>& checks)
 {
     std::vector<ValveDriftRow> rows;
@@ -38,19 +52,15 @@ std::vector<ValveDriftRow> EngineDrift(const Engine& engine, const std::vector<C
     const Check* jobRead = nullptr;
     JobReading reading;
     for (int slot = 1; slot <= kSlots; ++slot) {
-        std::vector<DriftReading> readings;
-        const Check* last = nullptr;
-        for (const Check& check : checks) {
-            for (const CheckValve& valve : check.valves) {
-                if (valve.slot != slot)
-                    continue;
-                readings.push_back({check.odometer, valve.measured, valve.installedThickness, valve.fittedThickness,
-                                    valve.clearanceAfter});
-                last = &check;
-            }
-        }
+        const std::vector<DriftReading> readings = DriftReadingsOf(checks, slot);
         if (readings.empty())
             continue;
+        const Check* last = nullptr;
+        for (const Check& check : checks) {
+            if (std::any_of(check.valves.begin(), check.valves.end(),
+                            [slot](const CheckValve& valve) { return valve.slot == slot; }))
+                last = &check;
+        }
         if (last != jobRead) {
             reading = ReadJob(last->jobText);
             jobRead = last;

@@ -23,4 +23,7 @@ struct ValveDriftRow {
 // (see kMaxDriftMicrometres), which no check this program records holds.
 std::vector<ValveDriftRow> EngineDrift(const Engine& engine, const std::vector<Check>& checks);
 
+// One valve's readings over the checks (oldest first), as the drift reads them.
+std::vector<DriftReading> DriftReadingsOf(const std::vector<Check>& checks, int slot);
+
 } // namespace korvane

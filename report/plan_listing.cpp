@@ -56,6 +56,7 @@ ListedValve ValveOf(const ValveSet& valveSet, const FittingPlan& plan, int slot)
     valve.source = fitted.source;
     valve.fromSlot = fitted.source == ShimSource::Removed ? fitted.fromSlot : 0;
     valve.deviationAfterPlan = GeneralNumberText(fitted.deviationAfter);
+    valve.dueAt = fitted.dueAt;
     return valve;
 }
 
@@ -81,6 +82,9 @@ PlanListing PlanListingFor(const ValveSet& valveSet, const FittingPlan& plan,
     listing.plan = strategy;
     listing.newShimCount = plan.newShimCount;
     listing.newShimCountExactPlan = plan.exactNewShimCount;
+    listing.sinkingKnown = plan.sinkingKnown;
+    listing.dueAt = plan.dueAt;
+    listing.dueAtExactPlan = plan.dueAtExactPlan;
 
     for (int slot = 1; slot <= plan.slotCount; ++slot)
         listing.valves.push_back(ValveOf(valveSet, plan, slot));

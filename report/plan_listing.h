@@ -11,6 +11,8 @@
 #include "core/slots.h"
 #include "core/valve_set.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ struct ListedValve {
     ShimSource source = ShimSource::Kept;
     int fromSlot = 0;                // ShimSource::Removed only
     std::string deviationAfterPlan; // GeneralNumberText of the plan's deviation
+    // When its clearance reaches the lower limit, sinking as the logbook
+    // says (FittedShim::dueAt); listed only when the plan knows a sinking.
+    std::optional<std::int64_t> dueAt;
 };
 
 // A row of the placement window's new-shim list.
@@ -71,6 +76,12 @@ struct PlanListing {
     PlanStrategy plan = PlanStrategy::Exact;
     int newShimCount = 0;
     int newShimCountExactPlan = 0;
+    // The due odometers (FittingPlan), listed when a sinking is known or the
+    // plan is the longest-interval one; the engine's unit ("km", "mi", "h").
+    bool sinkingKnown = false;
+    std::optional<std::int64_t> dueAt;
+    std::optional<std::int64_t> dueAtExactPlan;
+    std::string odometerUnit;
 
     std::vector<ListedValve> valves; // the valves in use, in slot order
     std::vector<ListedNewShim> newShims;
@@ -78,8 +89,15 @@ struct PlanListing {
     std::vector<ListedPurchase> purchase;
 };
 
+// Whether the listing gives due odometers: a sinking is known, or the plan
+// is the longest-interval one (which then says none is known).
+inline bool Dated(const PlanListing& listing)
+{
+    return listing.sinkingKnown || listing.plan == PlanStrategy::LongestInterval;
+}
+
 // The listing of a valve set after Recalculate and HandOffSelection and of
-// the plan PlanShims made of it with `strategy`.
+// the plan PlanShims made of it with `strategy`; the odometer unit is the caller's.
 PlanListing PlanListingFor(const ValveSet& valveSet, const FittingPlan& plan,
                            PlanStrategy strategy);
 

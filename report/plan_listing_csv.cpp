@@ -55,10 +55,13 @@ std::string SourceText(const ListedValve& valve)
 
 std::string PlanListingCsv(const PlanListing& listing)
 {
-    const std::vector<std::string> header(words::kValveKeys.begin(), words::kValveKeys.end());
+    const bool dated = Dated(listing);
+    std::vector<std::string> header(words::kValveKeys.begin(), words::kValveKeys.end());
+    if (dated)
+        header.emplace_back(words::kDueAtKey);
     std::string csv = Record(header);
     for (const ListedValve& valve : listing.valves) {
-        csv += Record({
+        std::vector<std::string> fields{
             std::to_string(CylinderOf(valve.slot)),
             SideName(valve.slot),
             ValveName(valve.slot),
@@ -73,7 +76,10 @@ std::string PlanListingCsv(const PlanListing& listing)
             std::to_string(valve.shimFitted),
             SourceText(valve),
             valve.deviationAfterPlan,
-        });
+        };
+        if (dated) // empty when it is not due within the logbook's odometers or no sinking is known
+            fields.push_back(valve.dueAt ? std::to_string(*valve.dueAt) : "");
+        csv += Record(fields);
     }
     return csv;
 }

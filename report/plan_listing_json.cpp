@@ -6,6 +6,8 @@
 #include "report/plan_listing_words.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,11 +58,16 @@ std::string Object(const std::vector<std::string>& members)
     return text + "}";
 }
 
-std::string ValveObject(const ListedValve& valve)
+std::string NumberOrNull(const std::optional<std::int64_t>& number)
+{
+    return number ? std::to_string(*number) : "null";
+}
+
+std::string ValveObject(const ListedValve& valve, bool dated)
 {
     const int slot = valve.slot;
     const auto& keys = words::kValveKeys;
-    return Object({
+    std::vector<std::string> members{
         Member(keys[0], std::to_string(CylinderOf(slot))),
         Member(keys[1], Name(words::kSideNames, IsExhaustSlot(slot) ? 0 : 1)),
         Member(keys[2], Name(words::kValveNames, IsValveOne(slot) ? 0 : 1)),
@@ -75,7 +82,10 @@ std::string ValveObject(const ListedValve& valve)
         Member(keys[11], std::to_string(valve.shimFitted)),
         Member(keys[12], SourceOf(valve)),
         Member(keys[13], JsonString(valve.deviationAfterPlan)),
-    });
+    };
+    if (dated)
+        members.push_back(Member(words::kDueAtKey, NumberOrNull(valve.dueAt)));
+    return Object(members);
 }
 
 std::string NewShimObject(const ListedNewShim& row)
@@ -121,7 +131,8 @@ std::string PlanListingJson(const PlanListing& listing)
 {
     // A shim set takes the place of the brand and size, under its own keys.
     const bool set = !listing.shimSetName.empty();
-    const std::vector<std::string> members{
+    const bool dated = Dated(listing);
+    std::vector<std::string> members{
         set ? Member("shimSet", JsonString(listing.shimSetName))
             : Member("brand", Name(words::kBrandNames, listing.brand)),
         set ? Member("diameter", JsonString(listing.shimSetDiameter))
@@ -132,11 +143,19 @@ std::string PlanListingJson(const PlanListing& listing)
         Member("plan", Name(words::kPlanNames, listing.plan)),
         Member("newShimCount", std::to_string(listing.newShimCount)),
         Member("newShimCountExactPlan", std::to_string(listing.newShimCountExactPlan)),
-        Array("valves", listing.valves, ValveObject),
+    };
+    if (dated) {
+        members.push_back(Member("sinkingKnown", Bool(listing.sinkingKnown)));
+        members.push_back(Member("odometerUnit", listing.odometerUnit.empty() ? "null" : JsonString(listing.odometerUnit)));
+        members.push_back(Member("dueAt", NumberOrNull(listing.dueAt)));
+        members.push_back(Member("dueAtExactPlan", NumberOrNull(listing.dueAtExactPlan)));
+    }
+    members.insert(members.end(), {
+        Array("valves", listing.valves, [dated](const ListedValve& valve) { return ValveObject(valve, dated); }),
         Array("newShims", listing.newShims, NewShimObject),
         Array("interchange", listing.interchange, InterchangeObject),
         Array("purchase", listing.purchase, PurchaseObject),
-    };
+    });
     std::string text = "{\n";
     for (std::size_t i = 0; i < members.size(); ++i)
         text += "  " + members[i] + (i + 1 < members.size() ? ",\n" : "\n");

@@ -5,6 +5,7 @@
 #include "calc/cell_texts.h"
 #include "calc/interchange_plan.h"
 #include "core/shim_catalogue.h"
+#include "report/next_check_text.h"
 #include "report/plan_listing.h"
 #include "report/plan_listing_words.h"
 
@@ -32,7 +33,7 @@ struct ListingWords {
     std::string_view removedReused;
     std::string_view removedNotReused;
     std::string_view planTitle;
-    std::array<std::string_view, 2> plans; // by PlanStrategy
+    std::array<std::string_view, 3> plans; // by PlanStrategy
     std::string_view toBuy;
     std::string_view exactPlanBuys;
 
@@ -63,7 +64,7 @@ constexpr ListingWords kEnglish{
     .removedReused = "placed where they fit",
     .removedNotReused = "not reused, all shims new",
     .planTitle = "Plan: ",
-    .plans = {"exact", "fewer purchases"},
+    .plans = {"exact", "fewer purchases", "longest to next check"},
     .toBuy = "new shims to buy: ",
     .exactPlanBuys = "exact plan: ",
     .valveHeaders = {"Valve", "Clearance", "Deviation", "In tol.", "Shim", "Thickness", "Nearest",
@@ -93,7 +94,7 @@ constexpr ListingWords kRussian{
     .removedReused = "ставятся туда, куда подойдут",
     .removedNotReused = "не используются, все шайбы новые",
     .planTitle = "План: ",
-    .plans = {"точный", "меньше покупок"},
+    .plans = {"точный", "меньше покупок", "дольше до проверки"},
     .toBuy = "купить новых шайб: ",
     .exactPlanBuys = "точный план: ",
     .valveHeaders = {"Клапан", "Зазор", "Отклонение", "В допуске", "Шайба", "Толщина",
@@ -161,7 +162,7 @@ std::string Pick(const Texts& texts, Value value)
     return std::string(texts.at(static_cast<std::size_t>(value)));
 }
 
-std::string Heading(const ListingWords& words, const PlanListing& listing)
+std::string Heading(const ListingWords& words, const PlanListing& listing, UiLanguage language)
 {
     std::string text;
     if (listing.shimSetName.empty()) {
@@ -179,6 +180,10 @@ std::string Heading(const ListingWords& words, const PlanListing& listing)
     text += Chosen(words.planTitle) + Pick(words.plans, listing.plan) + "; " + Chosen(words.toBuy) +
             std::to_string(listing.newShimCount) + " (" + Chosen(words.exactPlanBuys) +
             std::to_string(listing.newShimCountExactPlan) + ")\n";
+    if (Dated(listing))
+        text += NextCheckText(listing.sinkingKnown, listing.dueAt, listing.dueAtExactPlan, listing.plan,
+                              listing.odometerUnit, language)
+                + "\n";
     return text;
 }
 
@@ -221,7 +226,7 @@ std::string PlanListingText(const PlanListing& listing, UiLanguage language)
 {
     const ListingWords& words = language == UiLanguage::English ? kEnglish : kRussian;
     using enum Align;
-    std::string text = Heading(words, listing) + "\n" + ValveTable(words, listing, language);
+    std::string text = Heading(words, listing, language) + "\n" + ValveTable(words, listing, language);
 
     Table newShims(words.newShimHeaders, {Left, Right, Right, Left});
     for (const ListedNewShim& row : listing.newShims)

@@ -14,7 +14,7 @@ inline constexpr std::array<std::string_view, 4> kBrandNames{"Honda", "Yamaha", 
 inline constexpr std::array<std::string_view, 3> kShimSizeNames{"7.48", "9.48", "25"};
 inline constexpr std::array<std::string_view, 2> kSideNames{"exhaust", "intake"};
 inline constexpr std::array<std::string_view, 2> kValveNames{"I", "II"};
-inline constexpr std::array<std::string_view, 2> kPlanNames{"exact", "fewer-purchases"};
+inline constexpr std::array<std::string_view, 3> kPlanNames{"exact", "fewer-purchases", "longest-interval"};
 
 // By ShimSource: Kept, New, Removed, Box.
 inline constexpr std::array<std::string_view, 4> kSourceNames{"kept", "new", "removed", "box"};
@@ -29,5 +29,7 @@ inline constexpr std::array<std::string_view, 14> kValveKeys{
     "recommendedShim", "shimToInstall", "deviationAfter", "shimFitted",
     "source",         "deviationAfterPlan",
 };
+// After them, where the listing is dated (Dated): when the valve is due.
+inline constexpr std::string_view kDueAtKey = "dueAt";
 
 } // namespace korvane::plan_listing_words

@@ -19,6 +19,8 @@ ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>&
 {
     if (strategy == PlanStrategy::FewerPurchases)
         return ReportPlan::FewerPurchases;
+    if (strategy == PlanStrategy::LongestInterval)
+        return ReportPlan::LongestInterval;
     return spares.empty() ? ReportPlan::Exact : ReportPlan::ExactWithSpareBox;
 }
 

@@ -30,6 +30,7 @@ enum class ReportPlan {
     Exact,
     ExactWithSpareBox,
     FewerPurchases,
+    LongestInterval,
 };
 
 // Everything the report prints, read at the moment it is written.

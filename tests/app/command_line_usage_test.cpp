@@ -53,7 +53,7 @@ void CommandLineUsageTest::badUsage_data()
     QTest::newRow("unknown language") << QStringList{"--report", "job", "--lang", "de"}
                                       << "--lang must be one of en, ru, not 'de'";
     QTest::newRow("unknown strategy") << QStringList{"--plan", "job", "--strategy", "cheapest"}
-                                      << "--strategy must be one of exact, fewer-purchases, not 'cheapest'";
+                                      << "--strategy must be one of exact, fewer-purchases, longest-interval, not 'cheapest'";
     QTest::newRow("unknown encoding") << QStringList{"--report", "job", "--encoding", "latin1"}
                                       << "--encoding must be one of cp1251, utf-8, not 'latin1'";
     QTest::newRow("a value twice") << QStringList{"--plan", "job", "--format", "json", "--format", "csv"}

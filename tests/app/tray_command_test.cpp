@@ -48,7 +48,7 @@ TEST_P(TrayCommandTest, WrongUsageIsRefusedBeforeTheLogbookIsTouched)
         {{"--tray", "--format", "csv", "--database", db}, "--format must be one of text, json, not 'csv'"},
         {{"--tray", "--database", ""}, "--database needs a location"},
         {{"--plan", Job(false), "--spares", "drawer", "--database", db}, "--spares must be tray, not 'drawer'"},
-        {{"--plan", Job(false), "--database", db}, "--database needs --spares tray"},
+        {{"--plan", Job(false), "--database", db}, "--database needs --spares tray, --engine or --strategy longest-interval"},
         {{"--report", Job(false), "--spares", "tray"}, "--spares does not go with --report"},
         {{"--engines", "--update-tray", "--database", db}, "--update-tray does not go with --engines"},
     };

@@ -135,7 +135,7 @@ TEST(MeasuredShimPlanTest, AValveGivenBackItsOwnShimKeepsIt)
     ASSERT_EQ(valveSet.selection[1].removedShim, 200);
 
     const FittingPlan fewer = PlanShims(valveSet, {}, PlanStrategy::FewerPurchases);
-    EXPECT_EQ(fewer.fitted[1], (FittedShim{200, ShimSource::Kept, 0, 40, 0.04L}));
+    EXPECT_EQ(fewer.fitted[1], (FittedShim{200, ShimSource::Kept, 0, 40, 0.04L, std::nullopt}));
     EXPECT_TRUE(fewer.rows.interchanges.empty());
     EXPECT_TRUE(fewer.rows.newShims.empty());
     EXPECT_EQ(fewer.newShimCount, 0);

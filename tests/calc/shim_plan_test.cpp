@@ -199,10 +199,10 @@ TEST(FewerPurchasesPlanTest, DeviationsOfEveryValveInUse)
     const FittingPlan plan = PlanShims(valveSet, {}, PlanStrategy::FewerPurchases);
 
     EXPECT_EQ(plan.slotCount, 4);
-    EXPECT_EQ(plan.fitted[1], (FittedShim{158, ShimSource::Removed, 3, 25, 0.025L}));
-    EXPECT_EQ(plan.fitted[2], (FittedShim{120, ShimSource::Kept, 0, -30, -0.03L}));
-    EXPECT_EQ(plan.fitted[3], (FittedShim{178, ShimSource::New, 0, 0, 0.0L}));
-    EXPECT_EQ(plan.fitted[4], (FittedShim{120, ShimSource::Kept, 0, 0, 0.0L}));
+    EXPECT_EQ(plan.fitted[1], (FittedShim{158, ShimSource::Removed, 3, 25, 0.025L, std::nullopt}));
+    EXPECT_EQ(plan.fitted[2], (FittedShim{120, ShimSource::Kept, 0, -30, -0.03L, std::nullopt}));
+    EXPECT_EQ(plan.fitted[3], (FittedShim{178, ShimSource::New, 0, 0, 0.0L, std::nullopt}));
+    EXPECT_EQ(plan.fitted[4], (FittedShim{120, ShimSource::Kept, 0, 0, 0.0L, std::nullopt}));
     EXPECT_EQ(plan.fitted[5], FittedShim{}); // not in use
     EXPECT_EQ(plan.newShimCount, 1);
     EXPECT_EQ(plan.exactNewShimCount, 2);

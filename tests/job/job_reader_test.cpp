@@ -425,6 +425,33 @@ TEST(ReadJob, TheClearanceAfterFittingIsOptionalAndCheckedLikeTheMeasuredOne)
         ExpectRefused(file);
 }
 
+TEST(ReadJob, TheEngineAndOdometerAreOptionalAndKeptAsGiven)
+{
+    const Job job = Accepted(File(R"("plan": "longest-interval", "engine": "CBR 600 «Red»", "odometer": 48000)"));
+    EXPECT_EQ(job.plan, PlanStrategy::LongestInterval);
+    EXPECT_EQ(job.engine, "CBR 600 «Red»");
+    EXPECT_EQ(job.odometer, 48000);
+    const Job plain = Accepted(File(""));
+    EXPECT_EQ(plain.engine, "");
+    EXPECT_EQ(plain.odometer, std::nullopt);
+    EXPECT_EQ(Accepted(File(R"("odometer": 0)")).odometer, 0);
+    EXPECT_EQ(Accepted(File(R"("odometer": 99999999)")).odometer, 99999999);
+
+    const BadFile files[] = {
+        {"an empty engine", File(R"("engine": "")"), "engine", K::Unexpected, E::EngineName, "\"\""},
+        {"an engine of blanks", File(R"("engine": "  ")"), "engine", K::Unexpected, E::EngineName, "\"  \""},
+        {"an engine as a number", File(R"("engine": 7)"), "engine", K::Unexpected, E::EngineName, "7"},
+        {"a negative odometer", File(R"("odometer": -1)"), "odometer", K::Unexpected, E::Odometer, "-1"},
+        {"an odometer past the logbook's", File(R"("odometer": 100000000)"), "odometer", K::Unexpected,
+         E::Odometer, "100000000"},
+        {"a fractional odometer", File(R"("odometer": 4.5)"), "odometer", K::Unexpected, E::Odometer, "4.5"},
+        {"an odometer as text", File(R"("odometer": "4000")"), "odometer", K::Unexpected, E::Odometer,
+         "\"4000\""},
+    };
+    for (const BadFile& file : files)
+        ExpectRefused(file);
+}
+
 TEST(ReadJob, AValveGivenTwiceNamesItsFirstPlace)
 {
     const JobError error = Refused(File(Valves(Valve(R"("measured": "0.20", "shim": "120")", 2, "intake", "II") + ","

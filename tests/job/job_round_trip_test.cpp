@@ -56,7 +56,11 @@ Job VariedJob(Brand brand, int shimSize, int cylinderCount, int variant)
             inputs.thicknessText = ThicknessText(ShimNumberToThickness(number, brand));
         }
     }
-    job.plan = variant % 2 == 0 ? PlanStrategy::FewerPurchases : PlanStrategy::Exact;
+    job.plan = static_cast<PlanStrategy>(variant % 3);
+    if (variant % 4 == 1) {
+        job.engine = "Мотор \"" + std::to_string(variant) + "\"";
+        job.odometer = variant * 12345;
+    }
     if (variant % 3 != 2)
         job.spares = {{list.back(), 99}, {list.front(), 1}, {list[list.size() / 2], 7}};
     return job;

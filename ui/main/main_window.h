@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -275,6 +276,10 @@ private:
     // The clearances measured after fitting that the opened job holds: the
     // window has no field for them, so they are kept and saved again.
     SlotArray<std::string> clearanceAfterTexts_;
+    // The logbook's engine and odometer the opened job names, kept as they
+    // are and saved again.
+    std::string jobEngine_;
+    std::optional<std::int64_t> jobOdometer_;
 };
 
 } // namespace korvane

@@ -123,6 +123,8 @@ Job TForm1::JobShown() const
     }
     job.plan = planStrategy_;
     job.clearanceAfterTexts = clearanceAfterTexts_;
+    job.engine = jobEngine_;
+    job.odometer = jobOdometer_;
     // A job file's box holds numbers of its own catalogue only, in the box's
     // order; the others stay in the window's box, unused, and are not saved.
     std::copy_if(spareShims_.begin(), spareShims_.end(), std::back_inserter(job.spares),
@@ -180,6 +182,8 @@ void TForm1::ShowJob(const Job& job)
     planStrategy_ = job.plan;
     spareShims_ = job.spares;
     clearanceAfterTexts_ = job.clearanceAfterTexts;
+    jobEngine_ = job.engine;
+    jobOdometer_ = job.odometer;
 }
 
 bool TForm1::OpenJobFile(const QString& path)

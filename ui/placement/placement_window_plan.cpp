@@ -9,6 +9,7 @@
 #include "calc/spare_box.h"
 #include "core/colour.h"
 #include "core/slots.h"
+#include "report/next_check_text.h"
 #include "report/report_for_plan.h"
 #include "ui/kit/general_error.h"
 #include "ui/kit/result_grid.h"
@@ -157,6 +158,11 @@ void TForm3::ShowMemo()
     if (fewerPurchases) {
         for (const QString& line : PlanMemoLines(plan_, opened_, language_))
             warning_->appendPlainText(line);
+    } else if (source_.planStrategy() == PlanStrategy::LongestInterval) {
+        // A job saved with the longest-interval plan: this window plans it
+        // with no sinking known, and says so.
+        warning_->appendPlainText(QString::fromStdString(
+            NextCheckText(plan_, PlanStrategy::LongestInterval, {}, language_)));
     } else {
         for (const char* line : texts.warningLines)
             warning_->appendPlainText(QString::fromUtf8(line));

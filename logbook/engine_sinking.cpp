@@ -1,0 +1,32 @@
+#include "logbook/engine_sinking.h"
+
+#include "calc/interchange_plan.h"
+#include "calc/valve_sinking.h"
+#include "logbook/engine_drift.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace korvane {
+
+DueBasis EngineDueBasis(const std::vector<Check>& checks, int slotCount, std::optional<std::int64_t> jobOdometer)
+{
+    SlotArray<std::optional<ExactSlope>> measurable;
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        const std::vector<DriftReading> readings = DriftReadingsOf(checks, slot);
+        try {
+            // The drift's checks of its bounds, which the slope relies on.
+            if (!readings.empty())
+                ComputeValveDrift(readings, 0, std::nullopt);
+        } catch (const std::out_of_range& error) {
+            throw std::out_of_range(SlotName(slot, UiLanguage::English) + ": " + error.what());
+        }
+        measurable[slot] = MeasurableSinking(readings);
+    }
+    DueBasis basis;
+    basis.sinking = EngineSinking(measurable, slotCount);
+    basis.fromOdometer = jobOdometer.value_or(checks.empty() ? 0 : checks.back().odometer);
+    return basis;
+}
+
+} // namespace korvane
