@@ -145,12 +145,18 @@ void ShimSetsDialog::BuildControls()
     connect(setList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_ || row == shownRow_)
             return;
-        if (!MayLeaveSet()) {
-            filling_ = true;
-            setList_->setCurrentRow(shownRow_);
-            filling_ = false;
+        // Until the set being edited is left, the list stands on it: a save
+        // or a question works on the set shown, never on the one clicked.
+        const std::string clicked = SetName(row);
+        filling_ = true;
+        setList_->setCurrentRow(shownRow_);
+        filling_ = false;
+        if (!MayLeaveSet())
             return;
-        }
+        // A save reads the sets again: the one clicked is found by its name.
+        filling_ = true;
+        setList_->setCurrentRow(RowOf(clicked));
+        filling_ = false;
         ShowSelectedSet();
     });
     connect(nameField_, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
@@ -183,14 +189,9 @@ void ShimSetsDialog::Reload(const std::string& select)
     const ShimSetsDialogTexts& t = ShimSetsDialogTextsFor(language_);
     filling_ = true;
     setList_->clear();
-    int selected = shelf_.sets.empty() ? -1 : 0;
-    for (std::size_t i = 0; i < shelf_.sets.size(); ++i) {
-        const StoredShimSet& stored = shelf_.sets[i];
+    for (const StoredShimSet& stored : shelf_.sets)
         setList_->addItem(Q(stored.set.name) + (stored.shipped ? QString::fromUtf8(t.shippedMark) : QString()));
-        if (!select.empty() && shelf_.Find(select) == &stored)
-            selected = static_cast<int>(i);
-    }
-    setList_->setCurrentRow(selected);
+    setList_->setCurrentRow(RowOf(select));
     filling_ = false;
     ShowSelectedSet();
 }
@@ -208,6 +209,21 @@ const StoredShimSet* ShimSetsDialog::SelectedSet() const
     if (row < 0 || row >= static_cast<int>(shelf_.sets.size()))
         return nullptr;
     return &shelf_.sets[static_cast<std::size_t>(row)];
+}
+
+std::string ShimSetsDialog::SetName(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(shelf_.sets.size()))
+        return {};
+    return shelf_.sets[static_cast<std::size_t>(row)].set.name;
+}
+
+int ShimSetsDialog::RowOf(const std::string& name) const
+{
+    const StoredShimSet* stored = name.empty() ? nullptr : shelf_.Find(name);
+    if (!stored)
+        return shelf_.sets.empty() ? -1 : 0;
+    return static_cast<int>(stored - shelf_.sets.data());
 }
 
 void ShimSetsDialog::ShowSelectedSet()
@@ -316,6 +332,8 @@ bool ShimSetsDialog::Store(ShimSet set, const QString& replacedPath)
     const StoredShimSet* same = shelf_.Find(set.name);
     if (same && (same->shipped || same->path != replacedPath)) {
         ShowError(QString::fromUtf8(ShimSetsDialogTextsFor(language_).nameTaken).arg(Q(set.name)));
+        nameField_->setFocus(Qt::OtherFocusReason);
+        nameField_->selectAll();
         return false;
     }
     const auto stored = StoreShimSet(set, userFolder_);
@@ -331,10 +349,12 @@ bool ShimSetsDialog::Store(ShimSet set, const QString& replacedPath)
     return true;
 }
 
+// Saves the set in the editor under its own identity: a new name replaces
+// the user's file of that set, a shipped kit is saved as a set of the user's.
 bool ShimSetsDialog::SaveSetCommand()
 {
     const StoredShimSet* stored = SelectedSet();
-    if (!stored)
+    if (!stored || setList_->currentRow() != shownRow_)
         return false;
     std::optional<ShimSet> set = SetShown();
     if (!set)

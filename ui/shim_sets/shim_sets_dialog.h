@@ -58,7 +58,12 @@ private:
     void ApplyTexts();
     void Reload(const std::string& select);
     void ShowSelectedSet();
+    // The set the list stands on, which is always the set in the editor.
     const StoredShimSet* SelectedSet() const;
+    // A set's name by its row (empty for none), and the row of a set (the
+    // first row when there is no set of that name).
+    std::string SetName(int row) const;
+    int RowOf(const std::string& name) const;
     std::optional<ShimSet> SetShown();
     bool MayLeaveSet();
     void MarkEdited();
