@@ -75,6 +75,9 @@ private:
     void ChooseValves();
     void AddEngine();
     void EditEngine();
+    // Adds the engine (no id) or changes it: none when stored, or the kind
+    // of the refusal after its box.
+    std::optional<LogbookErrorKind> StoreEngine(std::optional<std::int64_t> id, const EngineFields& fields);
     void ExportCommand(bool json);
     // The tray as it is, or empty when the logbook cannot be read: what the
     // record dialog offers to update, its errors left to the recording.

@@ -46,14 +46,12 @@ void LogbookWindow::ShowError(const LogbookError& error)
 
 void LogbookWindow::AddEngine()
 {
-    const std::optional<EngineFields> fields = AskEngineFields(this, EngineFields{}, language());
+    const std::optional<EngineFields> fields =
+        AskEngineFields(this, EngineFields{}, language(), [this](const EngineFields& entered) {
+            return StoreEngine(std::nullopt, entered);
+        });
     if (!fields)
         return;
-    if (std::unique_ptr<Logbook> logbook = OpenLogbook(true)) {
-        const auto added = logbook->AddEngine(*fields);
-        if (const auto* error = std::get_if<LogbookError>(&added))
-            return ShowError(*error);
-    }
     reload();
     selectEngine(fields->name);
 }
@@ -63,16 +61,35 @@ void LogbookWindow::EditEngine()
     const std::optional<Engine> engine = SelectedEngine();
     if (!engine)
         return;
-    const std::optional<EngineFields> fields = AskEngineFields(this, engine->fields, language());
+    const std::optional<EngineFields> fields =
+        AskEngineFields(this, engine->fields, language(), [this, id = engine->id](const EngineFields& entered) {
+            return StoreEngine(id, entered);
+        });
     if (!fields)
         return;
-    if (std::unique_ptr<Logbook> logbook = OpenLogbook(true)) {
-        const auto changed = logbook->UpdateEngine(engine->id, *fields);
-        if (const auto* error = std::get_if<LogbookError>(&changed))
-            return ShowError(*error);
-    }
     reload();
     selectEngine(fields->name);
+}
+
+std::optional<LogbookErrorKind> LogbookWindow::StoreEngine(std::optional<std::int64_t> id, const EngineFields& fields)
+{
+    std::unique_ptr<Logbook> logbook = OpenLogbook(true);
+    if (!logbook)
+        return LogbookErrorKind::CannotOpen;
+    std::optional<LogbookError> refused;
+    if (id) {
+        const auto changed = logbook->UpdateEngine(*id, fields);
+        if (const auto* error = std::get_if<LogbookError>(&changed))
+            refused = *error;
+    } else {
+        const auto added = logbook->AddEngine(fields);
+        if (const auto* error = std::get_if<LogbookError>(&added))
+            refused = *error;
+    }
+    if (!refused)
+        return std::nullopt;
+    ShowError(*refused);
+    return refused->kind;
 }
 
 void LogbookWindow::deleteSelectedEngine()
@@ -123,27 +140,32 @@ void LogbookWindow::recordJob()
     const std::optional<Engine> selected = SelectedEngine();
     RecordCheckDialog dialog(job, names, selected ? selected->fields.name : QString(), TrayNow(), language(),
                              this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const std::optional<CheckToRecord> check = dialog.check();
-    if (!check)
-        return;
-    if (check->valves.empty()) {
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(LogbookTextsFor(language()).noJob));
-        return;
-    }
-    std::int64_t number = 0;
-    if (std::unique_ptr<Logbook> logbook = OpenLogbook(true)) {
-        const auto recorded = logbook->RecordCheck(*check);
-        if (const auto* error = std::get_if<LogbookError>(&recorded))
-            return ShowError(*error);
+    std::optional<std::int64_t> number;
+    QString engineName;
+    // Recorded from the dialog's OK, so that a refusal leaves the dialog open
+    // with all it holds.
+    dialog.setRecorder([&](const CheckToRecord& check) -> std::optional<LogbookErrorKind> {
+        if (check.valves.empty()) {
+            QMessageBox::warning(&dialog, windowTitle(), QString::fromUtf8(LogbookTextsFor(language()).noJob));
+            return LogbookErrorKind::NoValves;
+        }
+        std::unique_ptr<Logbook> logbook = OpenLogbook(true);
+        if (!logbook)
+            return LogbookErrorKind::CannotOpen;
+        const auto recorded = logbook->RecordCheck(check);
+        if (const auto* error = std::get_if<LogbookError>(&recorded)) {
+            ShowError(*error);
+            return error->kind;
+        }
         number = std::get<std::int64_t>(recorded);
-    } else {
+        engineName = check.engineName.trimmed();
+        return std::nullopt;
+    });
+    if (dialog.exec() != QDialog::Accepted || !number)
         return;
-    }
     reload();
-    selectEngine(check->engineName.trimmed());
-    selectCheck(number);
+    selectEngine(engineName);
+    selectCheck(*number);
 }
 
 void LogbookWindow::openSelectedCheck()

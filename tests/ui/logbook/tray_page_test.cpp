@@ -379,7 +379,9 @@ void TrayPageTest::aRecordingRefusedByTheTrayChangesNothing()
         QVERIFY(dialog.findChild<QCheckBox*>("UpdateTrayCheckBox")->isChecked());
         // Another bench takes the 140 while the dialog is open.
         QVERIFY(Put(path_, {{k748, 1400, -1}}));
-        dialog.accept();
+        dialog.accept(); // refused with a box: the dialog stays
+        QVERIFY(dialog.isVisible());
+        dialog.reject();
     });
     window_->recordJob();
     QCOMPARE(boxes.boxes().size(), std::size_t{1});
