@@ -6,6 +6,7 @@
 #include "logbook/check_of_job.h"
 
 #include <exception>
+#include <map>
 #include <stdexcept>
 #include <variant>
 
@@ -13,10 +14,8 @@ namespace korvane {
 
 namespace {
 
-std::int64_t LowerLimitOf(const QByteArray& jobText, int slot)
+std::int64_t LowerLimitOf(const Job* job, int slot)
 {
-    const JobReading reading = ReadJob(jobText);
-    const Job* job = std::get_if<Job>(&reading);
     if (!job)
         return 0;
     const bool exhaust = IsExhaustSlot(slot);
@@ -34,6 +33,14 @@ std::int64_t LowerLimitOf(const QByteArray& jobText, int slot)
 std::vector<ValveDriftRow> EngineDrift(const Engine& engine, const std::vector<Check>& checks)
 {
     std::vector<ValveDriftRow> rows;
+    // Each check's job is read once, however many valves take their limit from it.
+    std::map<const Check*, JobReading> jobs;
+    const auto jobOf = [&jobs](const Check& check) {
+        auto found = jobs.find(&check);
+        if (found == jobs.end())
+            found = jobs.emplace(&check, ReadJob(check.jobText)).first;
+        return std::get_if<Job>(&found->second);
+    };
     for (int slot = 1; slot <= kSlots; ++slot) {
         std::vector<DriftReading> readings;
         const Check* last = nullptr;
@@ -49,7 +56,7 @@ std::vector<ValveDriftRow> EngineDrift(const Engine& engine, const std::vector<C
         if (readings.empty())
             continue;
         try {
-            rows.push_back({slot, ComputeValveDrift(readings, LowerLimitOf(last->jobText, slot),
+            rows.push_back({slot, ComputeValveDrift(readings, LowerLimitOf(jobOf(*last), slot),
                                                     engine.fields.serviceInterval)});
         } catch (const std::out_of_range& error) {
             throw std::out_of_range(SlotName(slot, UiLanguage::English) + ": " + error.what());

@@ -6,7 +6,6 @@
 #include "logbook/engine_drift.h"
 #include "logbook/history_listing.h"
 #include "ui/database/database_setting.h"
-#include "ui/logbook/check_facts.h"
 #include "ui/logbook/database_setting_dialog.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/tray_page.h"
@@ -101,7 +100,8 @@ LogbookWindow::LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()>
 {
     setObjectName("LogbookWindow");
     BuildControls();
-    applyLanguage();
+    ApplyTexts();
+    ShowHistory();
 }
 
 LogbookWindow::~LogbookWindow() = default;
@@ -207,6 +207,14 @@ void LogbookWindow::BuildControls()
 
 void LogbookWindow::applyLanguage()
 {
+    ApplyTexts();
+    // What is shown carries words too: the valve names, the warnings, the
+    // chart's axes (an empty chart's too), and the columns fit the new words.
+    ShowHistory();
+}
+
+void LogbookWindow::ApplyTexts()
+{
     const UiLanguage uiLanguage = language();
     const LogbookTexts& texts = LogbookTextsFor(uiLanguage);
     const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
@@ -242,15 +250,13 @@ void LogbookWindow::applyLanguage()
     valveList_->setToolTip(text(texts.valvesHint));
     checkTable_->setHorizontalHeaderLabels(text(texts.checkColumns).split(u'|'));
     driftTable_->setHorizontalHeaderLabels(text(texts.driftColumns).split(u'|'));
-    // What is shown carries words too: the valve names, the warnings, the
-    // chart's axes (an empty chart's too), and the columns fit the new words.
-    ShowEngine();
 }
 
+// The texts in the language of now, and the logbook read once.
 void LogbookWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    applyLanguage();
+    ApplyTexts();
     reload();
 }
 
@@ -278,27 +284,36 @@ void LogbookWindow::reload()
 {
     if (tabs_->currentWidget() == trayPage_)
         return trayPage_->reload();
-    const QString selected = engineList_->currentItem() ? engineList_->currentItem()->text() : QString();
+    Reload(engineList_->currentItem() ? engineList_->currentItem()->text() : QString());
+}
+
+void LogbookWindow::Reload(const QString& select)
+{
     engines_.clear();
-    checks_.clear();
-    if (std::unique_ptr<Logbook> logbook = OpenLogbook(false)) {
+    history_ = {};
+    std::unique_ptr<Logbook> logbook = OpenLogbook(false);
+    if (logbook) {
         auto engines = logbook->Engines();
         if (auto* error = std::get_if<LogbookError>(&engines))
             ShowError(*error);
         else
             engines_ = std::move(std::get<std::vector<EngineSummary>>(engines));
     }
-    const QSignalBlocker blocker(engineList_);
-    engineList_->clear();
-    for (const EngineSummary& summary : engines_)
-        engineList_->addItem(summary.engine.fields.name);
-    int row = 0;
-    for (int i = 0; i < engineList_->count(); ++i)
-        if (engineList_->item(i)->text() == selected)
-            row = i;
-    if (engineList_->count() > 0)
-        engineList_->setCurrentRow(row);
-    ShowEngine();
+    {
+        const QSignalBlocker blocker(engineList_);
+        engineList_->clear();
+        for (const EngineSummary& summary : engines_)
+            engineList_->addItem(summary.engine.fields.name);
+        int row = 0;
+        for (int i = 0; i < engineList_->count(); ++i)
+            if (engineList_->item(i)->text() == select)
+                row = i;
+        if (engineList_->count() > 0)
+            engineList_->setCurrentRow(row);
+    }
+    ReadHistory(logbook.get());
+    logbook.reset();
+    ShowHistory();
 }
 
 void LogbookWindow::selectEngine(const QString& name)
@@ -333,19 +348,33 @@ std::optional<std::int64_t> LogbookWindow::SelectedCheck() const
 
 void LogbookWindow::ShowEngine()
 {
-    checks_.clear();
-    const std::optional<Engine> engine = SelectedEngine();
-    if (engine) {
-        if (std::unique_ptr<Logbook> logbook = OpenLogbook(false)) {
-            auto checks = logbook->Checks(engine->id);
-            if (auto* error = std::get_if<LogbookError>(&checks))
-                ShowError(*error);
-            else
-                checks_ = std::move(std::get<std::vector<Check>>(checks));
-        }
+    history_ = {};
+    if (SelectedEngine()) {
+        std::unique_ptr<Logbook> logbook = OpenLogbook(false);
+        ReadHistory(logbook.get());
     }
+    ShowHistory();
+}
+
+void LogbookWindow::ReadHistory(Logbook* logbook)
+{
+    history_ = {};
+    const std::optional<Engine> engine = SelectedEngine();
+    if (!engine || !logbook)
+        return;
+    auto checks = logbook->Checks(engine->id);
+    if (auto* error = std::get_if<LogbookError>(&checks)) {
+        ShowError(*error);
+        return;
+    }
+    history_ = HistoryOfEngine(*engine, std::move(std::get<std::vector<Check>>(checks)));
+}
+
+void LogbookWindow::ShowHistory()
+{
+    const bool engine = SelectedEngine().has_value();
     for (QPushButton* button : {editEngineButton_, deleteEngineButton_, exportCsvButton_, exportJsonButton_})
-        button->setEnabled(engine.has_value());
+        button->setEnabled(engine);
     ShowChecks();
     ShowDrift();
     ChooseValves();
@@ -353,14 +382,13 @@ void LogbookWindow::ShowEngine()
 
 void LogbookWindow::ShowChecks()
 {
-    const std::optional<Engine> engine = SelectedEngine();
-    const std::vector<ValveDriftRow> drift = engine ? EngineDrift(*engine, checks_) : std::vector<ValveDriftRow>{};
-    checkTable_->setRowCount(static_cast<int>(checks_.size()));
+    const std::vector<Check>& checks = history_.checks;
+    checkTable_->setRowCount(static_cast<int>(checks.size()));
     // Newest first, as a mechanic reads a logbook.
-    for (std::size_t i = 0; i < checks_.size(); ++i) {
-        const Check& check = checks_[i];
-        const int row = static_cast<int>(checks_.size() - 1 - i);
-        const CheckFacts facts = FactsOfCheck(check);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const Check& check = checks[i];
+        const int row = static_cast<int>(checks.size() - 1 - i);
+        const CheckFacts& facts = history_.facts[i];
         auto* number = CellOf(QString::number(check.id));
         number->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(check.id));
         checkTable_->setItem(row, 0, number);
@@ -370,14 +398,13 @@ void LogbookWindow::ShowChecks()
         checkTable_->setItem(row, 4, CellOf(QString::number(facts.shimsBought)));
         // The warnings stand at the last check: they are the history's.
         QStringList warnings;
-        if (i + 1 == checks_.size())
-            for (const ValveDriftRow& valve : drift)
-                if (valve.drift.seatWarning || valve.drift.intervalWarning)
-                    warnings << ValveName(valve.slot, language());
+        if (i + 1 == checks.size())
+            for (const int slot : history_.warnedSlots)
+                warnings << ValveName(slot, language());
         checkTable_->setItem(row, 5, CellOf(warnings.join(QStringLiteral("; "))));
     }
     FitColumns(*checkTable_);
-    const bool any = !checks_.empty();
+    const bool any = !checks.empty();
     openCheckButton_->setEnabled(any);
     deleteCheckButton_->setEnabled(any);
     if (any)
@@ -387,8 +414,7 @@ void LogbookWindow::ShowChecks()
 void LogbookWindow::ShowDrift()
 {
     const LogbookTexts& texts = LogbookTextsFor(language());
-    const std::optional<Engine> engine = SelectedEngine();
-    const std::vector<ValveDriftRow> drift = engine ? EngineDrift(*engine, checks_) : std::vector<ValveDriftRow>{};
+    const std::vector<ValveDriftRow>& drift = history_.drift;
     driftTable_->setRowCount(static_cast<int>(drift.size()));
     for (int row = 0; row < static_cast<int>(drift.size()); ++row) {
         const ValveDriftRow& valve = drift[static_cast<std::size_t>(row)];
@@ -425,17 +451,12 @@ void LogbookWindow::ChooseValves()
     for (int i = 0; i < valveList_->count(); ++i)
         if (valveList_->item(i)->checkState() == Qt::Checked)
             chosen.insert(valveList_->item(i)->data(Qt::UserRole).toInt());
-    std::set<int> present;
-    for (const Check& check : checks_)
-        for (const CheckValve& valve : check.valves)
-            present.insert(valve.slot);
+    const std::set<int> present(history_.recordedSlots.begin(), history_.recordedSlots.end());
     std::set<int> kept;
     std::set_intersection(chosen.begin(), chosen.end(), present.begin(), present.end(),
                           std::inserter(kept, kept.begin()));
-    if (kept.empty() && SelectedEngine()) {
-        for (const ValveDriftRow& valve : EngineDrift(*SelectedEngine(), checks_))
-            if (valve.drift.seatWarning || valve.drift.intervalWarning)
-                kept.insert(valve.slot);
+    if (kept.empty()) {
+        kept.insert(history_.warnedSlots.begin(), history_.warnedSlots.end());
         if (kept.empty() && !present.empty())
             kept.insert(*present.begin());
     }
@@ -458,7 +479,7 @@ void LogbookWindow::ShowChart()
     for (int i = 0; i < valveList_->count(); ++i)
         if (valveList_->item(i)->checkState() == Qt::Checked)
             chosenSlots.push_back(valveList_->item(i)->data(Qt::UserRole).toInt());
-    FillTrendChart(*chartView_->chart(), checks_, chosenSlots, language());
+    FillTrendChart(*chartView_->chart(), history_, chosenSlots, language());
 }
 
 } // namespace korvane

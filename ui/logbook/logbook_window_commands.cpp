@@ -52,8 +52,7 @@ void LogbookWindow::AddEngine()
         });
     if (!fields)
         return;
-    reload();
-    selectEngine(fields->name);
+    Reload(fields->name);
 }
 
 void LogbookWindow::EditEngine()
@@ -67,8 +66,7 @@ void LogbookWindow::EditEngine()
         });
     if (!fields)
         return;
-    reload();
-    selectEngine(fields->name);
+    Reload(fields->name);
 }
 
 std::optional<LogbookErrorKind> LogbookWindow::StoreEngine(std::optional<std::int64_t> id, const EngineFields& fields)
@@ -163,8 +161,7 @@ void LogbookWindow::recordJob()
     });
     if (dialog.exec() != QDialog::Accepted || !number)
         return;
-    reload();
-    selectEngine(engineName);
+    Reload(engineName);
     selectCheck(*number);
 }
 
@@ -206,7 +203,8 @@ bool LogbookWindow::exportHistory(const QString& path, bool json)
     const std::optional<Engine> engine = SelectedEngine();
     if (!engine)
         return false;
-    const std::string text = json ? HistoryJson(*engine, checks_, EngineDrift(*engine, checks_)) : HistoryCsv(checks_);
+    const std::string text =
+        json ? HistoryJson(*engine, history_.checks, history_.drift) : HistoryCsv(history_.checks);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size()))
                                                  != static_cast<qint64>(text.size())

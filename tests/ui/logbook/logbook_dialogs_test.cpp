@@ -210,7 +210,8 @@ void LogbookDialogsTest::aRefusedCheckKeepsItsDialog()
     const auto logbook = Open(path_);
     QVERIFY(logbook);
     int checks = 0;
-    for (const EngineSummary& summary : std::get<std::vector<EngineSummary>>(logbook->Engines()))
+    const auto engines = std::get<std::vector<EngineSummary>>(logbook->Engines());
+    for (const EngineSummary& summary : engines)
         checks += summary.checkCount;
     QCOMPARE(checks, 2);
 }

@@ -1,4 +1,4 @@
-#include "ui/logbook/check_facts.h"
+#include "logbook/check_facts.h"
 
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
