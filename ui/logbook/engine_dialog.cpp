@@ -1,5 +1,6 @@
 #include "ui/logbook/engine_dialog.h"
 
+#include "ui/kit/general_error.h"
 #include "ui/logbook/logbook_texts.h"
 
 #include <QComboBox>
@@ -70,7 +71,7 @@ std::optional<EngineFields> AskEngineFields(QWidget* parent, const EngineFields&
         return fields;
     };
     std::optional<EngineFields> stored;
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] { RunCommand(&dialog, [&] {
         EngineFields fields = entered();
         if (const std::optional<LogbookErrorKind> refused = store(fields)) {
             switch (*refused) {
@@ -91,7 +92,7 @@ std::optional<EngineFields> AskEngineFields(QWidget* parent, const EngineFields&
         }
         stored = std::move(fields);
         dialog.accept();
-    });
+    }); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     dialog.exec();

@@ -6,6 +6,7 @@
 #include "logbook/engine_drift.h"
 #include "logbook/history_listing.h"
 #include "ui/database/database_setting.h"
+#include "ui/kit/general_error.h"
 #include "ui/logbook/database_setting_dialog.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/tray_page.h"
@@ -29,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <set>
 
@@ -171,19 +173,25 @@ void LogbookWindow::BuildControls()
     layout->setRowStretch(0, 2);
     layout->setRowStretch(2, 2);
 
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { reload(); });
-    connect(engineList_, &QListWidget::currentRowChanged, this, [this] { ShowEngine(); });
-    connect(valveList_, &QListWidget::itemChanged, this, [this] { ShowChart(); });
-    connect(checkTable_, &QTableWidget::cellDoubleClicked, this, [this] { openSelectedCheck(); });
-    connect(addEngineButton_, &QPushButton::clicked, this, [this] { AddEngine(); });
-    connect(editEngineButton_, &QPushButton::clicked, this, [this] { EditEngine(); });
-    connect(deleteEngineButton_, &QPushButton::clicked, this, [this] { deleteSelectedEngine(); });
-    connect(databaseButton_, &QPushButton::clicked, this, [this] { ChooseDatabase(); });
-    connect(recordButton_, &QPushButton::clicked, this, [this] { recordJob(); });
-    connect(openCheckButton_, &QPushButton::clicked, this, [this] { openSelectedCheck(); });
-    connect(deleteCheckButton_, &QPushButton::clicked, this, [this] { deleteSelectedCheck(); });
-    connect(exportCsvButton_, &QPushButton::clicked, this, [this] { ExportCommand(false); });
-    connect(exportJsonButton_, &QPushButton::clicked, this, [this] { ExportCommand(true); });
+    // Every slot runs through the program's guard, as the main window's
+    // commands do: an exception from a check's job or values ends in the
+    // error box and the window carries on, never crossing Qt.
+    const auto guarded = [this](std::function<void()> work) {
+        return [this, work = std::move(work)] { RunCommand(this, work); };
+    };
+    connect(tabs_, &QTabWidget::currentChanged, this, guarded([this] { reload(); }));
+    connect(engineList_, &QListWidget::currentRowChanged, this, guarded([this] { ShowEngine(); }));
+    connect(valveList_, &QListWidget::itemChanged, this, guarded([this] { ShowChart(); }));
+    connect(checkTable_, &QTableWidget::cellDoubleClicked, this, guarded([this] { openSelectedCheck(); }));
+    connect(addEngineButton_, &QPushButton::clicked, this, guarded([this] { AddEngine(); }));
+    connect(editEngineButton_, &QPushButton::clicked, this, guarded([this] { EditEngine(); }));
+    connect(deleteEngineButton_, &QPushButton::clicked, this, guarded([this] { deleteSelectedEngine(); }));
+    connect(databaseButton_, &QPushButton::clicked, this, guarded([this] { ChooseDatabase(); }));
+    connect(recordButton_, &QPushButton::clicked, this, guarded([this] { recordJob(); }));
+    connect(openCheckButton_, &QPushButton::clicked, this, guarded([this] { openSelectedCheck(); }));
+    connect(deleteCheckButton_, &QPushButton::clicked, this, guarded([this] { deleteSelectedCheck(); }));
+    connect(exportCsvButton_, &QPushButton::clicked, this, guarded([this] { ExportCommand(false); }));
+    connect(exportJsonButton_, &QPushButton::clicked, this, guarded([this] { ExportCommand(true); }));
 
     setTabOrder(engineList_, addEngineButton_);
     setTabOrder(addEngineButton_, editEngineButton_);
@@ -257,7 +265,7 @@ void LogbookWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     ApplyTexts();
-    reload();
+    RunCommand(this, [this] { reload(); });
 }
 
 // Escape, wherever the focus is in the window, does what the close box does,
@@ -367,7 +375,14 @@ void LogbookWindow::ReadHistory(Logbook* logbook)
         ShowError(*error);
         return;
     }
-    history_ = HistoryOfEngine(*engine, std::move(std::get<std::vector<Check>>(checks)));
+    try {
+        history_ = HistoryOfEngine(*engine, std::move(std::get<std::vector<Check>>(checks)));
+    } catch (...) {
+        // Nothing of another engine stays on show while the error box says why.
+        history_ = {};
+        ShowHistory();
+        throw;
+    }
 }
 
 void LogbookWindow::ShowHistory()

@@ -7,6 +7,7 @@
 #include "logbook/check_of_job.h"
 #include "logbook/history_listing.h"
 #include "logbook/tray_of_job.h"
+#include "ui/kit/general_error.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/tray_texts.h"
 
@@ -203,16 +204,22 @@ void RecordCheckDialog::FocusFieldAtFault(LogbookErrorKind kind)
 
 void RecordCheckDialog::accept()
 {
-    const std::optional<CheckToRecord> made = check();
-    if (!made)
-        return;
-    if (recorder_) {
-        if (const std::optional<LogbookErrorKind> refused = recorder_(*made)) {
-            FocusFieldAtFault(*refused);
+    bool recorded = false;
+    // OK is a slot: what the job or the logbook throws ends in the error box.
+    RunCommand(this, [&] {
+        const std::optional<CheckToRecord> made = check();
+        if (!made)
             return;
+        if (recorder_) {
+            if (const std::optional<LogbookErrorKind> refused = recorder_(*made)) {
+                FocusFieldAtFault(*refused);
+                return;
+            }
         }
-    }
-    QDialog::accept();
+        recorded = true;
+    });
+    if (recorded)
+        QDialog::accept();
 }
 
 } // namespace korvane

@@ -12,6 +12,7 @@
 #include "window_test_support.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -26,7 +27,8 @@ using korvane::testing::SeenBox;
 
 namespace {
 
-void Record(Logbook& logbook, const QString& engine, const char* date, std::int64_t odometer)
+void Record(Logbook& logbook, const QString& engine, const char* date, std::int64_t odometer,
+            std::int64_t measured = -1)
 {
     CheckToRecord check;
     check.engineName = engine;
@@ -35,6 +37,8 @@ void Record(Logbook& logbook, const QString& engine, const char* date, std::int6
     const Job job = OneCylinderJob();
     check.jobText = WriteJob(job);
     check.valves = CheckValvesOfJob(job);
+    if (measured >= 0)
+        check.valves[0].measured = measured;
     QVERIFY(std::holds_alternative<std::int64_t>(logbook.RecordCheck(check)));
 }
 
@@ -47,6 +51,7 @@ private slots:
     void cleanup();
 
     void aShowReadsTheLogbookOnce();
+    void aSlotThatMeetsAnExceptionEndsInTheErrorBox();
 
 private:
     std::vector<SeenBox> takeBoxes()
@@ -105,6 +110,39 @@ void LogbookReadingTest::aShowReadsTheLogbookOnce()
     QVERIFY2(boxes[0].text.contains(QStringLiteral("not a Korvane logbook")), qPrintable(boxes[0].text));
     QVERIFY(window_->shownChecks().empty());
     QCOMPARE(window_->findChild<QTableWidget*>(QStringLiteral("CheckTable"))->rowCount(), 0);
+}
+
+// A check whose clearance no drift is worked out for (5 m: the logbook takes
+// what it is given, which no check this program records holds): selecting
+// its engine stops in the error box, naming the value, and the window goes
+// on showing the other engine's checks when it is selected again.
+void LogbookReadingTest::aSlotThatMeetsAnExceptionEndsInTheErrorBox()
+{
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        Record(*logbook, QStringLiteral("Broken"), "2024-03-10", 5000, 5'000'000);
+        Record(*logbook, QStringLiteral("CBR600"), "2024-03-10", 5000);
+    }
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // The first engine, "Broken", is selected as the window opens.
+    std::vector<SeenBox> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("out of range for the drift")), qPrintable(boxes[0].text));
+
+    auto* engines = window_->findChild<QListWidget*>(QStringLiteral("EngineList"));
+    QVERIFY(engines);
+    const auto clickEngine = [engines](int row) {
+        QTest::mouseClick(engines->viewport(), Qt::LeftButton, {}, engines->visualItemRect(engines->item(row)).center());
+    };
+    clickEngine(1);
+    QVERIFY(takeBoxes().empty());
+    QCOMPARE(window_->shownChecks().size(), std::size_t{1});
+    clickEngine(0);
+    boxes = takeBoxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("5000000")), qPrintable(boxes[0].text));
 }
 
 QTEST_MAIN(LogbookReadingTest)
