@@ -13,6 +13,7 @@
 #include "ui/logbook/tray_texts.h"
 #include "ui/logbook/trend_chart.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
@@ -276,7 +277,30 @@ void LogbookWindow::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
+    // F5 reads the logbook again, as a browser refreshes its page.
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
+        RunCommand(this, [this] { reload(); });
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+void LogbookWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        // The window now active, when it is one of this window's dialogs or
+        // boxes, brings nothing new.
+        bool own = false;
+        for (const QWidget* w = QApplication::activeWindow(); w && !own; w = w->parentWidget())
+            own = w == this;
+        readOnActivation_ = readOnActivation_ || !own;
+        return;
+    }
+    if (readOnActivation_ && isVisible())
+        RunCommand(this, [this] { reload(); });
 }
 
 void LogbookWindow::showTrayTab(bool tray)
@@ -290,6 +314,7 @@ void LogbookWindow::showTrayTab(bool tray)
 
 void LogbookWindow::reload()
 {
+    readOnActivation_ = false;
     if (tabs_->currentWidget() == trayPage_)
         return trayPage_->reload();
     Reload(engineList_->currentItem() ? engineList_->currentItem()->text() : QString());

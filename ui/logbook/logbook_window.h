@@ -68,6 +68,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Activated again after another window (another program, the main
+    // window), the window reads the logbook again: another bench may have
+    // written to it. Not after its own dialogs and boxes.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
@@ -108,6 +112,7 @@ private:
     QString given_;    // as Korvane was started: a logbook named, or the default file
     QString location_; // the logbook shown: the given one, else the database setting's
     QString password_; // a server's, as asked for; never kept
+    bool readOnActivation_ = false; // left for a window not its own since the last reading
     std::vector<EngineSummary> engines_;
     EngineHistory history_;
 

@@ -228,8 +228,10 @@ void LogbookWindow::ExportCommand(bool json)
     const QString path =
         AskFileToSave(this, windowTitle(), QDir(folder).filePath(engine->fields.name + QStringLiteral(".") + suffix),
                       json ? QStringLiteral("JSON (*.json)") : QStringLiteral("CSV (*.csv)"), suffix);
-    if (!path.isEmpty())
-        exportHistory(path, json);
+    if (!path.isEmpty() && exportHistory(path, json))
+        QMessageBox::information(this, windowTitle(),
+                                 QString::fromUtf8(LogbookTextsFor(language()).exported)
+                                     .arg(engine->fields.name, QDir::toNativeSeparators(path)));
 }
 
 } // namespace korvane

@@ -478,12 +478,17 @@ void ShimSetsDialog::ImportSetCommand()
         return;
     }
     ShimSet set = std::get<ShimSet>(std::move(reading));
-    // A set of a name already stored comes in beside it, never over it.
+    // A set of a name already stored comes in beside it, never over it, and
+    // the dialog says under which name.
+    const std::string fileName = set.name;
     if (const StoredShimSet* same = shelf_.Find(set.name); same && same->set != set)
         set.name = FreeShimSetName(set.name, shelf_);
     else if (same)
         return selectSet(set.name);
-    Store(std::move(set), {});
+    const std::string storedName = set.name;
+    if (Store(std::move(set), {}) && storedName != fileName)
+        QMessageBox::information(this, windowTitle(),
+                                 QString::fromUtf8(t.importedAs).arg(Q(fileName), Q(storedName)));
 }
 
 void ShimSetsDialog::ExportSetCommand()
@@ -497,7 +502,8 @@ void ShimSetsDialog::ExportSetCommand()
     if (path.isEmpty())
         return;
     if (const auto error = SaveShimSetFile(path, stored->set))
-        ShowError(QDir::toNativeSeparators(path) + QStringLiteral(": ") + Q(JobErrorText(*error, language_)));
+        return ShowError(QDir::toNativeSeparators(path) + QStringLiteral(": ") + Q(JobErrorText(*error, language_)));
+    QMessageBox::information(this, windowTitle(), QString::fromUtf8(t.saved).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace korvane

@@ -31,6 +31,7 @@ struct ShimSetsDialogTexts {
     const char* deleteQuestion;   // %1 the set's name
     const char* nameTaken;        // %1 the name
     const char* saved;            // %1 the file
+    const char* importedAs;       // %1 the file's set name, %2 the name it is stored under
     const char* fileFilter;
     const char* importTitle;
     const char* exportTitle;

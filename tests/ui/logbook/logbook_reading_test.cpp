@@ -11,7 +11,11 @@
 #include "logbook_window_fixture.h"
 #include "window_test_support.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -21,6 +25,7 @@
 
 using namespace korvane;
 using korvane::testing::ModalBoxAnswerer;
+using korvane::testing::OnNextDialog;
 using korvane::testing::OneCylinderJob;
 using korvane::testing::Open;
 using korvane::testing::SeenBox;
@@ -52,6 +57,8 @@ private slots:
 
     void aShowReadsTheLogbookOnce();
     void aSlotThatMeetsAnExceptionEndsInTheErrorBox();
+    void anotherBenchsWritesAppearOnActivationAndF5();
+    void anExportSaysWhereItSaved();
 
 private:
     std::vector<SeenBox> takeBoxes()
@@ -143,6 +150,62 @@ void LogbookReadingTest::aSlotThatMeetsAnExceptionEndsInTheErrorBox()
     boxes = takeBoxes();
     QCOMPARE(boxes.size(), std::size_t{1});
     QVERIFY2(boxes[0].text.contains(QStringLiteral("5000000")), qPrintable(boxes[0].text));
+}
+
+// Another bench records while the window is open: the check shows once the
+// window is active again after another window, and with F5; the window's
+// own boxes and dialogs bring no reading.
+void LogbookReadingTest::anotherBenchsWritesAppearOnActivationAndF5()
+{
+    const auto logbook = Open(path_);
+    QVERIFY(logbook);
+    Record(*logbook, QStringLiteral("CBR600"), "2024-03-10", 5000);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(window_->shownChecks().size(), std::size_t{1});
+
+    Record(*logbook, QStringLiteral("CBR600"), "2024-04-10", 6000);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(window_->shownChecks().size(), std::size_t{1});
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QCOMPARE(window_->shownChecks().size(), std::size_t{2});
+
+    Record(*logbook, QStringLiteral("CBR600"), "2024-05-10", 7000);
+    QTest::keyClick(window_.get(), Qt::Key_F5);
+    QCOMPARE(window_->shownChecks().size(), std::size_t{3});
+}
+
+// The export's file is named in a box once written.
+void LogbookReadingTest::anExportSaysWhereItSaved()
+{
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        Record(*logbook, QStringLiteral("CBR600"), "2024-03-10", 5000);
+    }
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const QString target = folder_.filePath(QStringLiteral("cbr600-history.csv"));
+    OnNextDialog([&](QDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!qobject_cast<QFileDialog*>(&dialog) || !name) {
+            dialog.reject();
+            QFAIL(qPrintable(QStringLiteral("no file dialog but %1").arg(dialog.metaObject()->className())));
+        }
+        name->setText(target); // typed whole, no completion list over it
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("ExportCsvButton")), Qt::LeftButton);
+    QVERIFY(QFile::exists(target));
+    const std::vector<SeenBox> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QCOMPARE(boxes[0].icon, QMessageBox::Information);
+    QVERIFY2(boxes[0].text.contains(QDir::toNativeSeparators(target)), qPrintable(boxes[0].text));
 }
 
 QTEST_MAIN(LogbookReadingTest)

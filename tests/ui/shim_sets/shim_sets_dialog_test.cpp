@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,6 +52,7 @@ private slots:
     void savingOnASwitchSavesTheSetBeingEdited_data();
     void savingOnASwitchSavesTheSetBeingEdited();
     void aRefusedSaveOnASwitchStaysOnTheSetBeingEdited();
+    void aSetFileKeepsItsNameInEveryScript();
 
 private:
     template <class T>
@@ -195,6 +197,18 @@ void ShimSetsDialogTest::aRefusedSaveOnASwitchStaysOnTheSetBeingEdited()
     dialog_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(find<QLineEdit>("ShimSetNameField")));
+}
+
+// A Cyrillic name stays readable in the set's file name; characters a file
+// name cannot hold still become '_'.
+void ShimSetsDialogTest::aSetFileKeepsItsNameInEveryScript()
+{
+    QVERIFY(dialog_->CreateSet(QString::fromUtf8("Мастерская 0.02/б"), QStringLiteral("7.48"),
+                               QStringLiteral("2.0"), QStringLiteral("2.1"), QStringLiteral("0.02")));
+    const ShimSetShelf shelf = LoadShimSets(user_, {});
+    const StoredShimSet* stored = shelf.Find("Мастерская 0.02/б");
+    QVERIFY(stored);
+    QCOMPARE(QFileInfo(stored->path).fileName(), QString::fromUtf8("Мастерская_0.02_б.korvane-shims"));
 }
 
 QTEST_MAIN(ShimSetsDialogTest)
