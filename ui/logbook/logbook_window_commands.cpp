@@ -41,7 +41,12 @@ std::unique_ptr<Logbook> LogbookWindow::OpenLogbook(bool write)
 
 void LogbookWindow::ShowError(const LogbookError& error)
 {
-    QMessageBox::warning(this, windowTitle(), QString::fromStdString(LogbookErrorText(error, language())));
+    // The error's words run on after a file name on the command line; in a
+    // box they are a sentence of their own, begun with a capital.
+    QString text = QString::fromStdString(LogbookErrorText(error, language()));
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    QMessageBox::warning(this, windowTitle(), text);
 }
 
 void LogbookWindow::AddEngine()

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -279,15 +280,18 @@ std::optional<ShimSet> ShimSetsDialog::SetShown()
         bool numberRead = false;
         shim.number = CellText(shimTable_, row, kNumberColumn).toInt(&numberRead);
         const auto thickness = Micrometres(CellText(shimTable_, row, kThicknessColumn));
-        const auto refuse = [&](const char* column, const QString& reason) {
-            ShowError(QString::fromUtf8(t.rowProblem).arg(row + 1).arg(QString::fromUtf8(column), reason));
+        const auto refuse = [&](int column, const char* columnName, const QString& reason) {
+            ShowError(QString::fromUtf8(t.rowProblem).arg(row + 1).arg(QString::fromUtf8(columnName), reason));
+            shimTable_->setFocus(Qt::OtherFocusReason);
+            shimTable_->setCurrentCell(row, column);
         };
         if (!numberRead) {
-            refuse(t.numberColumn, QStringLiteral("'%1'").arg(CellText(shimTable_, row, kNumberColumn)));
+            refuse(kNumberColumn, t.numberColumn, QStringLiteral("'%1'").arg(CellText(shimTable_, row, kNumberColumn)));
             return std::nullopt;
         }
         if (!thickness) {
-            refuse(t.thicknessColumn, QStringLiteral("'%1' (d.ddd)").arg(CellText(shimTable_, row, kThicknessColumn)));
+            refuse(kThicknessColumn, t.thicknessColumn,
+                   QStringLiteral("'%1' (d.ddd)").arg(CellText(shimTable_, row, kThicknessColumn)));
             return std::nullopt;
         }
         shim.thickness = *thickness;
@@ -295,10 +299,49 @@ std::optional<ShimSet> ShimSetsDialog::SetShown()
         set.shims.push_back(shim);
     }
     if (const auto problem = ShimSetProblemOf(set)) {
-        ShowError(Q(problem->key) + QStringLiteral(": ") + Q(problem->reason));
+        ShowProblem(*problem);
         return std::nullopt;
     }
     return set;
+}
+
+// A problem of the set shown named as the dialog shows the place: the
+// table's row (from 1) and column, or the field, in the dialog's language,
+// the focus put there.
+void ShimSetsDialog::ShowProblem(const ShimSetProblem& problem)
+{
+    const ShimSetsDialogTexts& t = ShimSetsDialogTextsFor(language_);
+    static const QRegularExpression shimKey(QStringLiteral("^shims\\[([0-9]+)\\]\\.(number|thickness|partNumber)$"));
+    const QString key = Q(problem.key);
+    const QString reason = Q(problem.reason);
+    if (const QRegularExpressionMatch shim = shimKey.match(key); shim.hasMatch()) {
+        const int row = shim.captured(1).toInt();
+        const QString field = shim.captured(2);
+        const int column = field == QLatin1String("number")      ? kNumberColumn
+                           : field == QLatin1String("thickness") ? kThicknessColumn
+                                                                 : kPartNumberColumn;
+        const char* columnName = column == kNumberColumn      ? t.numberColumn
+                                 : column == kThicknessColumn ? t.thicknessColumn
+                                                              : t.partNumberColumn;
+        ShowError(QString::fromUtf8(t.rowProblem).arg(row + 1).arg(QString::fromUtf8(columnName), reason));
+        if (row < shimTable_->rowCount()) {
+            shimTable_->setFocus(Qt::OtherFocusReason);
+            shimTable_->setCurrentCell(row, column);
+        }
+        return;
+    }
+    QLineEdit* field = key == QLatin1String("name") ? nameField_ : key == QLatin1String("diameter") ? diameterField_ : nullptr;
+    const QLabel* label = field == nameField_ ? nameLabel_ : field == diameterField_ ? diameterLabel_ : setsLabel_;
+    QString place = field ? label->text() : QString::fromUtf8(t.shimsPlace);
+    if (place.endsWith(QLatin1Char(':')))
+        place.chop(1);
+    ShowError(place + QStringLiteral(": ") + reason);
+    if (field) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    } else {
+        shimTable_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool ShimSetsDialog::MayLeaveSet()

@@ -77,6 +77,7 @@ private:
     void ExportSetCommand();
     bool Store(ShimSet set, const QString& replacedPath);
     void ShowError(const QString& text);
+    void ShowProblem(const ShimSetProblem& problem);
 
     UiLanguage language_;
     QString userFolder_;

@@ -36,6 +36,7 @@ const ShimSetsDialogTexts kRussian{
     "Экспорт набора шайб",
     "Сохранить изменения в наборе шайб?",
     "Строка %1, %2: %3",
+    "Шайбы набора",
     "Набор шайб задания «%1» отличается от вашего сохранённого набора с тем же названием. "
     "Задание рассчитано по своему набору. Сохранить его как «%2»?",
 };
@@ -72,6 +73,7 @@ const ShimSetsDialogTexts kEnglish{
     "Export a shim set",
     "Save the changes to the shim set?",
     "Row %1, %2: %3",
+    "The set's shims",
     "The job's shim set \"%1\" differs from your stored set of that name. The job is planned with "
     "its own set. Store it as \"%2\"?",
 };

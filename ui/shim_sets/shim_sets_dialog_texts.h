@@ -37,6 +37,7 @@ struct ShimSetsDialogTexts {
     const char* exportTitle;
     const char* unsavedQuestion;  // leaving a set with changes not saved
     const char* rowProblem;       // %1 the row (from 1), %2 the column's name, %3 the reason
+    const char* shimsPlace;       // a problem of the shims as a whole (their count)
     // Asked of the main window when a job's set differs from the stored set
     // of its name: %1 the name, %2 the name offered.
     const char* jobSetDiffers;

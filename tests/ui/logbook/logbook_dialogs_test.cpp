@@ -204,6 +204,7 @@ void LogbookDialogsTest::aRefusedCheckKeepsItsDialog()
     window_->recordJob();
     QCOMPARE(seen.size(), std::size_t{1});
     QVERIFY2(seen[0].text.contains(refusal), qPrintable(seen[0].text));
+    QVERIFY2(seen[0].text.at(0).isUpper(), qPrintable(seen[0].text)); // a sentence of its own
     QVERIFY2(stayed, "the dialog closed on the refusal");
     QVERIFY(kept);
     QVERIFY2(focused, qPrintable(QStringLiteral("the focus is not in %1 but in %2").arg(fault, focusedName)));
@@ -270,6 +271,7 @@ void LogbookDialogsTest::aRefusedEngineKeepsItsDialog()
     QTest::mouseClick(Child<QPushButton>(*window_, "AddEngineButton"), Qt::LeftButton);
     QCOMPARE(seen.size(), std::size_t{1});
     QVERIFY2(seen[0].text.contains(refusal), qPrintable(seen[0].text));
+    QVERIFY2(seen[0].text.at(0).isUpper(), qPrintable(seen[0].text));
     QVERIFY2(stayed, "the dialog closed on the refusal");
     QVERIFY(kept);
     QVERIFY2(focused, qPrintable(QStringLiteral("the focus is in %1").arg(focusedName)));

@@ -190,7 +190,7 @@ void LogbookWindowTest::refusesTheSameCheckRecordedTwiceNamingTheFirst()
     OnNextDialog(fill("")); // the engine shown, chosen as the dialog opens
     window_->recordJob();
     QCOMPARE(boxes.boxes().size(), std::size_t{1});
-    QVERIFY2(boxes.boxes()[0].text.contains(QStringLiteral("check %1 of CBR600 already has this date and odometer "
+    QVERIFY2(boxes.boxes()[0].text.contains(QStringLiteral("Check %1 of CBR600 already has this date and odometer "
                                                            "(2024-05-01, 12000)")
                                                 .arg(first)),
              qPrintable(boxes.boxes()[0].text));

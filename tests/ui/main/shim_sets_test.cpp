@@ -247,7 +247,7 @@ void ShimSetsTest::theDialogMakesEditsAndDeletesSets()
     dialog.findChild<QPushButton*>(QStringLiteral("SaveShimSetButton"))->click();
     std::vector<SeenBox> boxes = takeBoxes();
     QCOMPARE(boxes.size(), std::size_t{1});
-    QVERIFY(boxes[0].text.contains(QStringLiteral("shims[2].thickness")));
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Row 3, Thickness, mm: ")), qPrintable(boxes[0].text));
     QCOMPARE(LoadShimSets(user, {}).sets[0].set, shelf.sets[0].set);
 
     // A second set of a maker's name is refused; deleting asks first.

@@ -53,6 +53,8 @@ private slots:
     void savingOnASwitchSavesTheSetBeingEdited();
     void aRefusedSaveOnASwitchStaysOnTheSetBeingEdited();
     void aSetFileKeepsItsNameInEveryScript();
+    void aRefusalNamesTheRowAsTheTableNumbersIt_data();
+    void aRefusalNamesTheRowAsTheTableNumbersIt();
 
 private:
     template <class T>
@@ -209,6 +211,42 @@ void ShimSetsDialogTest::aSetFileKeepsItsNameInEveryScript()
     const StoredShimSet* stored = shelf.Find("Мастерская 0.02/б");
     QVERIFY(stored);
     QCOMPARE(QFileInfo(stored->path).fileName(), QString::fromUtf8("Мастерская_0.02_б.korvane-shims"));
+}
+
+void ShimSetsDialogTest::aRefusalNamesTheRowAsTheTableNumbersIt_data()
+{
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("English") << UiLanguage::English << QStringLiteral("Row 3, Thickness, mm: ");
+    QTest::newRow("Russian") << UiLanguage::Russian << QString::fromUtf8("Строка 3, Толщина, мм: ");
+}
+
+// The third shim made thinner than the second: the refusal names the row as
+// the table numbers it (from 1), in the dialog's language, and the focus
+// goes to that cell; nothing is stored.
+void ShimSetsDialogTest::aRefusalNamesTheRowAsTheTableNumbersIt()
+{
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, place);
+    const QByteArray kitBytes = FileBytes(kitPath_);
+    dialog_ = std::make_unique<ShimSetsDialog>(language, user_, QStringList{});
+    dialog_->show();
+    dialog_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    clickSet(QStringLiteral("0.02"));
+    auto* table = find<QTableWidget>("ShimTable");
+    table->item(2, 1)->setText(QStringLiteral("2.010"));
+    QTest::mouseClick(find<QPushButton>("SaveShimSetButton"), Qt::LeftButton);
+    const std::vector<SeenBox> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QVERIFY2(boxes[0].text.startsWith(place), qPrintable(boxes[0].text));
+    QCOMPARE(FileBytes(kitPath_), kitBytes);
+    dialog_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+    QWidget* focused = QApplication::focusWidget(); // the table, or the cell's editor
+    QVERIFY2(focused == table || table->isAncestorOf(focused), focused ? focused->metaObject()->className() : "none");
+    QCOMPARE(table->currentRow(), 2);
+    QCOMPARE(table->currentColumn(), 1);
 }
 
 QTEST_MAIN(ShimSetsDialogTest)
