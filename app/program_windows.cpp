@@ -78,6 +78,7 @@ ProgramWindows CreateProgramWindows()
     KeepAsHiddenWindow(windows.form3);
     KeepAsHiddenWindow(windows.logbook);
     mainWindow->AddJobShortcutsTo(windows.form3);
+    mainWindow->AddLanguageKeyTo(windows.logbook);
     UseQtTranslations(mainWindow->language());
     mainWindow->setCompanionWindows(
         new ProgramCompanions(windows.form2, windows.form3, windows.logbook, mainWindow));
