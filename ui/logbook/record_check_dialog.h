@@ -42,6 +42,9 @@ public:
     RecordCheckDialog(const Job& job, const QStringList& engineNames, const QString& selectedEngine,
                       const std::vector<TrayShim>& tray, UiLanguage language, QWidget* parent = nullptr);
 
+    // The recorder may hold references to the caller's locals: the dialog
+    // lives no longer than the caller's frame that made it.
+    // cppcheck-suppress danglingLifetime
     void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
     // The check as entered, the job holding the clearances after fitting

@@ -193,12 +193,13 @@ void LogbookReadingTest::anExportSaysWhereItSaved()
     const QString target = folder_.filePath(QStringLiteral("cbr600-history.csv"));
     OnNextDialog([&](QDialog& dialog) {
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!qobject_cast<QFileDialog*>(&dialog) || !name) {
-            dialog.reject();
-            QFAIL(qPrintable(QStringLiteral("no file dialog but %1").arg(dialog.metaObject()->className())));
+        if (qobject_cast<QFileDialog*>(&dialog) && name) {
+            name->setText(target); // typed whole, no completion list over it
+            QTest::keyClick(name, Qt::Key_Return);
+            return;
         }
-        name->setText(target); // typed whole, no completion list over it
-        QTest::keyClick(name, Qt::Key_Return);
+        dialog.reject();
+        QFAIL(qPrintable(QStringLiteral("no file dialog but %1").arg(dialog.metaObject()->className())));
     });
     QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("ExportCsvButton")), Qt::LeftButton);
     QVERIFY(QFile::exists(target));
