@@ -419,14 +419,35 @@ bool ShimSetsDialog::CreateSet(const QString& name, const QString& diameter, con
                                       diameter.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString(),
                                       *firstUm, *lastUm, *stepUm);
         if (const auto problem = ShimSetProblemOf(set)) {
-            ShowError(Q(problem->key) + QStringLiteral(": ") + Q(problem->reason));
+            ShowError(NewSetPlace(problem->key) + QStringLiteral(": ") + Q(problem->reason));
             return false;
         }
         return Store(std::move(set), {});
     } catch (const std::invalid_argument& error) {
-        ShowError(QString::fromUtf8(error.what()));
+        // The message begins with the field it is about: "last: expected ...".
+        const QString message = QString::fromUtf8(error.what());
+        const qsizetype colon = message.indexOf(QStringLiteral(": "));
+        ShowError(colon < 0 ? message : NewSetPlace(message.left(colon).toStdString()) + message.mid(colon));
         return false;
     }
+}
+
+QString ShimSetsDialog::NewSetPlace(const std::string& key) const
+{
+    const ShimSetsDialogTexts& t = ShimSetsDialogTextsFor(language_);
+    const char* label = key == "name"       ? t.nameLabel
+                        : key == "diameter" ? t.diameterLabel
+                        : key == "first"    ? t.firstLabel
+                        : key == "last"     ? t.lastLabel
+                        : key == "step"     ? t.stepLabel
+                        : key == "shims"    ? t.shimsPlace
+                                            : nullptr;
+    if (!label)
+        return Q(key);
+    QString place = QString::fromUtf8(label);
+    if (place.endsWith(QLatin1Char(':')))
+        place.chop(1);
+    return place;
 }
 
 void ShimSetsDialog::NewSetCommand()

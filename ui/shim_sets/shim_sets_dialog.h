@@ -78,6 +78,9 @@ private:
     bool Store(ShimSet set, const QString& replacedPath);
     void ShowError(const QString& text);
     void ShowProblem(const ShimSetProblem& problem);
+    // The field of the new-set dialog a problem's key ("last", "name") is
+    // about, as that dialog labels it.
+    QString NewSetPlace(const std::string& key) const;
 
     UiLanguage language_;
     QString userFolder_;

@@ -55,6 +55,7 @@ private slots:
     void aSetFileKeepsItsNameInEveryScript();
     void aRefusalNamesTheRowAsTheTableNumbersIt_data();
     void aRefusalNamesTheRowAsTheTableNumbersIt();
+    void aNewSetsRefusalNamesTheFieldInTheDialogsLanguage();
 
 private:
     template <class T>
@@ -247,6 +248,19 @@ void ShimSetsDialogTest::aRefusalNamesTheRowAsTheTableNumbersIt()
     QVERIFY2(focused == table || table->isAncestorOf(focused), focused ? focused->metaObject()->className() : "none");
     QCOMPARE(table->currentRow(), 2);
     QCOMPARE(table->currentColumn(), 1);
+}
+
+// A range whose last thickness is below the first: the refusal names the
+// field as the new-set dialog labels it in Russian; nothing is stored.
+void ShimSetsDialogTest::aNewSetsRefusalNamesTheFieldInTheDialogsLanguage()
+{
+    dialog_ = std::make_unique<ShimSetsDialog>(UiLanguage::Russian, user_, QStringList{});
+    QVERIFY(!dialog_->CreateSet(QStringLiteral("Range"), QStringLiteral("7.48"), QStringLiteral("2.0"),
+                                QStringLiteral("1.9"), QStringLiteral("0.02")));
+    const std::vector<SeenBox> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), std::size_t{1});
+    QVERIFY2(boxes[0].text.startsWith(QString::fromUtf8("Последняя толщина, мм: ")), qPrintable(boxes[0].text));
+    QCOMPARE(LoadShimSets(user_, {}).sets.size(), std::size_t{2});
 }
 
 QTEST_MAIN(ShimSetsDialogTest)
