@@ -91,6 +91,7 @@ ProgramWindows CreateProgramWindows()
     KeepAsHiddenWindow(windows.form2);
     KeepAsHiddenWindow(windows.form3);
     mainWindow->AddJobShortcutsTo(windows.form3);
+    mainWindow->AddLanguageKeyTo(windows.logbook);
     UseQtTranslations(mainWindow->language());
     // The location as the program starts, whenever the window is made.
     const QString location = LogbookLocation(std::nullopt);

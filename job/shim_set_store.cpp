@@ -93,10 +93,10 @@ QString ShimSetFileName(const ShimSet& set)
 {
     QString name;
     for (const QChar c : QString::fromStdString(set.name)) {
-        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                           || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')
-                           || c == QLatin1Char('_') || c == QLatin1Char('.');
+        // Letters and digits of every script stay ("Мастерская" is no row of
+        // underscores), written in UTF-8 as the file system takes names.
+        const bool plain = c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')
+                           || c == QLatin1Char('.');
         name += plain ? c : QLatin1Char('_');
     }
     if (name.startsWith(QLatin1Char('.')))

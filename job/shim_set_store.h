@@ -50,8 +50,9 @@ QStringList ShippedShimSetFolders();
 ShimSetShelf LoadShimSets(const QString& userFolder, const QStringList& shippedFolders);
 ShimSetShelf LoadShimSets();
 
-// A file name for the set in the user's folder, made of its name: letters,
-// digits, '-', '_' and '.' kept, anything else '_', and the extension.
+// A file name for the set in the user's folder, made of its name: letters
+// and digits of any script, '-', '_' and '.' kept, anything else '_', and
+// the extension.
 QString ShimSetFileName(const ShimSet& set);
 
 // Stores the set in the user's folder (made when missing), replacing the

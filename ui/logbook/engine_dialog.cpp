@@ -1,5 +1,6 @@
 #include "ui/logbook/engine_dialog.h"
 
+#include "ui/kit/general_error.h"
 #include "ui/logbook/logbook_texts.h"
 
 #include <QComboBox>
@@ -13,7 +14,8 @@
 
 namespace korvane {
 
-std::optional<EngineFields> AskEngineFields(QWidget* parent, const EngineFields& start, UiLanguage language)
+std::optional<EngineFields> AskEngineFields(QWidget* parent, const EngineFields& start, UiLanguage language,
+                                            const EngineStore& store)
 {
     const LogbookTexts& texts = LogbookTextsFor(language);
     QDialog dialog(parent);
@@ -52,23 +54,49 @@ std::optional<EngineFields> AskEngineFields(QWidget* parent, const EngineFields&
     form->addRow(QString::fromUtf8(texts.interval), interval);
     form->addRow(QString::fromUtf8(texts.note), note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    buttons->setObjectName("DialogButtons");
     form->addRow(buttons);
 
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    EngineFields fields;
-    fields.name = name->text().trimmed();
-    fields.maker = maker->text().trimmed();
-    fields.model = model->text().trimmed();
-    if (!vin->text().trimmed().isEmpty())
-        fields.vin = vin->text().trimmed();
-    fields.unit = static_cast<OdometerUnit>(unit->currentIndex());
-    if (interval->value() > 0)
-        fields.serviceInterval = interval->value();
-    fields.note = note->toPlainText();
-    return fields;
+    const auto entered = [&] {
+        EngineFields fields;
+        fields.name = name->text().trimmed();
+        fields.maker = maker->text().trimmed();
+        fields.model = model->text().trimmed();
+        if (!vin->text().trimmed().isEmpty())
+            fields.vin = vin->text().trimmed();
+        fields.unit = static_cast<OdometerUnit>(unit->currentIndex());
+        if (interval->value() > 0)
+            fields.serviceInterval = interval->value();
+        fields.note = note->toPlainText();
+        return fields;
+    };
+    std::optional<EngineFields> stored;
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] { RunCommand(&dialog, [&] {
+        EngineFields fields = entered();
+        if (const std::optional<LogbookErrorKind> refused = store(fields)) {
+            switch (*refused) {
+            case LogbookErrorKind::BadInterval:
+            case LogbookErrorKind::IntervalDiffers:
+                interval->setFocus(Qt::OtherFocusReason);
+                interval->selectAll();
+                break;
+            case LogbookErrorKind::UnitDiffers:
+                unit->setFocus(Qt::OtherFocusReason);
+                break;
+            default:
+                name->setFocus(Qt::OtherFocusReason);
+                name->selectAll();
+                break;
+            }
+            return;
+        }
+        stored = std::move(fields);
+        dialog.accept();
+    }); });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    dialog.exec();
+    return stored;
 }
 
 } // namespace korvane

@@ -52,6 +52,7 @@ struct LogbookTexts {
     const char* deleteCheckQuestion;  // %1 the check's number
     const char* logbookError;         // %1 the location, %2 the error
     const char* exportError;          // %1 the file
+    const char* exported;             // %1 the engine, %2 the file
     const char* noJob;                // the main window's job has no valve to record
     // Engine dialog.
     const char* engineDialogTitle;

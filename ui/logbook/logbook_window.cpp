@@ -6,13 +6,14 @@
 #include "logbook/engine_drift.h"
 #include "logbook/history_listing.h"
 #include "ui/database/database_setting.h"
-#include "ui/logbook/check_facts.h"
+#include "ui/kit/general_error.h"
 #include "ui/logbook/database_setting_dialog.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/tray_page.h"
 #include "ui/logbook/tray_texts.h"
 #include "ui/logbook/trend_chart.h"
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
@@ -30,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <set>
 
@@ -101,7 +103,8 @@ LogbookWindow::LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()>
 {
     setObjectName("LogbookWindow");
     BuildControls();
-    applyLanguage();
+    ApplyTexts();
+    ShowHistory();
 }
 
 LogbookWindow::~LogbookWindow() = default;
@@ -171,19 +174,25 @@ void LogbookWindow::BuildControls()
     layout->setRowStretch(0, 2);
     layout->setRowStretch(2, 2);
 
-    connect(tabs_, &QTabWidget::currentChanged, this, [this] { reload(); });
-    connect(engineList_, &QListWidget::currentRowChanged, this, [this] { ShowEngine(); });
-    connect(valveList_, &QListWidget::itemChanged, this, [this] { ShowChart(); });
-    connect(checkTable_, &QTableWidget::cellDoubleClicked, this, [this] { openSelectedCheck(); });
-    connect(addEngineButton_, &QPushButton::clicked, this, [this] { AddEngine(); });
-    connect(editEngineButton_, &QPushButton::clicked, this, [this] { EditEngine(); });
-    connect(deleteEngineButton_, &QPushButton::clicked, this, [this] { deleteSelectedEngine(); });
-    connect(databaseButton_, &QPushButton::clicked, this, [this] { ChooseDatabase(); });
-    connect(recordButton_, &QPushButton::clicked, this, [this] { recordJob(); });
-    connect(openCheckButton_, &QPushButton::clicked, this, [this] { openSelectedCheck(); });
-    connect(deleteCheckButton_, &QPushButton::clicked, this, [this] { deleteSelectedCheck(); });
-    connect(exportCsvButton_, &QPushButton::clicked, this, [this] { ExportCommand(false); });
-    connect(exportJsonButton_, &QPushButton::clicked, this, [this] { ExportCommand(true); });
+    // Every slot runs through the program's guard, as the main window's
+    // commands do: an exception from a check's job or values ends in the
+    // error box and the window carries on, never crossing Qt.
+    const auto guarded = [this](std::function<void()> work) {
+        return [this, work = std::move(work)] { RunCommand(this, work); };
+    };
+    connect(tabs_, &QTabWidget::currentChanged, this, guarded([this] { reload(); }));
+    connect(engineList_, &QListWidget::currentRowChanged, this, guarded([this] { ShowEngine(); }));
+    connect(valveList_, &QListWidget::itemChanged, this, guarded([this] { ShowChart(); }));
+    connect(checkTable_, &QTableWidget::cellDoubleClicked, this, guarded([this] { openSelectedCheck(); }));
+    connect(addEngineButton_, &QPushButton::clicked, this, guarded([this] { AddEngine(); }));
+    connect(editEngineButton_, &QPushButton::clicked, this, guarded([this] { EditEngine(); }));
+    connect(deleteEngineButton_, &QPushButton::clicked, this, guarded([this] { deleteSelectedEngine(); }));
+    connect(databaseButton_, &QPushButton::clicked, this, guarded([this] { ChooseDatabase(); }));
+    connect(recordButton_, &QPushButton::clicked, this, guarded([this] { recordJob(); }));
+    connect(openCheckButton_, &QPushButton::clicked, this, guarded([this] { openSelectedCheck(); }));
+    connect(deleteCheckButton_, &QPushButton::clicked, this, guarded([this] { deleteSelectedCheck(); }));
+    connect(exportCsvButton_, &QPushButton::clicked, this, guarded([this] { ExportCommand(false); }));
+    connect(exportJsonButton_, &QPushButton::clicked, this, guarded([this] { ExportCommand(true); }));
 
     setTabOrder(engineList_, addEngineButton_);
     setTabOrder(addEngineButton_, editEngineButton_);
@@ -206,6 +215,14 @@ void LogbookWindow::BuildControls()
 }
 
 void LogbookWindow::applyLanguage()
+{
+    ApplyTexts();
+    // What is shown carries words too: the valve names, the warnings, the
+    // chart's axes (an empty chart's too), and the columns fit the new words.
+    ShowHistory();
+}
+
+void LogbookWindow::ApplyTexts()
 {
     const UiLanguage uiLanguage = language();
     const LogbookTexts& texts = LogbookTextsFor(uiLanguage);
@@ -242,16 +259,14 @@ void LogbookWindow::applyLanguage()
     valveList_->setToolTip(text(texts.valvesHint));
     checkTable_->setHorizontalHeaderLabels(text(texts.checkColumns).split(u'|'));
     driftTable_->setHorizontalHeaderLabels(text(texts.driftColumns).split(u'|'));
-    // What is shown carries words too: the valve names, the warnings, the
-    // chart's axes (an empty chart's too), and the columns fit the new words.
-    ShowEngine();
 }
 
+// The texts in the language of now, and the logbook read once.
 void LogbookWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    applyLanguage();
-    reload();
+    ApplyTexts();
+    RunCommand(this, [this] { reload(); });
 }
 
 // Escape, wherever the focus is in the window, does what the close box does,
@@ -262,7 +277,30 @@ void LogbookWindow::keyPressEvent(QKeyEvent* event)
         close();
         return;
     }
+    // F5 reads the logbook again, as a browser refreshes its page.
+    if (event->key() == Qt::Key_F5 && event->modifiers() == Qt::NoModifier) {
+        RunCommand(this, [this] { reload(); });
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+void LogbookWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        // The window now active, when it is one of this window's dialogs or
+        // boxes, brings nothing new.
+        bool own = false;
+        for (const QWidget* w = QApplication::activeWindow(); w && !own; w = w->parentWidget())
+            own = w == this;
+        readOnActivation_ = readOnActivation_ || !own;
+        return;
+    }
+    if (readOnActivation_ && isVisible())
+        RunCommand(this, [this] { reload(); });
 }
 
 void LogbookWindow::showTrayTab(bool tray)
@@ -276,29 +314,39 @@ void LogbookWindow::showTrayTab(bool tray)
 
 void LogbookWindow::reload()
 {
+    readOnActivation_ = false;
     if (tabs_->currentWidget() == trayPage_)
         return trayPage_->reload();
-    const QString selected = engineList_->currentItem() ? engineList_->currentItem()->text() : QString();
+    Reload(engineList_->currentItem() ? engineList_->currentItem()->text() : QString());
+}
+
+void LogbookWindow::Reload(const QString& select)
+{
     engines_.clear();
-    checks_.clear();
-    if (std::unique_ptr<Logbook> logbook = OpenLogbook(false)) {
+    history_ = {};
+    std::unique_ptr<Logbook> logbook = OpenLogbook(false);
+    if (logbook) {
         auto engines = logbook->Engines();
         if (auto* error = std::get_if<LogbookError>(&engines))
             ShowError(*error);
         else
             engines_ = std::move(std::get<std::vector<EngineSummary>>(engines));
     }
-    const QSignalBlocker blocker(engineList_);
-    engineList_->clear();
-    for (const EngineSummary& summary : engines_)
-        engineList_->addItem(summary.engine.fields.name);
-    int row = 0;
-    for (int i = 0; i < engineList_->count(); ++i)
-        if (engineList_->item(i)->text() == selected)
-            row = i;
-    if (engineList_->count() > 0)
-        engineList_->setCurrentRow(row);
-    ShowEngine();
+    {
+        const QSignalBlocker blocker(engineList_);
+        engineList_->clear();
+        for (const EngineSummary& summary : engines_)
+            engineList_->addItem(summary.engine.fields.name);
+        int row = 0;
+        for (int i = 0; i < engineList_->count(); ++i)
+            if (engineList_->item(i)->text() == select)
+                row = i;
+        if (engineList_->count() > 0)
+            engineList_->setCurrentRow(row);
+    }
+    ReadHistory(logbook.get());
+    logbook.reset();
+    ShowHistory();
 }
 
 void LogbookWindow::selectEngine(const QString& name)
@@ -333,19 +381,40 @@ std::optional<std::int64_t> LogbookWindow::SelectedCheck() const
 
 void LogbookWindow::ShowEngine()
 {
-    checks_.clear();
-    const std::optional<Engine> engine = SelectedEngine();
-    if (engine) {
-        if (std::unique_ptr<Logbook> logbook = OpenLogbook(false)) {
-            auto checks = logbook->Checks(engine->id);
-            if (auto* error = std::get_if<LogbookError>(&checks))
-                ShowError(*error);
-            else
-                checks_ = std::move(std::get<std::vector<Check>>(checks));
-        }
+    history_ = {};
+    if (SelectedEngine()) {
+        std::unique_ptr<Logbook> logbook = OpenLogbook(false);
+        ReadHistory(logbook.get());
     }
+    ShowHistory();
+}
+
+void LogbookWindow::ReadHistory(Logbook* logbook)
+{
+    history_ = {};
+    const std::optional<Engine> engine = SelectedEngine();
+    if (!engine || !logbook)
+        return;
+    auto checks = logbook->Checks(engine->id);
+    if (auto* error = std::get_if<LogbookError>(&checks)) {
+        ShowError(*error);
+        return;
+    }
+    try {
+        history_ = HistoryOfEngine(*engine, std::move(std::get<std::vector<Check>>(checks)));
+    } catch (...) {
+        // Nothing of another engine stays on show while the error box says why.
+        history_ = {};
+        ShowHistory();
+        throw;
+    }
+}
+
+void LogbookWindow::ShowHistory()
+{
+    const bool engine = SelectedEngine().has_value();
     for (QPushButton* button : {editEngineButton_, deleteEngineButton_, exportCsvButton_, exportJsonButton_})
-        button->setEnabled(engine.has_value());
+        button->setEnabled(engine);
     ShowChecks();
     ShowDrift();
     ChooseValves();
@@ -353,14 +422,13 @@ void LogbookWindow::ShowEngine()
 
 void LogbookWindow::ShowChecks()
 {
-    const std::optional<Engine> engine = SelectedEngine();
-    const std::vector<ValveDriftRow> drift = engine ? EngineDrift(*engine, checks_) : std::vector<ValveDriftRow>{};
-    checkTable_->setRowCount(static_cast<int>(checks_.size()));
+    const std::vector<Check>& checks = history_.checks;
+    checkTable_->setRowCount(static_cast<int>(checks.size()));
     // Newest first, as a mechanic reads a logbook.
-    for (std::size_t i = 0; i < checks_.size(); ++i) {
-        const Check& check = checks_[i];
-        const int row = static_cast<int>(checks_.size() - 1 - i);
-        const CheckFacts facts = FactsOfCheck(check);
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const Check& check = checks[i];
+        const int row = static_cast<int>(checks.size() - 1 - i);
+        const CheckFacts& facts = history_.facts[i];
         auto* number = CellOf(QString::number(check.id));
         number->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(check.id));
         checkTable_->setItem(row, 0, number);
@@ -370,14 +438,13 @@ void LogbookWindow::ShowChecks()
         checkTable_->setItem(row, 4, CellOf(QString::number(facts.shimsBought)));
         // The warnings stand at the last check: they are the history's.
         QStringList warnings;
-        if (i + 1 == checks_.size())
-            for (const ValveDriftRow& valve : drift)
-                if (valve.drift.seatWarning || valve.drift.intervalWarning)
-                    warnings << ValveName(valve.slot, language());
+        if (i + 1 == checks.size())
+            for (const int slot : history_.warnedSlots)
+                warnings << ValveName(slot, language());
         checkTable_->setItem(row, 5, CellOf(warnings.join(QStringLiteral("; "))));
     }
     FitColumns(*checkTable_);
-    const bool any = !checks_.empty();
+    const bool any = !checks.empty();
     openCheckButton_->setEnabled(any);
     deleteCheckButton_->setEnabled(any);
     if (any)
@@ -387,8 +454,7 @@ void LogbookWindow::ShowChecks()
 void LogbookWindow::ShowDrift()
 {
     const LogbookTexts& texts = LogbookTextsFor(language());
-    const std::optional<Engine> engine = SelectedEngine();
-    const std::vector<ValveDriftRow> drift = engine ? EngineDrift(*engine, checks_) : std::vector<ValveDriftRow>{};
+    const std::vector<ValveDriftRow>& drift = history_.drift;
     driftTable_->setRowCount(static_cast<int>(drift.size()));
     for (int row = 0; row < static_cast<int>(drift.size()); ++row) {
         const ValveDriftRow& valve = drift[static_cast<std::size_t>(row)];
@@ -425,17 +491,12 @@ void LogbookWindow::ChooseValves()
     for (int i = 0; i < valveList_->count(); ++i)
         if (valveList_->item(i)->checkState() == Qt::Checked)
             chosen.insert(valveList_->item(i)->data(Qt::UserRole).toInt());
-    std::set<int> present;
-    for (const Check& check : checks_)
-        for (const CheckValve& valve : check.valves)
-            present.insert(valve.slot);
+    const std::set<int> present(history_.recordedSlots.begin(), history_.recordedSlots.end());
     std::set<int> kept;
     std::set_intersection(chosen.begin(), chosen.end(), present.begin(), present.end(),
                           std::inserter(kept, kept.begin()));
-    if (kept.empty() && SelectedEngine()) {
-        for (const ValveDriftRow& valve : EngineDrift(*SelectedEngine(), checks_))
-            if (valve.drift.seatWarning || valve.drift.intervalWarning)
-                kept.insert(valve.slot);
+    if (kept.empty()) {
+        kept.insert(history_.warnedSlots.begin(), history_.warnedSlots.end());
         if (kept.empty() && !present.empty())
             kept.insert(*present.begin());
     }
@@ -458,7 +519,7 @@ void LogbookWindow::ShowChart()
     for (int i = 0; i < valveList_->count(); ++i)
         if (valveList_->item(i)->checkState() == Qt::Checked)
             chosenSlots.push_back(valveList_->item(i)->data(Qt::UserRole).toInt());
-    FillTrendChart(*chartView_->chart(), checks_, chosenSlots, language());
+    FillTrendChart(*chartView_->chart(), history_, chosenSlots, language());
 }
 
 } // namespace korvane

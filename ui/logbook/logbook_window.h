@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings.h"
+#include "logbook/engine_history.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_types.h"
 
@@ -41,7 +42,7 @@ public:
     // Relabels in the main window's language now.
     void applyLanguage();
     // Reads again what the tab shown holds: the engines and the selected
-    // engine's checks, or the shim tray.
+    // engine's checks (one opening of the logbook), or the shim tray.
     void reload();
 
     // The commands of the buttons (tests call them; the buttons ask first
@@ -56,7 +57,9 @@ public:
 
     void selectEngine(const QString& name);
     void selectCheck(std::int64_t checkId);
-    const std::vector<Check>& shownChecks() const { return checks_; }
+    const std::vector<Check>& shownChecks() const { return history_.checks; }
+    // The selected engine's history as last read (empty for none).
+    const EngineHistory& shownHistory() const { return history_; }
     QChart* chart() const;
     TrayPage* trayPage() const { return trayPage_; }
     // Shows the shim tray's tab (read again) or the engines' one.
@@ -65,16 +68,32 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Activated again after another window (another program, the main
+    // window), the window reads the logbook again: another bench may have
+    // written to it. Not after its own dialogs and boxes.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
+    void ApplyTexts();
+    // Reads the engines and the history of the engine named (else of the one
+    // selected) through one opening of the logbook, and shows them.
+    void Reload(const QString& select);
+    // Reads the selected engine's history, and shows it.
     void ShowEngine();
+    // The selected engine's history from `logbook` (none: left empty).
+    void ReadHistory(Logbook* logbook);
+    // Draws the history held: no reading.
+    void ShowHistory();
     void ShowChecks();
     void ShowDrift();
     void ShowChart();
     void ChooseValves();
     void AddEngine();
     void EditEngine();
+    // Adds the engine (no id) or changes it: none when stored, or the kind
+    // of the refusal after its box.
+    std::optional<LogbookErrorKind> StoreEngine(std::optional<std::int64_t> id, const EngineFields& fields);
     void ExportCommand(bool json);
     // The tray as it is, or empty when the logbook cannot be read: what the
     // record dialog offers to update, its errors left to the recording.
@@ -93,8 +112,9 @@ private:
     QString given_;    // as Korvane was started: a logbook named, or the default file
     QString location_; // the logbook shown: the given one, else the database setting's
     QString password_; // a server's, as asked for; never kept
+    bool readOnActivation_ = false; // left for a window not its own since the last reading
     std::vector<EngineSummary> engines_;
-    std::vector<Check> checks_;
+    EngineHistory history_;
 
     QTabWidget* tabs_ = nullptr;
     TrayPage* trayPage_ = nullptr;

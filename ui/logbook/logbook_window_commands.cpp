@@ -41,21 +41,23 @@ std::unique_ptr<Logbook> LogbookWindow::OpenLogbook(bool write)
 
 void LogbookWindow::ShowError(const LogbookError& error)
 {
-    QMessageBox::warning(this, windowTitle(), QString::fromStdString(LogbookErrorText(error, language())));
+    // The error's words run on after a file name on the command line; in a
+    // box they are a sentence of their own, begun with a capital.
+    QString text = QString::fromStdString(LogbookErrorText(error, language()));
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    QMessageBox::warning(this, windowTitle(), text);
 }
 
 void LogbookWindow::AddEngine()
 {
-    const std::optional<EngineFields> fields = AskEngineFields(this, EngineFields{}, language());
+    const std::optional<EngineFields> fields =
+        AskEngineFields(this, EngineFields{}, language(), [this](const EngineFields& entered) {
+            return StoreEngine(std::nullopt, entered);
+        });
     if (!fields)
         return;
-    if (std::unique_ptr<Logbook> logbook = OpenLogbook(true)) {
-        const auto added = logbook->AddEngine(*fields);
-        if (const auto* error = std::get_if<LogbookError>(&added))
-            return ShowError(*error);
-    }
-    reload();
-    selectEngine(fields->name);
+    Reload(fields->name);
 }
 
 void LogbookWindow::EditEngine()
@@ -63,16 +65,34 @@ void LogbookWindow::EditEngine()
     const std::optional<Engine> engine = SelectedEngine();
     if (!engine)
         return;
-    const std::optional<EngineFields> fields = AskEngineFields(this, engine->fields, language());
+    const std::optional<EngineFields> fields =
+        AskEngineFields(this, engine->fields, language(), [this, id = engine->id](const EngineFields& entered) {
+            return StoreEngine(id, entered);
+        });
     if (!fields)
         return;
-    if (std::unique_ptr<Logbook> logbook = OpenLogbook(true)) {
-        const auto changed = logbook->UpdateEngine(engine->id, *fields);
+    Reload(fields->name);
+}
+
+std::optional<LogbookErrorKind> LogbookWindow::StoreEngine(std::optional<std::int64_t> id, const EngineFields& fields)
+{
+    std::unique_ptr<Logbook> logbook = OpenLogbook(true);
+    if (!logbook)
+        return LogbookErrorKind::CannotOpen;
+    std::optional<LogbookError> refused;
+    if (id) {
+        const auto changed = logbook->UpdateEngine(*id, fields);
         if (const auto* error = std::get_if<LogbookError>(&changed))
-            return ShowError(*error);
+            refused = *error;
+    } else {
+        const auto added = logbook->AddEngine(fields);
+        if (const auto* error = std::get_if<LogbookError>(&added))
+            refused = *error;
     }
-    reload();
-    selectEngine(fields->name);
+    if (!refused)
+        return std::nullopt;
+    ShowError(*refused);
+    return refused->kind;
 }
 
 void LogbookWindow::deleteSelectedEngine()
@@ -123,27 +143,31 @@ void LogbookWindow::recordJob()
     const std::optional<Engine> selected = SelectedEngine();
     RecordCheckDialog dialog(job, names, selected ? selected->fields.name : QString(), TrayNow(), language(),
                              this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const std::optional<CheckToRecord> check = dialog.check();
-    if (!check)
-        return;
-    if (check->valves.empty()) {
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(LogbookTextsFor(language()).noJob));
-        return;
-    }
-    std::int64_t number = 0;
-    if (std::unique_ptr<Logbook> logbook = OpenLogbook(true)) {
-        const auto recorded = logbook->RecordCheck(*check);
-        if (const auto* error = std::get_if<LogbookError>(&recorded))
-            return ShowError(*error);
+    std::optional<std::int64_t> number;
+    QString engineName;
+    // Recorded from the dialog's OK, so that a refusal leaves the dialog open
+    // with all it holds.
+    dialog.setRecorder([&](const CheckToRecord& check) -> std::optional<LogbookErrorKind> {
+        if (check.valves.empty()) {
+            QMessageBox::warning(&dialog, windowTitle(), QString::fromUtf8(LogbookTextsFor(language()).noJob));
+            return LogbookErrorKind::NoValves;
+        }
+        std::unique_ptr<Logbook> logbook = OpenLogbook(true);
+        if (!logbook)
+            return LogbookErrorKind::CannotOpen;
+        const auto recorded = logbook->RecordCheck(check);
+        if (const auto* error = std::get_if<LogbookError>(&recorded)) {
+            ShowError(*error);
+            return error->kind;
+        }
         number = std::get<std::int64_t>(recorded);
-    } else {
+        engineName = check.engineName.trimmed();
+        return std::nullopt;
+    });
+    if (dialog.exec() != QDialog::Accepted || !number)
         return;
-    }
-    reload();
-    selectEngine(check->engineName.trimmed());
-    selectCheck(number);
+    Reload(engineName);
+    selectCheck(*number);
 }
 
 void LogbookWindow::openSelectedCheck()
@@ -184,7 +208,8 @@ bool LogbookWindow::exportHistory(const QString& path, bool json)
     const std::optional<Engine> engine = SelectedEngine();
     if (!engine)
         return false;
-    const std::string text = json ? HistoryJson(*engine, checks_, EngineDrift(*engine, checks_)) : HistoryCsv(checks_);
+    const std::string text =
+        json ? HistoryJson(*engine, history_.checks, history_.drift) : HistoryCsv(history_.checks);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size()))
                                                  != static_cast<qint64>(text.size())
@@ -208,8 +233,10 @@ void LogbookWindow::ExportCommand(bool json)
     const QString path =
         AskFileToSave(this, windowTitle(), QDir(folder).filePath(engine->fields.name + QStringLiteral(".") + suffix),
                       json ? QStringLiteral("JSON (*.json)") : QStringLiteral("CSV (*.csv)"), suffix);
-    if (!path.isEmpty())
-        exportHistory(path, json);
+    if (!path.isEmpty() && exportHistory(path, json))
+        QMessageBox::information(this, windowTitle(),
+                                 QString::fromUtf8(LogbookTextsFor(language()).exported)
+                                     .arg(engine->fields.name, QDir::toNativeSeparators(path)));
 }
 
 } // namespace korvane

@@ -1,11 +1,13 @@
 #include "ui/logbook/record_check_dialog.h"
 
+#include "core/field_rules.h"
 #include "core/number_text.h"
 #include "job/job_reader.h"
 #include "job/job_writer.h"
 #include "logbook/check_of_job.h"
 #include "logbook/history_listing.h"
 #include "logbook/tray_of_job.h"
+#include "ui/kit/general_error.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/tray_texts.h"
 
@@ -37,11 +39,22 @@ QTableWidgetItem* FixedItem(const QString& text)
     return item;
 }
 
-// "0.12" and the like, 0.00 to 0.90, as the job reader takes it.
-bool IsClearanceText(const QString& text)
+// A clearance as the main window's measured field makes it of what was
+// typed: "0.2", "0,2", ".2" and "0" become "0.20", "0.20", "0.20" and
+// "0.00"; none when it is no d.dd of 0.00 to 0.90 (the cell says what was
+// measured: a value above the field's limit is refused, not held at it).
+std::optional<QString> ClearanceAfterText(QString text)
 {
-    static const QRegularExpression form(QStringLiteral("^0\\.[0-9][0-9]$"));
-    return form.match(text).hasMatch() && text <= QStringLiteral("0.90");
+    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text.startsWith(QLatin1Char('.')))
+        text.prepend(QLatin1Char('0'));
+    static const QRegularExpression form(QStringLiteral("^[0-9](\\.[0-9]{0,2})?$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    const QString laid = QString::fromStdString(BlankRepair(LayIntoPattern(text.toStdString(), 2), 4));
+    if (laid > QStringLiteral("0.90"))
+        return std::nullopt;
+    return laid;
 }
 
 } // namespace
@@ -108,6 +121,7 @@ RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNa
     updateTray_->setChecked(SpareBoxInTray(job, tray));
     form->addRow(updateTray_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName("DialogButtons");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
@@ -119,15 +133,21 @@ std::optional<CheckToRecord> RecordCheckDialog::check()
     Job job = job_;
     for (int row = 0; row < valveTable_->rowCount(); ++row) {
         const int slot = valves_[static_cast<std::size_t>(row)].slot;
-        const QString text = valveTable_->item(row, kAfterColumn)->text().trimmed();
-        if (!text.isEmpty() && !IsClearanceText(text)) {
+        QTableWidgetItem* cell = valveTable_->item(row, kAfterColumn);
+        const QString typed = cell->text().trimmed();
+        const std::optional<QString> text = typed.isEmpty() ? QString() : ClearanceAfterText(typed);
+        if (!text) {
             QMessageBox::warning(this, windowTitle(),
                                  QString::fromUtf8(LogbookTextsFor(language_).badClearance)
                                      .arg(ValveName(slot, language_)));
+            valveTable_->setFocus(Qt::OtherFocusReason);
             valveTable_->setCurrentCell(row, kAfterColumn);
+            valveTable_->editItem(cell);
             return std::nullopt;
         }
-        job.clearanceAfterTexts[slot] = text.toStdString();
+        if (*text != cell->text())
+            cell->setText(*text);
+        job.clearanceAfterTexts[slot] = text->toStdString();
     }
     CheckToRecord check;
     const bool isNew = engineSelector_->currentIndex() == engineSelector_->count() - 1;
@@ -144,16 +164,62 @@ std::optional<CheckToRecord> RecordCheckDialog::check()
     return check;
 }
 
+void RecordCheckDialog::FocusFieldAtFault(LogbookErrorKind kind)
+{
+    QWidget* field = nullptr;
+    switch (kind) {
+    case LogbookErrorKind::BadDate:
+    case LogbookErrorKind::DuplicateCheck:
+        field = dateField_;
+        break;
+    case LogbookErrorKind::BadOdometer:
+    case LogbookErrorKind::Contradiction:
+        field = odometerField_;
+        break;
+    case LogbookErrorKind::UnknownEngine:
+    case LogbookErrorKind::EngineExists:
+    case LogbookErrorKind::BadEngineName:
+    case LogbookErrorKind::BadEngineCharacter:
+    case LogbookErrorKind::UnitDiffers:
+    case LogbookErrorKind::IntervalDiffers:
+        field = newEngineField_->isEnabled() ? static_cast<QWidget*>(newEngineField_)
+                                             : static_cast<QWidget*>(engineSelector_);
+        break;
+    case LogbookErrorKind::BadTrayShim:
+    case LogbookErrorKind::TrayShort:
+    case LogbookErrorKind::TrayFull:
+        field = updateTray_;
+        break;
+    default:
+        break; // the logbook's own trouble: no field is at fault
+    }
+    if (!field)
+        return;
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        spin->selectAll();
+}
+
 void RecordCheckDialog::accept()
 {
-    for (int row = 0; row < valveTable_->rowCount(); ++row) {
-        const QString text = valveTable_->item(row, kAfterColumn)->text().trimmed();
-        if (!text.isEmpty() && !IsClearanceText(text)) {
-            check(); // says which
+    bool recorded = false;
+    // OK is a slot: what the job or the logbook throws ends in the error box.
+    RunCommand(this, [&] {
+        const std::optional<CheckToRecord> made = check();
+        if (!made)
             return;
+        if (recorder_) {
+            if (const std::optional<LogbookErrorKind> refused = recorder_(*made)) {
+                FocusFieldAtFault(*refused);
+                return;
+            }
         }
-    }
-    QDialog::accept();
+        recorded = true;
+    });
+    if (recorded)
+        QDialog::accept();
 }
 
 } // namespace korvane

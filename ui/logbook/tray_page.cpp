@@ -4,6 +4,7 @@
 
 #include "core/shim_catalogue.h"
 #include "logbook/server_location.h"
+#include "ui/kit/general_error.h"
 #include "ui/logbook/tray_texts.h"
 
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include <algorithm>
 #include <initializer_list>
@@ -112,19 +115,24 @@ TrayPage::TrayPage(std::function<QString()> location, std::function<std::unique_
     layout->addWidget(table_, 1);
     layout->addLayout(side);
 
-    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+    // Every slot runs through the program's guard: an exception from the
+    // logbook's values ends in the error box, never crosses Qt.
+    const auto guarded = [this](std::function<void()> work) {
+        return [this, work = std::move(work)] { RunCommand(this, work); };
+    };
+    connect(table_, &QTableWidget::itemSelectionChanged, this, guarded([this] {
         const QModelIndexList rows = table_->selectionModel()->selectedRows();
         if (!rows.isEmpty())
             TakeRow(rows.constFirst().row());
-    });
-    connect(thicknessField_, &QLineEdit::returnPressed, this, [this] { addShims(); });
+    }));
+    connect(thicknessField_, &QLineEdit::returnPressed, this, guarded([this] { addShims(); }));
     connect(countField_, &QSpinBox::valueChanged, this, [this](int count) {
         addButton_->setEnabled(count > 0);
         removeButton_->setEnabled(count > 0);
     });
-    connect(addButton_, &QPushButton::clicked, this, [this] { addShims(); });
-    connect(removeButton_, &QPushButton::clicked, this, [this] { removeShims(); });
-    connect(setCountButton_, &QPushButton::clicked, this, [this] { setCount(); });
+    connect(addButton_, &QPushButton::clicked, this, guarded([this] { addShims(); }));
+    connect(removeButton_, &QPushButton::clicked, this, guarded([this] { removeShims(); }));
+    connect(setCountButton_, &QPushButton::clicked, this, guarded([this] { setCount(); }));
 
     setTabOrder(table_, diameterSelector_);
     setTabOrder(diameterSelector_, thicknessField_);

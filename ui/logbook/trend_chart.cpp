@@ -1,7 +1,6 @@
 #include "ui/logbook/trend_chart.h"
 
 #include "core/slots.h"
-#include "ui/logbook/check_facts.h"
 #include "ui/logbook/logbook_texts.h"
 
 #include <QAreaSeries>
@@ -27,7 +26,7 @@ const CheckValve* ValveOf(const Check& check, int slot)
 
 } // namespace
 
-void FillTrendChart(QChart& chart, const std::vector<Check>& checks, const std::vector<int>& chosenSlots,
+void FillTrendChart(QChart& chart, const EngineHistory& history, const std::vector<int>& chosenSlots,
                     UiLanguage language)
 {
     // The chart deletes the series it holds, but an axis it lets go of is
@@ -39,10 +38,8 @@ void FillTrendChart(QChart& chart, const std::vector<Check>& checks, const std::
     }
     const LogbookTexts& texts = LogbookTextsFor(language);
 
-    std::vector<CheckFacts> facts;
-    facts.reserve(checks.size());
-    for (const Check& check : checks)
-        facts.push_back(FactsOfCheck(check));
+    const std::vector<Check>& checks = history.checks;
+    const std::vector<CheckFacts>& facts = history.facts;
 
     auto* odometer = new QValueAxis;
     odometer->setTitleText(QString::fromUtf8(texts.odometerAxis));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings.h"
-#include "logbook/logbook_types.h"
+#include "logbook/engine_history.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace korvane {
 // clearance measured at each check, the clearance after fitting (measured
 // after fitting where it was, else the stack minus the fitted shim) and the
 // stack h. Millimetres on the vertical axis.
-void FillTrendChart(QChart& chart, const std::vector<Check>& checks, const std::vector<int>& chosenSlots,
+void FillTrendChart(QChart& chart, const EngineHistory& history, const std::vector<int>& chosenSlots,
                     UiLanguage language);
 
 } // namespace korvane

@@ -86,6 +86,9 @@ public:
     // Ctrl+O, Ctrl+S and Ctrl+Shift+S on another window of the program act
     // on this window's job.
     void AddJobShortcutsTo(QWidget* window);
+    // Ctrl+L on another window of the program switches the language as it
+    // does here.
+    void AddLanguageKeyTo(QWidget* window);
 
     Job currentJob() const override { return JobShown(); }
     bool openRecordedJob(const QByteArray& jobText, const QString& title) override;

@@ -73,6 +73,7 @@ void TForm1::ConnectJobCommands()
     connect(openJobButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { OpenJobCommand(); }); });
     connect(saveJobButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SaveJob(); }); });
     AddJobShortcutsTo(this);
+    ConnectLogbookCommand();
 }
 
 // The job's keys on a window; the command runs here, its boxes and dialogs
@@ -86,7 +87,6 @@ void TForm1::AddJobShortcutsTo(QWidget* window)
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { OpenJobCommand(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveJob(); });
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SaveJobAs(); });
-    ConnectLogbookCommand();
 }
 
 void TForm1::setJobFileDialogs(std::unique_ptr<JobFileDialogs> dialogs) { jobFileDialogs_ = std::move(dialogs); }

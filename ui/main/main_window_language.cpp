@@ -94,16 +94,21 @@ void TForm1::SwitchLanguage(UiLanguage language)
         companions_->languageChanged(language);
 }
 
-// The flags and the logo are pictures, out of the keyboard order: their
-// commands have keys of their own.
-void TForm1::ConnectPictureKeys()
+void TForm1::AddLanguageKeyTo(QWidget* window)
 {
-    auto* languageKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    auto* languageKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), window);
     connect(languageKey, &QShortcut::activated, this, [this] {
         RunCommand(this, [this] {
             SwitchLanguage(language() == UiLanguage::Russian ? UiLanguage::English : UiLanguage::Russian);
         });
     });
+}
+
+// The flags and the logo are pictures, out of the keyboard order: their
+// commands have keys of their own.
+void TForm1::ConnectPictureKeys()
+{
+    AddLanguageKeyTo(this);
     auto* aboutKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(aboutKey, &QShortcut::activated, this, [this] { RunCommand(this, [this] { Image1Click(); }); });
 }

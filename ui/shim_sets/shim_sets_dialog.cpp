@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -145,12 +146,18 @@ void ShimSetsDialog::BuildControls()
     connect(setList_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (filling_ || row == shownRow_)
             return;
-        if (!MayLeaveSet()) {
-            filling_ = true;
-            setList_->setCurrentRow(shownRow_);
-            filling_ = false;
+        // Until the set being edited is left, the list stands on it: a save
+        // or a question works on the set shown, never on the one clicked.
+        const std::string clicked = SetName(row);
+        filling_ = true;
+        setList_->setCurrentRow(shownRow_);
+        filling_ = false;
+        if (!MayLeaveSet())
             return;
-        }
+        // A save reads the sets again: the one clicked is found by its name.
+        filling_ = true;
+        setList_->setCurrentRow(RowOf(clicked));
+        filling_ = false;
         ShowSelectedSet();
     });
     connect(nameField_, &QLineEdit::textEdited, this, [this] { MarkEdited(); });
@@ -183,14 +190,9 @@ void ShimSetsDialog::Reload(const std::string& select)
     const ShimSetsDialogTexts& t = ShimSetsDialogTextsFor(language_);
     filling_ = true;
     setList_->clear();
-    int selected = shelf_.sets.empty() ? -1 : 0;
-    for (std::size_t i = 0; i < shelf_.sets.size(); ++i) {
-        const StoredShimSet& stored = shelf_.sets[i];
+    for (const StoredShimSet& stored : shelf_.sets)
         setList_->addItem(Q(stored.set.name) + (stored.shipped ? QString::fromUtf8(t.shippedMark) : QString()));
-        if (!select.empty() && shelf_.Find(select) == &stored)
-            selected = static_cast<int>(i);
-    }
-    setList_->setCurrentRow(selected);
+    setList_->setCurrentRow(RowOf(select));
     filling_ = false;
     ShowSelectedSet();
 }
@@ -208,6 +210,21 @@ const StoredShimSet* ShimSetsDialog::SelectedSet() const
     if (row < 0 || row >= static_cast<int>(shelf_.sets.size()))
         return nullptr;
     return &shelf_.sets[static_cast<std::size_t>(row)];
+}
+
+std::string ShimSetsDialog::SetName(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(shelf_.sets.size()))
+        return {};
+    return shelf_.sets[static_cast<std::size_t>(row)].set.name;
+}
+
+int ShimSetsDialog::RowOf(const std::string& name) const
+{
+    const StoredShimSet* stored = name.empty() ? nullptr : shelf_.Find(name);
+    if (!stored)
+        return shelf_.sets.empty() ? -1 : 0;
+    return static_cast<int>(stored - shelf_.sets.data());
 }
 
 void ShimSetsDialog::ShowSelectedSet()
@@ -263,15 +280,18 @@ std::optional<ShimSet> ShimSetsDialog::SetShown()
         bool numberRead = false;
         shim.number = CellText(shimTable_, row, kNumberColumn).toInt(&numberRead);
         const auto thickness = Micrometres(CellText(shimTable_, row, kThicknessColumn));
-        const auto refuse = [&](const char* column, const QString& reason) {
-            ShowError(QString::fromUtf8(t.rowProblem).arg(row + 1).arg(QString::fromUtf8(column), reason));
+        const auto refuse = [&](int column, const char* columnName, const QString& reason) {
+            ShowError(QString::fromUtf8(t.rowProblem).arg(row + 1).arg(QString::fromUtf8(columnName), reason));
+            shimTable_->setFocus(Qt::OtherFocusReason);
+            shimTable_->setCurrentCell(row, column);
         };
         if (!numberRead) {
-            refuse(t.numberColumn, QStringLiteral("'%1'").arg(CellText(shimTable_, row, kNumberColumn)));
+            refuse(kNumberColumn, t.numberColumn, QStringLiteral("'%1'").arg(CellText(shimTable_, row, kNumberColumn)));
             return std::nullopt;
         }
         if (!thickness) {
-            refuse(t.thicknessColumn, QStringLiteral("'%1' (d.ddd)").arg(CellText(shimTable_, row, kThicknessColumn)));
+            refuse(kThicknessColumn, t.thicknessColumn,
+                   QStringLiteral("'%1' (d.ddd)").arg(CellText(shimTable_, row, kThicknessColumn)));
             return std::nullopt;
         }
         shim.thickness = *thickness;
@@ -279,10 +299,49 @@ std::optional<ShimSet> ShimSetsDialog::SetShown()
         set.shims.push_back(shim);
     }
     if (const auto problem = ShimSetProblemOf(set)) {
-        ShowError(Q(problem->key) + QStringLiteral(": ") + Q(problem->reason));
+        ShowProblem(*problem);
         return std::nullopt;
     }
     return set;
+}
+
+// A problem of the set shown named as the dialog shows the place: the
+// table's row (from 1) and column, or the field, in the dialog's language,
+// the focus put there.
+void ShimSetsDialog::ShowProblem(const ShimSetProblem& problem)
+{
+    const ShimSetsDialogTexts& t = ShimSetsDialogTextsFor(language_);
+    static const QRegularExpression shimKey(QStringLiteral("^shims\\[([0-9]+)\\]\\.(number|thickness|partNumber)$"));
+    const QString key = Q(problem.key);
+    const QString reason = Q(problem.reason);
+    if (const QRegularExpressionMatch shim = shimKey.match(key); shim.hasMatch()) {
+        const int row = shim.captured(1).toInt();
+        const QString field = shim.captured(2);
+        const int column = field == QLatin1String("number")      ? kNumberColumn
+                           : field == QLatin1String("thickness") ? kThicknessColumn
+                                                                 : kPartNumberColumn;
+        const char* columnName = column == kNumberColumn      ? t.numberColumn
+                                 : column == kThicknessColumn ? t.thicknessColumn
+                                                              : t.partNumberColumn;
+        ShowError(QString::fromUtf8(t.rowProblem).arg(row + 1).arg(QString::fromUtf8(columnName), reason));
+        if (row < shimTable_->rowCount()) {
+            shimTable_->setFocus(Qt::OtherFocusReason);
+            shimTable_->setCurrentCell(row, column);
+        }
+        return;
+    }
+    QLineEdit* field = key == QLatin1String("name") ? nameField_ : key == QLatin1String("diameter") ? diameterField_ : nullptr;
+    const QLabel* label = field == nameField_ ? nameLabel_ : field == diameterField_ ? diameterLabel_ : setsLabel_;
+    QString place = field ? label->text() : QString::fromUtf8(t.shimsPlace);
+    if (place.endsWith(QLatin1Char(':')))
+        place.chop(1);
+    ShowError(place + QStringLiteral(": ") + reason);
+    if (field) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    } else {
+        shimTable_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool ShimSetsDialog::MayLeaveSet()
@@ -316,6 +375,8 @@ bool ShimSetsDialog::Store(ShimSet set, const QString& replacedPath)
     const StoredShimSet* same = shelf_.Find(set.name);
     if (same && (same->shipped || same->path != replacedPath)) {
         ShowError(QString::fromUtf8(ShimSetsDialogTextsFor(language_).nameTaken).arg(Q(set.name)));
+        nameField_->setFocus(Qt::OtherFocusReason);
+        nameField_->selectAll();
         return false;
     }
     const auto stored = StoreShimSet(set, userFolder_);
@@ -331,10 +392,12 @@ bool ShimSetsDialog::Store(ShimSet set, const QString& replacedPath)
     return true;
 }
 
+// Saves the set in the editor under its own identity: a new name replaces
+// the user's file of that set, a shipped kit is saved as a set of the user's.
 bool ShimSetsDialog::SaveSetCommand()
 {
     const StoredShimSet* stored = SelectedSet();
-    if (!stored)
+    if (!stored || setList_->currentRow() != shownRow_)
         return false;
     std::optional<ShimSet> set = SetShown();
     if (!set)
@@ -356,14 +419,35 @@ bool ShimSetsDialog::CreateSet(const QString& name, const QString& diameter, con
                                       diameter.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString(),
                                       *firstUm, *lastUm, *stepUm);
         if (const auto problem = ShimSetProblemOf(set)) {
-            ShowError(Q(problem->key) + QStringLiteral(": ") + Q(problem->reason));
+            ShowError(NewSetPlace(problem->key) + QStringLiteral(": ") + Q(problem->reason));
             return false;
         }
         return Store(std::move(set), {});
     } catch (const std::invalid_argument& error) {
-        ShowError(QString::fromUtf8(error.what()));
+        // The message begins with the field it is about: "last: expected ...".
+        const QString message = QString::fromUtf8(error.what());
+        const qsizetype colon = message.indexOf(QStringLiteral(": "));
+        ShowError(colon < 0 ? message : NewSetPlace(message.left(colon).toStdString()) + message.mid(colon));
         return false;
     }
+}
+
+QString ShimSetsDialog::NewSetPlace(const std::string& key) const
+{
+    const ShimSetsDialogTexts& t = ShimSetsDialogTextsFor(language_);
+    const char* label = key == "name"       ? t.nameLabel
+                        : key == "diameter" ? t.diameterLabel
+                        : key == "first"    ? t.firstLabel
+                        : key == "last"     ? t.lastLabel
+                        : key == "step"     ? t.stepLabel
+                        : key == "shims"    ? t.shimsPlace
+                                            : nullptr;
+    if (!label)
+        return Q(key);
+    QString place = QString::fromUtf8(label);
+    if (place.endsWith(QLatin1Char(':')))
+        place.chop(1);
+    return place;
 }
 
 void ShimSetsDialog::NewSetCommand()
@@ -458,12 +542,17 @@ void ShimSetsDialog::ImportSetCommand()
         return;
     }
     ShimSet set = std::get<ShimSet>(std::move(reading));
-    // A set of a name already stored comes in beside it, never over it.
+    // A set of a name already stored comes in beside it, never over it, and
+    // the dialog says under which name.
+    const std::string fileName = set.name;
     if (const StoredShimSet* same = shelf_.Find(set.name); same && same->set != set)
         set.name = FreeShimSetName(set.name, shelf_);
     else if (same)
         return selectSet(set.name);
-    Store(std::move(set), {});
+    const std::string storedName = set.name;
+    if (Store(std::move(set), {}) && storedName != fileName)
+        QMessageBox::information(this, windowTitle(),
+                                 QString::fromUtf8(t.importedAs).arg(Q(fileName), Q(storedName)));
 }
 
 void ShimSetsDialog::ExportSetCommand()
@@ -477,7 +566,8 @@ void ShimSetsDialog::ExportSetCommand()
     if (path.isEmpty())
         return;
     if (const auto error = SaveShimSetFile(path, stored->set))
-        ShowError(QDir::toNativeSeparators(path) + QStringLiteral(": ") + Q(JobErrorText(*error, language_)));
+        return ShowError(QDir::toNativeSeparators(path) + QStringLiteral(": ") + Q(JobErrorText(*error, language_)));
+    QMessageBox::information(this, windowTitle(), QString::fromUtf8(t.saved).arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace korvane

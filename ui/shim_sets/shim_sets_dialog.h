@@ -58,7 +58,12 @@ private:
     void ApplyTexts();
     void Reload(const std::string& select);
     void ShowSelectedSet();
+    // The set the list stands on, which is always the set in the editor.
     const StoredShimSet* SelectedSet() const;
+    // A set's name by its row (empty for none), and the row of a set (the
+    // first row when there is no set of that name).
+    std::string SetName(int row) const;
+    int RowOf(const std::string& name) const;
     std::optional<ShimSet> SetShown();
     bool MayLeaveSet();
     void MarkEdited();
@@ -72,6 +77,10 @@ private:
     void ExportSetCommand();
     bool Store(ShimSet set, const QString& replacedPath);
     void ShowError(const QString& text);
+    void ShowProblem(const ShimSetProblem& problem);
+    // The field of the new-set dialog a problem's key ("last", "name") is
+    // about, as that dialog labels it.
+    QString NewSetPlace(const std::string& key) const;
 
     UiLanguage language_;
     QString userFolder_;

@@ -30,11 +30,13 @@ const ShimSetsDialogTexts kRussian{
     "Удалить набор шайб «%1»?",
     "Набор шайб «%1» уже есть. Выберите другое название.",
     "Набор сохранён в %1",
+    "Набор «%1» из файла отличается от вашего сохранённого набора с тем же названием: он сохранён как «%2».",
     "Наборы шайб Korvane (*.korvane-shims)",
     "Импорт набора шайб",
     "Экспорт набора шайб",
     "Сохранить изменения в наборе шайб?",
     "Строка %1, %2: %3",
+    "Шайбы набора",
     "Набор шайб задания «%1» отличается от вашего сохранённого набора с тем же названием. "
     "Задание рассчитано по своему набору. Сохранить его как «%2»?",
 };
@@ -65,11 +67,13 @@ const ShimSetsDialogTexts kEnglish{
     "Delete the shim set \"%1\"?",
     "There is a shim set \"%1\" already. Choose another name.",
     "The set was saved to %1",
+    "The file's set \"%1\" differs from your stored set of that name: it is stored as \"%2\".",
     "Korvane shim sets (*.korvane-shims)",
     "Import a shim set",
     "Export a shim set",
     "Save the changes to the shim set?",
     "Row %1, %2: %3",
+    "The set's shims",
     "The job's shim set \"%1\" differs from your stored set of that name. The job is planned with "
     "its own set. Store it as \"%2\"?",
 };

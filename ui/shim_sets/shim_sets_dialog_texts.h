@@ -31,11 +31,13 @@ struct ShimSetsDialogTexts {
     const char* deleteQuestion;   // %1 the set's name
     const char* nameTaken;        // %1 the name
     const char* saved;            // %1 the file
+    const char* importedAs;       // %1 the file's set name, %2 the name it is stored under
     const char* fileFilter;
     const char* importTitle;
     const char* exportTitle;
     const char* unsavedQuestion;  // leaving a set with changes not saved
     const char* rowProblem;       // %1 the row (from 1), %2 the column's name, %3 the reason
+    const char* shimsPlace;       // a problem of the shims as a whole (their count)
     // Asked of the main window when a job's set differs from the stored set
     // of its name: %1 the name, %2 the name offered.
     const char* jobSetDiffers;

@@ -154,7 +154,9 @@ void LogbookWindowTest::refusesAnInvisibleCharacterInANameSayingWhichAndWhere()
     OnNextDialog([](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("NewEngineField")->setText(QStringLiteral("CBR") + QChar(0x200B) + QStringLiteral("600"));
         dialog.findChild<QSpinBox*>("OdometerField")->setValue(12000);
-        dialog.accept();
+        dialog.accept(); // refused with a box: the dialog stays
+        QVERIFY(dialog.isVisible());
+        dialog.reject();
     });
     window_->recordJob();
     QCOMPARE(boxes.boxes().size(), std::size_t{1});
@@ -176,6 +178,8 @@ void LogbookWindowTest::refusesTheSameCheckRecordedTwiceNamingTheFirst()
             dialog.findChild<QDateEdit*>("DateField")->setDate(QDate(2024, 5, 1));
             dialog.findChild<QSpinBox*>("OdometerField")->setValue(12000);
             dialog.accept();
+            if (dialog.isVisible()) // refused with a box: the dialog stays
+                dialog.reject();
         };
     };
     OnNextDialog(fill("CBR600"));
@@ -186,7 +190,7 @@ void LogbookWindowTest::refusesTheSameCheckRecordedTwiceNamingTheFirst()
     OnNextDialog(fill("")); // the engine shown, chosen as the dialog opens
     window_->recordJob();
     QCOMPARE(boxes.boxes().size(), std::size_t{1});
-    QVERIFY2(boxes.boxes()[0].text.contains(QStringLiteral("check %1 of CBR600 already has this date and odometer "
+    QVERIFY2(boxes.boxes()[0].text.contains(QStringLiteral("Check %1 of CBR600 already has this date and odometer "
                                                            "(2024-05-01, 12000)")
                                                 .arg(first)),
              qPrintable(boxes.boxes()[0].text));

@@ -219,8 +219,9 @@ void TrayPageTest::removingMoreThanHeldIsRefusedAndChangesNothing()
         QCOMPARE(boxes.boxes().size(), std::size_t{1});
         QCOMPARE(boxes.boxes()[0].icon, QMessageBox::Warning);
         QVERIFY2(boxes.boxes()[0].text.contains(QStringLiteral("7.48:1.500")), qPrintable(boxes.boxes()[0].text));
-        QVERIFY(boxes.boxes()[0].text.contains(language == UiLanguage::English ? QStringLiteral("holds 2")
-                                                                               : QStringLiteral("в лотке 2")));
+        QVERIFY2(boxes.boxes()[0].text.contains(language == UiLanguage::English ? QStringLiteral("holds 2")
+                                                                                : QString::fromUtf8("В лотке 2")),
+                 qPrintable(boxes.boxes()[0].text));
         QCOMPARE(TrayOf(path_), (std::vector<TrayShim>{{k748, 1500, 2}, {k748, 1750, 1}}));
         QCOMPARE(page_->shownTray(), TrayOf(path_));
     }
@@ -379,7 +380,9 @@ void TrayPageTest::aRecordingRefusedByTheTrayChangesNothing()
         QVERIFY(dialog.findChild<QCheckBox*>("UpdateTrayCheckBox")->isChecked());
         // Another bench takes the 140 while the dialog is open.
         QVERIFY(Put(path_, {{k748, 1400, -1}}));
-        dialog.accept();
+        dialog.accept(); // refused with a box: the dialog stays
+        QVERIFY(dialog.isVisible());
+        dialog.reject();
     });
     window_->recordJob();
     QCOMPARE(boxes.boxes().size(), std::size_t{1});

@@ -12,6 +12,7 @@
 #include "ui/kit/radio_group.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,7 @@ private slots:
     void switchRoundTrip();
     void onlyTheListedControlsHaveHints();
     void keysSwitchLanguageAndOpenAbout();
+    void ctrlLSwitchesLanguageFromTheLogbookWindow();
     void openWindowsFollowTheSwitch();
     void qtsOwnTextsFollowTheSwitch();
 
@@ -162,6 +164,29 @@ void LanguageTest::keysSwitchLanguageAndOpenAbout()
     QVERIFY(QTest::qWaitForWindowExposed(aboutWindow()));
     QVERIFY(control("Image1")->toolTip().contains("F1"));
     QVERIFY(control("Image6")->toolTip().contains("Ctrl+L"));
+}
+
+// Ctrl+L in the logbook window switches the program's language as it does
+// in the main window, the logbook window following at once.
+void LanguageTest::ctrlLSwitchesLanguageFromTheLogbookWindow()
+{
+    click(button("LogbookButton"));
+    QWidget* logbook = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->objectName() == QLatin1String("LogbookWindow"))
+            logbook = shown;
+    QVERIFY(logbook);
+    QVERIFY(QTest::qWaitForWindowExposed(logbook));
+    logbook->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(logbook));
+    const QString russianTitle = logbook->windowTitle();
+    QTest::keyClick(logbook, Qt::Key_L, Qt::ControlModifier);
+    checkLanguage(UiLanguage::English);
+    QCOMPARE(logbook->windowTitle(), QStringLiteral("Engine logbook"));
+    QTest::keyClick(logbook, Qt::Key_L, Qt::ControlModifier);
+    checkLanguage(UiLanguage::Russian);
+    QCOMPARE(logbook->windowTitle(), russianTitle);
+    logbook->close();
 }
 
 // The About and placement windows, open, take the new language at once.

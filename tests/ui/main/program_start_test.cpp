@@ -8,6 +8,7 @@
 #include "ui/kit/drop_down.h"
 #include "ui/kit/masked_field.h"
 #include "ui/kit/radio_group.h"
+#include "ui/main/companion_windows.h"
 #include "ui/main/main_window_slot_controls.h"
 #include "ui/placement/placement_window.h"
 
@@ -35,8 +36,26 @@ private slots:
     void firstValues();
     void logoOpensOneAboutWindow();
     void logbookWindowIsMadeAtItsFirstOpening();
+    void theLogbookButtonShowsTheLogbookOnce();
     void captionsFitInBothLanguages();
 };
+
+namespace {
+
+// Counts what the main window asks of its companions.
+class CountingCompanions : public CompanionWindows {
+public:
+    void showAbout() override {}
+    void showPlacement() override {}
+    void hidePlacement() override {}
+    void languageChanged(UiLanguage) override {}
+    void inputsChanged(bool) override {}
+    void showLogbook() override { ++logbookShown; }
+    void closeAll() override {}
+    int logbookShown = 0;
+};
+
+} // namespace
 
 void ProgramStartTest::threeWindowsMainOneShown()
 {
@@ -228,6 +247,17 @@ void ProgramStartTest::firstValues()
 }
 
 // A second click brings the open About window forward; there is only one.
+// One click, one command: the button's command is connected once, however
+// many windows take the job's keys.
+void ProgramStartTest::theLogbookButtonShowsTheLogbookOnce()
+{
+    static CountingCompanions counting; // outlives the window, which calls it as it closes
+    counting.logbookShown = 0;
+    window().setCompanionWindows(&counting);
+    click(button("LogbookButton"));
+    QCOMPARE(counting.logbookShown, 1);
+}
+
 void ProgramStartTest::logoOpensOneAboutWindow()
 {
     click(control("Image1"));

@@ -247,7 +247,7 @@ void ShimSetsTest::theDialogMakesEditsAndDeletesSets()
     dialog.findChild<QPushButton*>(QStringLiteral("SaveShimSetButton"))->click();
     std::vector<SeenBox> boxes = takeBoxes();
     QCOMPARE(boxes.size(), std::size_t{1});
-    QVERIFY(boxes[0].text.contains(QStringLiteral("shims[2].thickness")));
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Row 3, Thickness, mm: ")), qPrintable(boxes[0].text));
     QCOMPARE(LoadShimSets(user, {}).sets[0].set, shelf.sets[0].set);
 
     // A second set of a maker's name is refused; deleting asks first.
@@ -263,10 +263,10 @@ void ShimSetsTest::theDialogMakesEditsAndDeletesSets()
     QCOMPARE(dialog.findChild<QListWidget*>(QStringLiteral("ShimSetList"))->count(), 0);
 }
 
-// Export writes the chosen set to the file named; import of that file again
-// changes nothing; a file of the same name and other shims comes in beside
-// the stored set; a file that is no set is refused, naming it, and nothing
-// is stored.
+// Export writes the chosen set to the file named, and says where; import of
+// that file again changes nothing; a file of the same name and other shims
+// comes in beside the stored set, saying under which name; a file that is no
+// set is refused, naming it, and nothing is stored.
 void ShimSetsTest::theDialogImportsAndExportsSetFiles()
 {
     const QString user = folder_.filePath(QStringLiteral("exchange"));
@@ -282,7 +282,10 @@ void ShimSetsTest::theDialogImportsAndExportsSetFiles()
 
     answer = folder_.filePath(QStringLiteral("shared.korvane-shims"));
     press("ExportShimSetButton");
-    QVERIFY(takeBoxes().empty());
+    std::vector<SeenBox> said = takeBoxes(); // where it went
+    QCOMPARE(said.size(), std::size_t{1});
+    QCOMPARE(said[0].icon, QMessageBox::Information);
+    QVERIFY2(said[0].text.contains(QDir::toNativeSeparators(answer)), qPrintable(said[0].text));
     ShimSetReading exported = ReadShimSetFile(answer);
     QVERIFY(std::holds_alternative<ShimSet>(exported));
     QCOMPARE(std::get<ShimSet>(exported), stored);
@@ -295,7 +298,9 @@ void ShimSetsTest::theDialogImportsAndExportsSetFiles()
     other.shims[0].partNumber = "QK-120";
     QVERIFY(!SaveShimSetFile(answer, other));
     press("ImportShimSetButton");
-    QVERIFY(takeBoxes().empty());
+    said = takeBoxes(); // under which name it came in
+    QCOMPARE(said.size(), std::size_t{1});
+    QVERIFY2(said[0].text.contains(QStringLiteral("\"Quarter kit (2)\"")), qPrintable(said[0].text));
     const ShimSetShelf shelf = LoadShimSets(user, {});
     QCOMPARE(shelf.sets.size(), std::size_t{2});
     QVERIFY(shelf.Find("Quarter kit") && shelf.Find("Quarter kit")->set == stored);

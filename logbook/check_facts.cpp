@@ -1,4 +1,4 @@
-#include "ui/logbook/check_facts.h"
+#include "logbook/check_facts.h"
 
 #include "core/micrometres.h"
 #include "core/number_text.h"
