@@ -91,15 +91,16 @@ ProgramWindows CreateProgramWindows()
     KeepAsHiddenWindow(windows.form2);
     KeepAsHiddenWindow(windows.form3);
     mainWindow->AddJobShortcutsTo(windows.form3);
-    mainWindow->AddLanguageKeyTo(windows.logbook);
     UseQtTranslations(mainWindow->language());
     // The location as the program starts, whenever the window is made.
     const QString location = LogbookLocation(std::nullopt);
     auto* companions = new ProgramCompanions(
         windows.form2, windows.form3,
         [mainWindow, location] {
-            return new LogbookWindow(
+            auto* logbook = new LogbookWindow(
                 *mainWindow, [mainWindow] { return mainWindow->language(); }, location, mainWindow);
+            mainWindow->AddLanguageKeyTo(logbook);
+            return logbook;
         },
         mainWindow);
     mainWindow->setCompanionWindows(companions);
