@@ -1,5 +1,6 @@
 // Planning sixteen changing valves against their sixteen removed shims and a
-// spare box of a hundred shims, exact and with fewer purchases.
+// spare box of a hundred shims (116 candidate sources), exact, with fewer
+// purchases and for the longest interval.
 
 #include "calc/recalculation.h"
 #include "calc/selection_handoff.h"
@@ -68,7 +69,17 @@ bool SixteenChanging(const ValveSet& valveSet)
     return true;
 }
 
-void Plan(benchmark::State& state, bool alike, PlanStrategy strategy)
+// Every valve sinking, 1 to 4 micrometres per 1000 units, from 20 000.
+DueBasis SinkingEngine()
+{
+    DueBasis basis;
+    basis.fromOdometer = 20000;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        basis.sinking[slot] = {ExactSlope{-(slot % 4 + 1), 1000}, SinkingOrigin::Own};
+    return basis;
+}
+
+void Plan(benchmark::State& state, bool alike, PlanStrategy strategy, const DueBasis& basis = {})
 {
     const ValveSet valveSet = BusyJob(alike);
     const SpareBox box = HundredShimBox();
@@ -77,10 +88,10 @@ void Plan(benchmark::State& state, bool alike, PlanStrategy strategy)
         return;
     }
     for (auto _ : state) {
-        FittingPlan plan = PlanShims(valveSet, box, strategy);
+        FittingPlan plan = PlanShims(valveSet, box, strategy, basis);
         benchmark::DoNotOptimize(plan);
     }
-    const FittingPlan plan = PlanShims(valveSet, box, strategy);
+    const FittingPlan plan = PlanShims(valveSet, box, strategy, basis);
     state.counters["new"] = plan.newShimCount;
     state.counters["box"] = plan.boxShimCount;
     state.counters["exact_new"] = plan.exactNewShimCount;
@@ -101,6 +112,26 @@ void BM_PlanFewerPurchasesAllAlike(benchmark::State& state)
     Plan(state, true, PlanStrategy::FewerPurchases);
 }
 BENCHMARK(BM_PlanFewerPurchasesAllAlike)->Unit(benchmark::kMicrosecond);
+
+// The longest interval with every valve's sinking known, and with none
+// (the smallest margin above the limit instead).
+void BM_PlanLongestInterval(benchmark::State& state)
+{
+    Plan(state, false, PlanStrategy::LongestInterval, SinkingEngine());
+}
+BENCHMARK(BM_PlanLongestInterval)->Unit(benchmark::kMicrosecond);
+
+void BM_PlanLongestIntervalNoSinking(benchmark::State& state)
+{
+    Plan(state, false, PlanStrategy::LongestInterval);
+}
+BENCHMARK(BM_PlanLongestIntervalNoSinking)->Unit(benchmark::kMicrosecond);
+
+void BM_PlanLongestIntervalAllAlike(benchmark::State& state)
+{
+    Plan(state, true, PlanStrategy::LongestInterval, SinkingEngine());
+}
+BENCHMARK(BM_PlanLongestIntervalAllAlike)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -25,5 +25,9 @@ echo "== calculation microbenchmarks (medians of 9 repetitions)"
 ./bench/korvane_bench_logic --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
   --benchmark_display_aggregates_only=true 2>/dev/null | grep -E '^(Benchmark|BM_.*_median)'
 echo
+echo "== planning 16 changing valves with 116 candidate sources: exact, fewer purchases, longest interval (medians of 9)"
+./bench/korvane_bench_plan --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+  --benchmark_display_aggregates_only=true 2>/dev/null | grep -E '^(Benchmark|BM_.*_median)'
+echo
 echo "== logbook: --history of one engine of 100 x 100 checks against --version, and the logbook window opening on it (fresh processes, medians)"
 "${on_display[@]}" ./bench/korvane_bench_logbook "$runs" 2> >(grep -v XDG_RUNTIME_DIR >&2)
