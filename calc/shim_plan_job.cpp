@@ -1,5 +1,6 @@
 #include "calc/shim_plan_job.h"
 
+#include "calc/selection_handoff.h"
 #include "core/number_text.h"
 
 #include <cmath>
@@ -72,6 +73,28 @@ ShimPlanJob::ShimPlanJob(const ValveSet& valveSet, const SpareBox& box)
                              ThicknessOf(selection.targetShim),
                              typed ? installed : numbersThickness, measured});
     }
+}
+
+std::vector<ChangingValve> ShimPlanJob::EveryValve() const
+{
+    std::vector<ChangingValve> valves;
+    auto changing = changing_.begin();
+    for (int slot = 1; slot <= slotCount_; ++slot) {
+        if (changing != changing_.end() && changing->slot == slot) {
+            valves.push_back(*changing++);
+            continue;
+        }
+        const SlotResult& result = valveSet_.results.slotResults[slot];
+        const std::int64_t installed =
+            Micrometres(result.installedThickness, "The installed thickness of slot", slot);
+        const bool typed = valveSet_.inputs[slot].shimNumberText == kBlankItem;
+        std::optional<long double> measured;
+        if (typed && installed != ThicknessOf(result.installedShim))
+            measured = result.installedThickness;
+        valves.push_back({slot, result.installedShim, SlotColour::Of(SlotRgb(slot)), installed,
+                          clearanceOffset_[slot], ToleranceOf(slot), installed, installed, measured});
+    }
+    return valves;
 }
 
 const ChangingValve& ShimPlanJob::ChangingAt(int slot) const

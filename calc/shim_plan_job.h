@@ -45,6 +45,10 @@ public:
     const CatalogueInForce& catalogue() const { return catalogue_; }
     int slotCount() const { return slotCount_; }
     const std::vector<ChangingValve>& changing() const { return changing_; } // in slot order
+    // Every slot in use as a changing valve, those the hand-off keeps on
+    // their shim too (their target is that shim, of its real thickness, and
+    // the colour their slot's): in slot order.
+    std::vector<ChangingValve> EveryValve() const;
     const ChangingValve& ChangingAt(int slot) const;
     const std::vector<SpareBoxEntry>& boxEntries() const { return boxEntries_; } // usable ones
 

@@ -14,11 +14,12 @@ namespace {
 
 std::int64_t Magnitude(std::int64_t value) { return value < 0 ? -value : value; }
 
-// A removed or box shim that may go to a changing valve.
+// A removed or box shim that may go to a valve.
 struct Source {
     ShimNumber shim = 0;
     int fromSlot = kSpareBoxSlot;
     std::int64_t thickness = 0; // what it really measures
+    int onlyFor = 0;            // the one slot it may go to (its own), or 0 for any
 };
 
 // One way of fitting one valve: a source, or a new shim of a number.
@@ -35,20 +36,23 @@ struct Problem {
     std::vector<std::vector<Option>> onNew;                    // [valve][k], as newNumbers
 };
 
-Problem ProblemOf(const ShimPlanJob& job, const FittingPlan& exact, const DueBasis& basis, bool known)
+Problem ProblemOf(const ShimPlanJob& job, const std::vector<ChangingValve>& valves, const FittingPlan& exact,
+                  const DueBasis& basis, bool known)
 {
-    const std::vector<ChangingValve>& valves = job.changing();
     Problem problem;
     for (const ChangingValve& valve : valves) {
-        if (job.valveSet().selection[valve.slot].removedAvailable == 1)
-            problem.sources.push_back({job.valveSet().selection[valve.slot].removedShim, valve.slot,
-                                       valve.removedThickness});
+        const ShimSelection& selection = job.valveSet().selection[valve.slot];
+        if (selection.removedShim == 0) // kept by the hand-off: it may stay, or go where it fits unless all are new
+            problem.sources.push_back({valve.target, valve.slot, valve.removedThickness,
+                                       job.valveSet().settings.allNew ? valve.slot : 0});
+        else if (selection.removedAvailable == 1)
+            problem.sources.push_back({selection.removedShim, valve.slot, valve.removedThickness, 0});
     }
     // More copies of a box number than there are changing valves are never used.
     const auto copiesWanted = static_cast<int>(valves.size());
     for (const SpareBoxEntry& entry : job.boxEntries()) {
         for (int copy = 0; copy < std::min(entry.count, copiesWanted); ++copy)
-            problem.sources.push_back({entry.shim, kSpareBoxSlot, job.ThicknessOf(entry.shim)});
+            problem.sources.push_back({entry.shim, kSpareBoxSlot, job.ThicknessOf(entry.shim), 0});
     }
 
     const std::vector<ShimNumber> catalogueNumbers = job.catalogue().SelectorNumbers();
@@ -65,7 +69,7 @@ Problem ProblemOf(const ShimPlanJob& job, const FittingPlan& exact, const DueBas
         };
         std::vector<std::optional<Option>>& onSource = problem.onSource.emplace_back();
         for (const Source& source : problem.sources) {
-            if (ShimPlanJob::Fits(valve, source.thickness))
+            if ((source.onlyFor == 0 || source.onlyFor == valve.slot) && ShimPlanJob::Fits(valve, source.thickness))
                 onSource.push_back(option(source.thickness));
             else
                 onSource.emplace_back();
@@ -154,28 +158,21 @@ std::int64_t BestThreshold(const Problem& problem)
 
 } // namespace
 
+// Every valve in use takes part, those the hand-off keeps on their shim too:
+// a valve that sinks fast may want a looser shim though it is in tolerance.
 // The threshold first (a bottleneck assignment: a binary search over the
-// scores with a matching as its test), lowered to what the kept valves reach
-// anyway; then, among the assignments that reach it, the fewest bought and
-// the nearest to the exact plan, by the minimum-cost assignment.
+// scores with a matching as its test); then, among the assignments that
+// reach it, the fewest bought and the nearest to the exact plan, by the
+// minimum-cost assignment.
 FittingPlan LongestIntervalFittingPlan(const ShimPlanJob& job, const FittingPlan& exact, const DueBasis& basis)
 {
-    const std::vector<ChangingValve>& valves = job.changing();
+    const std::vector<ChangingValve> valves = job.EveryValve();
     FittingPlan plan = job.StartPlan();
     if (valves.empty())
         return plan;
     const bool known = basis.Known(plan.slotCount);
-    const Problem problem = ProblemOf(job, exact, basis, known);
-
-    std::int64_t threshold = BestThreshold(problem);
-    for (int slot = 1; slot <= plan.slotCount; ++slot) {
-        const bool changing = std::any_of(valves.begin(), valves.end(),
-                                          [slot](const ChangingValve& valve) { return valve.slot == slot; });
-        if (!changing)
-            threshold = std::min(threshold, DueScore(basis, known, slot,
-                                                     MarginAbove(plan.fitted[slot].deviationAfterMicrometres,
-                                                                 job.ToleranceOf(slot))));
-    }
+    const Problem problem = ProblemOf(job, valves, exact, basis, known);
+    const std::int64_t threshold = BestThreshold(problem);
 
     const std::size_t n = valves.size();
     const std::size_t sourceCount = problem.sources.size();
@@ -190,18 +187,25 @@ FittingPlan LongestIntervalFittingPlan(const ShimPlanJob& job, const FittingPlan
                 largest = std::max(largest, option->distance);
         }
     }
-    const std::int64_t newWeight = static_cast<std::int64_t>(n) * largest + 1; // above any sum of distances
+    // One cost carries the criteria, each weight above the most everything
+    // below it can add up to: a shim bought; the distance from the exact
+    // plan; a shim moved to another valve (so that no valve hands a shim to
+    // its neighbour for one just like it).
+    const auto count = static_cast<std::int64_t>(n);
+    const std::int64_t distanceWeight = count + 1;
+    const std::int64_t newWeight = count * largest * distanceWeight + count + 1;
 
     CostMatrix cost(static_cast<int>(n), static_cast<int>(sourceCount + n));
     for (std::size_t v = 0; v < n; ++v) {
         for (std::size_t j = 0; j < sourceCount; ++j) {
             const std::optional<Option>& option = problem.onSource[v][j];
             if (option && option->score >= threshold)
-                cost.set(static_cast<int>(v), static_cast<int>(j), option->distance);
+                cost.set(static_cast<int>(v), static_cast<int>(j),
+                         option->distance * distanceWeight + (problem.sources[j].fromSlot == valves[v].slot ? 0 : 1));
         }
         if (bestNew[v])
             cost.set(static_cast<int>(v), static_cast<int>(sourceCount + v),
-                     newWeight + problem.onNew[v][*bestNew[v]].distance);
+                     newWeight + problem.onNew[v][*bestNew[v]].distance * distanceWeight + 1);
     }
     // The threshold was found reachable, so an assignment exists.
     const Assignment assignment = MinCostAssignment(cost).value();
@@ -221,8 +225,9 @@ FittingPlan LongestIntervalFittingPlan(const ShimPlanJob& job, const FittingPlan
         const bool fromBox = source.fromSlot == kSpareBoxSlot;
         ShimPlanJob::Fit(plan, valve, source.shim, source.thickness,
                          fromBox ? ShimSource::Box : ShimSource::Removed, source.fromSlot);
-        const std::optional<long double> measured =
-            fromBox ? std::nullopt : job.ChangingAt(source.fromSlot).measuredThickness;
+        const auto from = std::find_if(valves.begin(), valves.end(),
+                                       [&source](const ChangingValve& v) { return v.slot == source.fromSlot; });
+        const std::optional<long double> measured = fromBox ? std::nullopt : from->measuredThickness;
         plan.rows.interchanges.push_back({source.fromSlot, source.shim, valve.slot, valve.colour, measured});
         if (fromBox)
             ++plan.boxShimCount;

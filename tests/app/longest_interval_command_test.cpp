@@ -76,6 +76,8 @@ TEST_P(LongestIntervalCommandTest, PushesTheNextCheckPastTheExactPlans)
     EXPECT_NE(run.out.find(R"("shimFitted": 200, "source": "kept", "deviationAfterPlan": "0.03", "dueAt": 21200})"),
               std::string::npos)
         << run.out;
+    // The valves that need no other shim keep their own; none is handed one just like it.
+    EXPECT_NE(run.out.find(R"("interchange": [])"), std::string::npos) << run.out;
 
     run = InProcess({"--plan", job, "--strategy", "longest-interval", "--database", database()});
     ASSERT_EQ(run.status, 0) << run.err;

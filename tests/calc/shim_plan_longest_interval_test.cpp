@@ -201,17 +201,28 @@ TEST(LongestIntervalPlanTest, FitsTheLooserShimWhereTheValveSinks)
 
 TEST(LongestIntervalPlanTest, WithoutSinkingItWidensTheSmallestMarginAndDatesNothing)
 {
-    // A valve kept at nominal with 0.04 above its limit bounds the smallest
-    // margin: the changing valve gets the exact plan's shim.
+    // Valves the hand-off keeps take part too. The intake valves (0.15 ±
+    // 0.03 on 200) reach 0.055 above their limit at most, on a 198; every
+    // valve must then stand at least that far above its own: exhaust I on a
+    // 208 (0.065), exhaust II, at nominal on 200 (0.04), on a 198 (0.065).
     const ValveSet valveSet = SinkingExhaustJob();
-    const FittingPlan bounded = PlanShims(valveSet, {}, PlanStrategy::LongestInterval);
-    EXPECT_FALSE(bounded.sinkingKnown);
-    EXPECT_EQ(bounded.fitted[1].shim, 210);
-    EXPECT_EQ(bounded.dueAt, std::nullopt);
+    const FittingPlan widened = PlanShims(valveSet, {}, PlanStrategy::LongestInterval);
+    EXPECT_FALSE(widened.sinkingKnown);
+    EXPECT_EQ(widened.dueAt, std::nullopt);
+    const ShimNumber expected[] = {0, 208, 198, 198, 198};
+    for (int slot = 1; slot <= 4; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(widened.fitted[slot].shim, expected[slot]);
+        EXPECT_EQ(widened.fitted[slot].source, ShimSource::New);
+        EXPECT_EQ(widened.fitted[slot].deviationAfterMicrometres, 25);
+    }
+    EXPECT_EQ(widened.newShimCount, 4);
+    // The exact plan keeps them.
+    EXPECT_EQ(PlanShims(valveSet, {}, PlanStrategy::Exact).newShimCount, 1);
 
-    // Both exhaust valves changing, the intake valves kept far inside a wide
-    // tolerance: each exhaust valve is fitted as loose as it stays inside
-    // (exhaust II at 0.10 on 200 wants 190; 188 leaves +0.025).
+    // Both exhaust valves changing, the intake valves far inside a wide
+    // tolerance keep their shims: each exhaust valve is fitted as loose as it
+    // stays inside (exhaust II at 0.10 on 200 wants 190; 188 leaves +0.025).
     ValveSet bothExhaust = valveSet;
     bothExhaust.settings.toleranceDigitIntakeText = "9";
     bothExhaust.inputs[2] = {"0.10", "200", "2.000"};
@@ -225,13 +236,24 @@ TEST(LongestIntervalPlanTest, WithoutSinkingItWidensTheSmallestMarginAndDatesNot
 }
 
 // The reference: every valve's fitting sources and new numbers, enumerated.
+// The valves the hand-off keeps take part too, each may keep its own shim
+// (its real thickness) and offers it to the others unless all are new.
 struct Reference {
     Problem problem;
     std::vector<ShimNumber> numbers;
-    std::vector<std::int64_t> exactThickness; // per changing valve
-    std::vector<std::int64_t> keptScores;
+    std::vector<std::int64_t> exactThickness; // per valve
     DueBasis basis;
     bool known = false;
+    std::vector<int> onlyFor;                        // per source: the one slot it may go to, or 0
+    std::vector<std::optional<std::int64_t>> own;   // per valve: a kept valve's own thickness
+
+    bool Fits(std::size_t valve, const Source& source, int sourceOnlyFor = 0) const
+    {
+        const Valve& v = problem.valves[valve];
+        if (sourceOnlyFor != 0 && sourceOnlyFor != v.slot)
+            return false;
+        return problem.Fits(v, source) || (own[valve] && source.thickness == *own[valve]);
+    }
 
     std::int64_t Score(int slot, std::int64_t margin) const
     {
@@ -258,9 +280,6 @@ Objective BestObjective(const Reference& reference)
 {
     const Problem& problem = reference.problem;
     const std::size_t n = problem.valves.size();
-    std::int64_t keptMinimum = kDueBeyond + 1;
-    for (const std::int64_t score : reference.keptScores)
-        keptMinimum = std::min(keptMinimum, score);
     std::optional<Objective> best;
     std::vector<char> used(problem.sources.size());
     const auto consider = [&](const auto& self, std::size_t i, Objective so) -> void {
@@ -278,7 +297,7 @@ Objective BestObjective(const Reference& reference)
                              distance + std::abs(thickness - reference.exactThickness[i])};
         };
         for (std::size_t j = 0; j < problem.sources.size(); ++j) {
-            if (used[j] || !problem.Fits(valve, problem.sources[j]))
+            if (used[j] || !reference.Fits(i, problem.sources[j], reference.onlyFor[j]))
                 continue;
             used[j] = 1;
             self(self, i + 1, step(problem.sources[j].thickness, false));
@@ -289,11 +308,11 @@ Objective BestObjective(const Reference& reference)
             numbers.push_back(valve.target); // bought by the exact plan beyond the list's end
         for (const ShimNumber number : numbers) {
             const Source asNew{number, 0, problem.Thickness(number)};
-            if (problem.Fits(valve, asNew))
+            if (reference.Fits(i, asNew))
                 self(self, i + 1, step(asNew.thickness, true));
         }
     };
-    consider(consider, 0, Objective{-keptMinimum, 0, 0});
+    consider(consider, 0, Objective{-(kDueBeyond + 1), 0, 0});
     return *best;
 }
 
@@ -325,33 +344,40 @@ TEST(LongestIntervalExhaustiveTest, AgreesWithEnumerationOnRandomJobs)
         const CalcSettings& settings = job.valveSet.settings;
         const int slotCount = SlotCount(settings.cylinderCount);
         Reference reference{ProblemOf(job.valveSet, job.box), CatalogueFor(settings.brand, 0).selectorNumbers, {},
-                            {}, RandomBasis(random, slotCount), false};
+                            RandomBasis(random, slotCount), false, {}, {}};
         reference.known = reference.basis.Known(slotCount);
+        reference.onlyFor.assign(reference.problem.sources.size(), 0);
+        reference.own.assign(reference.problem.valves.size(), std::nullopt);
+        for (int slot = 1; slot <= slotCount; ++slot) {
+            if (job.valveSet.selection[slot].removedShim != 0)
+                continue;
+            const SlotResult& result = job.valveSet.results.slotResults[slot];
+            const bool exhaust = IsExhaustSlot(slot);
+            const auto micrometres = [](long double mm) { return std::llround(mm * 1000.0L); };
+            const std::int64_t installed = micrometres(result.installedThickness);
+            const std::int64_t nominal =
+                micrometres(exhaust ? job.valveSet.results.nominalExhaust : job.valveSet.results.nominalIntake);
+            reference.problem.valves.push_back(
+                {slot, result.installedShim, installed + micrometres(result.measuredClearance) - nominal,
+                 10 * ParseInteger(exhaust ? settings.toleranceDigitExhaustText : settings.toleranceDigitIntakeText)});
+            reference.own.push_back(installed);
+            reference.problem.sources.push_back({result.installedShim, slot, installed});
+            reference.onlyFor.push_back(settings.allNew ? slot : 0);
+        }
 
         const FittingPlan exact = PlanShims(job.valveSet, job.box, PlanStrategy::Exact, reference.basis);
         for (const Valve& valve : reference.problem.valves)
             reference.exactThickness.push_back(valve.ideal - exact.fitted[valve.slot].deviationAfterMicrometres);
-        for (int slot = 1; slot <= slotCount; ++slot) {
-            if (job.valveSet.selection[slot].removedShim != 0)
-                continue;
-            const std::int64_t tolerance =
-                10 * ParseInteger(IsExhaustSlot(slot) ? settings.toleranceDigitExhaustText
-                                                      : settings.toleranceDigitIntakeText);
-            reference.keptScores.push_back(
-                reference.Score(slot, exact.fitted[slot].deviationAfterMicrometres + tolerance));
-        }
 
         const FittingPlan plan = PlanShims(job.valveSet, job.box, PlanStrategy::LongestInterval, reference.basis);
         std::int64_t smallest = kDueBeyond + 1;
-        for (const std::int64_t score : reference.keptScores)
-            smallest = std::min(smallest, score);
         std::int64_t distance = 0;
         bool otherNumber = false;
         for (std::size_t i = 0; i < reference.problem.valves.size(); ++i) {
             const Valve& valve = reference.problem.valves[i];
             const FittedShim& fitted = plan.fitted[valve.slot];
             const std::int64_t thickness = valve.ideal - fitted.deviationAfterMicrometres;
-            ASSERT_TRUE(reference.problem.Fits(valve, {fitted.shim, 0, thickness})) << "slot " << valve.slot;
+            ASSERT_TRUE(reference.Fits(i, {fitted.shim, 0, thickness})) << "slot " << valve.slot;
             smallest = std::min(smallest, reference.ScoreOn(valve, thickness));
             distance += std::abs(thickness - reference.exactThickness[i]);
             otherNumber = otherNumber || (fitted.source == ShimSource::New && fitted.shim != valve.target);
