@@ -78,10 +78,10 @@ ShimPlanJob::ShimPlanJob(const ValveSet& valveSet, const SpareBox& box)
 std::vector<ChangingValve> ShimPlanJob::EveryValve() const
 {
     std::vector<ChangingValve> valves;
-    auto changing = changing_.begin();
+    auto nextChanging = changing_.begin();
     for (int slot = 1; slot <= slotCount_; ++slot) {
-        if (changing != changing_.end() && changing->slot == slot) {
-            valves.push_back(*changing++);
+        if (nextChanging != changing_.end() && nextChanging->slot == slot) {
+            valves.push_back(*nextChanging++);
             continue;
         }
         const SlotResult& result = valveSet_.results.slotResults[slot];
