@@ -56,7 +56,8 @@ std::strong_ordering CompareSlopes(const ExactSlope& one, const ExactSlope& othe
         const FloorDivision x = DivideDown(a, b);
         const FloorDivision y = DivideDown(c, d);
         if (x.quotient != y.quotient) {
-            const std::strong_ordering order = x.quotient <=> y.quotient;
+            const std::strong_ordering order =
+                x.quotient < y.quotient ? std::strong_ordering::less : std::strong_ordering::greater;
             return flipped ? 0 <=> order : order;
         }
         if (x.remainder == 0 || y.remainder == 0) {
