@@ -2,6 +2,7 @@
 
 #include "core/field_rules.h"
 #include "core/number_text.h"
+#include "job/job_plan.h"
 #include "job/job_reader.h"
 #include "job/job_writer.h"
 #include "logbook/check_of_job.h"
@@ -158,9 +159,11 @@ std::optional<CheckToRecord> RecordCheckDialog::check()
     // What the logbook keeps is the job as it will reopen.
     const JobReading reread = ReadJob(check.jobText);
     const Job& recorded = std::holds_alternative<Job>(reread) ? std::get<Job>(reread) : job;
-    check.valves = CheckValvesOfJob(recorded);
+    // One plan for the check and the tray, as the command line's --log makes it.
+    const JobPlan planned = PlanJob(recorded);
+    check.valves = CheckValvesOfJob(recorded, planned);
     if (updateTray_->isChecked())
-        check.trayChanges = TrayChangesOfJob(recorded);
+        check.trayChanges = TrayChangesOfJob(planned);
     return check;
 }
 
