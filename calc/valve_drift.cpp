@@ -36,7 +36,9 @@ void RequireMicrometres(std::int64_t value, const char* what, const DriftReading
                             + std::to_string(kMaxDriftMicrometres) + ")");
 }
 
-void RequireBounds(const std::vector<DriftReading>& readings, std::int64_t limit)
+} // namespace
+
+void RequireDriftBounds(const std::vector<DriftReading>& readings, std::int64_t limit)
 {
     if (readings.size() > kMaxDriftReadings)
         throw std::out_of_range(std::to_string(readings.size()) + " checks of a valve are more than the drift takes ("
@@ -54,14 +56,12 @@ void RequireBounds(const std::vector<DriftReading>& readings, std::int64_t limit
     RequireMicrometres(limit, "the lower limit", nullptr);
 }
 
-} // namespace
-
 ValveDrift ComputeValveDrift(const std::vector<DriftReading>& readings, std::int64_t limit,
                              std::optional<std::int64_t> serviceInterval)
 {
     if (readings.empty())
         throw std::invalid_argument("a valve's drift needs at least one check");
-    RequireBounds(readings, limit);
+    RequireDriftBounds(readings, limit);
     const DriftReading& first = readings.front();
     const DriftReading& last = readings.back();
 

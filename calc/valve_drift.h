@@ -72,6 +72,10 @@ struct ValveDrift {
 ValveDrift ComputeValveDrift(const std::vector<DriftReading>& readings, std::int64_t limit,
                              std::optional<std::int64_t> serviceInterval);
 
+// Throws as ComputeValveDrift does for readings or a limit outside what the
+// drift is computed for; its exact sums rely on these bounds.
+void RequireDriftBounds(const std::vector<DriftReading>& readings, std::int64_t limit);
+
 // nominal - digit * 10 micrometres: the lower tolerance limit.
 constexpr std::int64_t LowerLimit(std::int64_t nominal, int toleranceDigit) { return nominal - 10 * toleranceDigit; }
 

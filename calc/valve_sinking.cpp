@@ -12,6 +12,7 @@ static_assert(kDueBeyond == kMaxOdometer + 1);
 
 std::optional<ExactSlope> MeasurableSinking(const std::vector<DriftReading>& readings)
 {
+    RequireDriftBounds(readings, 0);
     if (readings.size() < 2)
         return std::nullopt;
     const ExactSlope slope = SlopeOf(readings);

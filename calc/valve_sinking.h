@@ -23,7 +23,8 @@ inline constexpr std::int64_t kMeasurableDropMicrometres = 20;
 // A valve's own sinking: its least-squares stack slope where that is negative
 // and its stack fell by more than kMeasurableDropMicrometres from its first
 // check to its last; none otherwise (fewer than two odometers included).
-// Readings oldest first, within the drift's bounds (ComputeValveDrift).
+// Readings oldest first; throws as RequireDriftBounds for readings outside
+// the drift's bounds.
 std::optional<ExactSlope> MeasurableSinking(const std::vector<DriftReading>& readings);
 
 enum class SinkingOrigin {

@@ -55,12 +55,11 @@ std::vector<ValveDriftRow> EngineDrift(const Engine& engine, const std::vector<C
         const std::vector<DriftReading> readings = DriftReadingsOf(checks, slot);
         if (readings.empty())
             continue;
-        const Check* last = nullptr;
-        for (const Check& check : checks) {
-            if (std::any_of(check.valves.begin(), check.valves.end(),
-                            [slot](const CheckValve& valve) { return valve.slot == slot; }))
-                last = &check;
-        }
+        // The last check holding the valve: its job gives the limit.
+        const Check* last = &*std::find_if(checks.rbegin(), checks.rend(), [slot](const Check& check) {
+            return std::any_of(check.valves.begin(), check.valves.end(),
+                               [slot](const CheckValve& valve) { return valve.slot == slot; });
+        });
         if (last != jobRead) {
             reading = ReadJob(last->jobText);
             jobRead = last;

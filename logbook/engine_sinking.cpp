@@ -15,13 +15,10 @@ DueBasis EngineDueBasis(const std::vector<Check>& checks, int slotCount, std::op
     for (int slot = 1; slot <= slotCount; ++slot) {
         const std::vector<DriftReading> readings = DriftReadingsOf(checks, slot);
         try {
-            // The drift's checks of its bounds, which the slope relies on.
-            if (!readings.empty())
-                ComputeValveDrift(readings, 0, std::nullopt);
+            measurable[slot] = MeasurableSinking(readings);
         } catch (const std::out_of_range& error) {
             throw std::out_of_range(SlotName(slot, UiLanguage::English) + ": " + error.what());
         }
-        measurable[slot] = MeasurableSinking(readings);
     }
     DueBasis basis;
     basis.sinking = EngineSinking(measurable, slotCount);
