@@ -1,6 +1,9 @@
 #include "ui/logbook/logbook_texts.h"
 
 #include "core/slots.h"
+#include "report/next_check_text.h"
+
+#include <QStringList>
 
 namespace korvane {
 
@@ -18,7 +21,7 @@ const LogbookTexts kRussian{
     "Удалить проверку",
     "Экспорт CSV…",
     "Экспорт JSON…",
-    "Клапаны на графике",
+    "Клапан на графике",
     "Дрейф клапанов",
     "Добавить двигатель в журнал",
     "Изменить данные выбранного двигателя",
@@ -28,16 +31,27 @@ const LogbookTexts kRussian{
     "Удалить выбранную проверку из журнала",
     "Сохранить историю двигателя в файл CSV",
     "Сохранить историю двигателя в файл JSON",
-    "Отметьте клапаны, которые показать на графике",
-    "№|Дата|Пробег|Вне допуска|Куплено шайб|Предупреждения",
-    "Клапан|Проверок|Падение h, мм|Наклон на 10000, мм|Зазор сейчас, мм|Предел, мм|Предел на пробеге|Предупреждения",
-    "Пробег",
+    "Выберите клапан для графика (или его строку в таблице дрейфа)",
+    "№|Дата|Пробег, %1|Вне допуска|Куплено шайб|Предупреждения",
+    "Клапан|Проверок|Падение h, мм|Наклон на 10 000 %2, мм|Зазор сейчас, мм|Предел, мм|Предел на пробеге, %1|Предупреждения",
+    "Пробег, %1",
     "Зазор, мм",
-    "h = шайба + зазор, мм",
-    "%1: замер",
-    "%1: после замены",
-    "%1: h",
-    "%1: допуск",
+    "h, мм",
+    "замер",
+    "после замены",
+    "h = шайба + зазор",
+    "допуск",
+    "предел",
+    "прогноз",
+    "%1: %2",
+    "проверка к %1",
+    "ТО %1",
+    "одна проверка, наклона ещё нет",
+    "заметного проседания нет, прогноза нет",
+    "в задании нет допуска, прогноза нет",
+    "до предела не раньше %1",
+    "км|мили|ч",
+    "км|миль|ч",
     "Цилиндр %1, %2 %3",
     "выпуск",
     "впуск",
@@ -80,7 +94,7 @@ const LogbookTexts kEnglish{
     "Delete check",
     "Export CSV…",
     "Export JSON…",
-    "Valves on the chart",
+    "Valve on the chart",
     "Valve drift",
     "Add an engine to the logbook",
     "Change the selected engine's details",
@@ -90,16 +104,27 @@ const LogbookTexts kEnglish{
     "Delete the selected check from the logbook",
     "Save the engine's history to a CSV file",
     "Save the engine's history to a JSON file",
-    "Tick the valves to show on the chart",
-    "No.|Date|Odometer|Out of tolerance|Shims bought|Warnings",
-    "Valve|Checks|Stack drop, mm|Slope per 10000, mm|Clearance now, mm|Limit, mm|Limit at|Warnings",
-    "Odometer",
+    "Choose the valve to chart (or its row in the valve drift table)",
+    "No.|Date|Odometer, %1|Out of tolerance|Shims bought|Warnings",
+    "Valve|Checks|Stack drop, mm|Slope per 10,000 %2, mm|Clearance now, mm|Limit, mm|Limit at, %1|Warnings",
+    "Odometer, %1",
     "Clearance, mm",
-    "h = shim + clearance, mm",
-    "%1: measured",
-    "%1: after fitting",
-    "%1: h",
-    "%1: tolerance",
+    "h, mm",
+    "measured",
+    "after fitting",
+    "h = shim + clearance",
+    "tolerance",
+    "limit",
+    "projection",
+    "%1: %2",
+    "due at %1",
+    "service %1",
+    "one check, no slope yet",
+    "not sinking measurably, no projection",
+    "no tolerance in the job, no projection",
+    "limit not before %1",
+    "km|mi|h",
+    "km|mi|h",
     "Cylinder %1, %2 %3",
     "exhaust",
     "intake",
@@ -144,6 +169,18 @@ QString ValveName(int slot, UiLanguage language)
         .arg(CylinderOf(slot))
         .arg(QString::fromUtf8(IsExhaustSlot(slot) ? texts.exhaust : texts.intake))
         .arg(IsValveOne(slot) ? 1 : 2);
+}
+
+QString UnitWord(OdometerUnit unit, UiLanguage language, bool afterNumber)
+{
+    const LogbookTexts& texts = LogbookTextsFor(language);
+    const QStringList words = QString::fromUtf8(afterNumber ? texts.unitAfterNumber : texts.unitAxis).split(u'|');
+    return words.value(static_cast<int>(unit));
+}
+
+QString OdometerText(std::int64_t odometer, OdometerUnit unit, UiLanguage language)
+{
+    return QString::fromStdString(GroupedOdometer(odometer, language)) + u' ' + UnitWord(unit, language, true);
 }
 
 } // namespace korvane

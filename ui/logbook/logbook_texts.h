@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/settings.h"
+#include "logbook/logbook_types.h"
 
 #include <QString>
 
@@ -31,17 +32,31 @@ struct LogbookTexts {
     const char* exportCsvHint;
     const char* exportJsonHint;
     const char* valvesHint;
-    // Table headers, '|' between columns.
+    // Table headers, '|' between columns; %1 the unit as a column names
+    // it, and in the drift's %2 the unit after a number.
     const char* checkColumns;
     const char* driftColumns;
-    // Chart.
-    const char* odometerAxis;
+    // Chart of the valve in focus.
+    const char* odometerAxis; // %1 the unit (unitAxis)
     const char* clearanceAxis;
     const char* stackAxis;
-    const char* measuredSeries;  // %1 the valve
-    const char* afterSeries;     // %1 the valve
-    const char* stackSeries;     // %1 the valve
-    const char* bandSeries;      // %1 the valve
+    const char* measuredSeries;
+    const char* afterSeries;
+    const char* stackSeries;
+    const char* bandSeries;
+    const char* limitSeries;
+    const char* projectionSeries;
+    const char* chartTitle;   // %1 the valve, %2 what its projection says
+    const char* dueAt;        // %1 the odometer with its unit
+    const char* nextService;  // %1 the odometer with its unit
+    const char* oneCheck;     // no projection: fewer than two odometers
+    const char* notSinking;   // no projection: the stack did not fall measurably
+    const char* noLimit;      // no projection: the job gives no limit
+    const char* beyond;       // %1 the largest odometer with its unit
+    // The engine's unit, '|' between km, mi and h: as an axis or a column
+    // names it, and after a number.
+    const char* unitAxis;
+    const char* unitAfterNumber;
     const char* valveName;       // %1 cylinder, %2 exhaust/intake word, %3 valve 1/2
     const char* exhaust;
     const char* intake;
@@ -79,5 +94,12 @@ const LogbookTexts& LogbookTextsFor(UiLanguage language);
 
 // "Cylinder 2, exhaust 1": the valve of a slot.
 QString ValveName(int slot, UiLanguage language);
+
+// The engine's unit as an axis or a column names it ("km", "мили"), or after
+// a number ("km", "миль").
+QString UnitWord(OdometerUnit unit, UiLanguage language, bool afterNumber);
+
+// "48,000 km", "48 000 км": an odometer with its thousands grouped and its unit.
+QString OdometerText(std::int64_t odometer, OdometerUnit unit, UiLanguage language);
 
 } // namespace korvane

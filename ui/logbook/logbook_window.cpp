@@ -33,7 +33,6 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
-#include <set>
 
 namespace korvane {
 
@@ -138,6 +137,7 @@ void LogbookWindow::BuildControls()
     valveGroup_ = new QGroupBox(this);
     valveList_ = new QListWidget(valveGroup_);
     valveList_->setObjectName("ValveList");
+    valveList_->setSelectionMode(QAbstractItemView::SingleSelection);
     FillGroup(valveGroup_, valveList_, {});
 
     checkGroup_ = new QGroupBox(this);
@@ -156,10 +156,12 @@ void LogbookWindow::BuildControls()
     chartView_->setObjectName("TrendChart");
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(220);
-    chartView_->chart()->legend()->setAlignment(Qt::AlignRight);
+    chartView_->chart()->legend()->setAlignment(Qt::AlignBottom);
 
     driftGroup_ = new QGroupBox(this);
     driftTable_ = Table("DriftTable", 8, driftGroup_);
+    driftTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    driftTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     FillGroup(driftGroup_, driftTable_, {});
 
     auto* layout = new QGridLayout(enginePage);
@@ -182,7 +184,15 @@ void LogbookWindow::BuildControls()
     };
     connect(tabs_, &QTabWidget::currentChanged, this, guarded([this] { reload(); }));
     connect(engineList_, &QListWidget::currentRowChanged, this, guarded([this] { ShowEngine(); }));
-    connect(valveList_, &QListWidget::itemChanged, this, guarded([this] { ShowChart(); }));
+    // The chart follows the valve picked in the list or in the drift table.
+    connect(valveList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (const QListWidgetItem* item = valveList_->item(row))
+            RunCommand(this, [this, slot = item->data(Qt::UserRole).toInt()] { FocusValve(slot); });
+    });
+    connect(driftTable_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (const QTableWidgetItem* item = driftTable_->item(row, 0))
+            RunCommand(this, [this, slot = item->data(Qt::UserRole).toInt()] { FocusValve(slot); });
+    });
     connect(checkTable_, &QTableWidget::cellDoubleClicked, this, guarded([this] { openSelectedCheck(); }));
     connect(addEngineButton_, &QPushButton::clicked, this, guarded([this] { AddEngine(); }));
     connect(editEngineButton_, &QPushButton::clicked, this, guarded([this] { EditEngine(); }));
@@ -257,8 +267,6 @@ void LogbookWindow::ApplyTexts()
     }
     LabelDatabaseButton(databaseButton_, uiLanguage);
     valveList_->setToolTip(text(texts.valvesHint));
-    checkTable_->setHorizontalHeaderLabels(text(texts.checkColumns).split(u'|'));
-    driftTable_->setHorizontalHeaderLabels(text(texts.driftColumns).split(u'|'));
 }
 
 // The texts in the language of now, and the logbook read once.
@@ -422,6 +430,11 @@ void LogbookWindow::ShowHistory()
 
 void LogbookWindow::ShowChecks()
 {
+    const UiLanguage uiLanguage = language();
+    const OdometerUnit unit = history_.engine.fields.unit;
+    checkTable_->setHorizontalHeaderLabels(QString::fromUtf8(LogbookTextsFor(uiLanguage).checkColumns)
+                                               .arg(UnitWord(unit, uiLanguage, false))
+                                               .split(u'|'));
     const std::vector<Check>& checks = history_.checks;
     checkTable_->setRowCount(static_cast<int>(checks.size()));
     // Newest first, as a mechanic reads a logbook.
@@ -454,6 +467,12 @@ void LogbookWindow::ShowChecks()
 void LogbookWindow::ShowDrift()
 {
     const LogbookTexts& texts = LogbookTextsFor(language());
+    const OdometerUnit unit = history_.engine.fields.unit;
+    // Refilled without moving the chart's focus: ChooseValves puts it back.
+    const QSignalBlocker blocker(driftTable_);
+    driftTable_->setHorizontalHeaderLabels(QString::fromUtf8(texts.driftColumns)
+                                               .arg(UnitWord(unit, language(), false), UnitWord(unit, language(), true))
+                                               .split(u'|'));
     const std::vector<ValveDriftRow>& drift = history_.drift;
     driftTable_->setRowCount(static_cast<int>(drift.size()));
     for (int row = 0; row < static_cast<int>(drift.size()); ++row) {
@@ -473,6 +492,7 @@ void LogbookWindow::ShowDrift()
                                 warnings.join(QStringLiteral(", "))};
         for (int column = 0; column < cells.size(); ++column) {
             auto* cell = CellOf(cells[column]);
+            cell->setData(Qt::UserRole, valve.slot);
             if (!warnings.isEmpty()) {
                 cell->setBackground(QColor(255, 210, 200));
                 cell->setForeground(QColor(140, 0, 0));
@@ -483,43 +503,44 @@ void LogbookWindow::ShowDrift()
     FitColumns(*driftTable_);
 }
 
-// Every valve the history holds, in slot order; the warned ones are chosen,
-// or the first one when none is warned, and choices already made are kept.
+// Every valve the history holds, in slot order, one of them in focus.
 void LogbookWindow::ChooseValves()
 {
-    std::set<int> chosen;
-    for (int i = 0; i < valveList_->count(); ++i)
-        if (valveList_->item(i)->checkState() == Qt::Checked)
-            chosen.insert(valveList_->item(i)->data(Qt::UserRole).toInt());
-    const std::set<int> present(history_.recordedSlots.begin(), history_.recordedSlots.end());
-    std::set<int> kept;
-    std::set_intersection(chosen.begin(), chosen.end(), present.begin(), present.end(),
-                          std::inserter(kept, kept.begin()));
-    if (kept.empty()) {
-        kept.insert(history_.warnedSlots.begin(), history_.warnedSlots.end());
-        if (kept.empty() && !present.empty())
-            kept.insert(*present.begin());
-    }
+    const std::vector<int>& present = history_.recordedSlots;
+    const auto held = [&present](int slot) { return std::find(present.begin(), present.end(), slot) != present.end(); };
+    int slot = focusedSlot_;
+    if (!held(slot))
+        slot = !history_.warnedSlots.empty() ? history_.warnedSlots.front() : present.empty() ? 0 : present.front();
     {
         const QSignalBlocker blocker(valveList_);
         valveList_->clear();
-        for (const int slot : present) {
-            auto* item = new QListWidgetItem(ValveName(slot, language()), valveList_);
-            item->setData(Qt::UserRole, slot);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(kept.count(slot) ? Qt::Checked : Qt::Unchecked);
+        for (const int valve : present) {
+            auto* item = new QListWidgetItem(ValveName(valve, language()), valveList_);
+            item->setData(Qt::UserRole, valve);
         }
+    }
+    focusedSlot_ = -1; // drawn anew whatever it was
+    FocusValve(slot);
+}
+
+void LogbookWindow::FocusValve(int slot)
+{
+    if (slot == focusedSlot_)
+        return;
+    focusedSlot_ = slot;
+    {
+        const QSignalBlocker listBlocker(valveList_);
+        const QSignalBlocker tableBlocker(driftTable_);
+        for (int row = 0; row < valveList_->count(); ++row)
+            if (valveList_->item(row)->data(Qt::UserRole).toInt() == slot)
+                valveList_->setCurrentRow(row);
+        for (int row = 0; row < driftTable_->rowCount(); ++row)
+            if (driftTable_->item(row, 0)->data(Qt::UserRole).toInt() == slot)
+                driftTable_->setCurrentCell(row, 0);
     }
     ShowChart();
 }
 
-void LogbookWindow::ShowChart()
-{
-    std::vector<int> chosenSlots;
-    for (int i = 0; i < valveList_->count(); ++i)
-        if (valveList_->item(i)->checkState() == Qt::Checked)
-            chosenSlots.push_back(valveList_->item(i)->data(Qt::UserRole).toInt());
-    FillTrendChart(*chartView_->chart(), history_, chosenSlots, language());
-}
+void LogbookWindow::ShowChart() { FillTrendChart(*chartView_->chart(), history_, focusedSlot_, language()); }
 
 } // namespace korvane

@@ -27,7 +27,7 @@ class LogbookJobSource;
 class TrayPage;
 
 // The engine logbook: the engines, the chosen engine's checks, a chart of
-// the chosen valves against the odometer, the drift of every valve, and the
+// one valve against the odometer, the drift of every valve, and the
 // commands that record the main window's job, open a check as that job,
 // delete, and export an engine's history; on a second tab the workshop's
 // shim tray. The logbook is opened for each command and closed after it, so
@@ -61,6 +61,9 @@ public:
     // The selected engine's history as last read (empty for none).
     const EngineHistory& shownHistory() const { return history_; }
     QChart* chart() const;
+    // The valve the chart shows (0 for none): picked in the valve list or the
+    // drift table, the two kept on the same valve.
+    int focusedValve() const { return focusedSlot_; }
     TrayPage* trayPage() const { return trayPage_; }
     // Shows the shim tray's tab (read again) or the engines' one.
     void showTrayTab(bool tray);
@@ -88,7 +91,12 @@ private:
     void ShowChecks();
     void ShowDrift();
     void ShowChart();
+    // Lists the history's valves and keeps the focus on the valve it had,
+    // else the first warned one, else the first one.
     void ChooseValves();
+    // Puts the chart's focus on `slot`, selecting it in the valve list and
+    // the drift table alike.
+    void FocusValve(int slot);
     void AddEngine();
     void EditEngine();
     // Adds the engine (no id) or changes it: none when stored, or the kind
@@ -115,6 +123,7 @@ private:
     bool readOnActivation_ = false; // left for a window not its own since the last reading
     std::vector<EngineSummary> engines_;
     EngineHistory history_;
+    int focusedSlot_ = 0;
 
     QTabWidget* tabs_ = nullptr;
     TrayPage* trayPage_ = nullptr;

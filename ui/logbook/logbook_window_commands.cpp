@@ -143,6 +143,10 @@ void LogbookWindow::recordJob()
     const std::optional<Engine> selected = SelectedEngine();
     RecordCheckDialog dialog(job, names, selected ? selected->fields.name : QString(), TrayNow(), language(),
                              this);
+    std::vector<OdometerUnit> units;
+    for (const EngineSummary& summary : engines_)
+        units.push_back(summary.engine.fields.unit);
+    dialog.showOdometerUnits(units);
     std::optional<std::int64_t> number;
     QString engineName;
     // Recorded from the dialog's OK, so that a refusal leaves the dialog open

@@ -129,6 +129,17 @@ RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNa
     resize(560, 520);
 }
 
+void RecordCheckDialog::showOdometerUnits(const std::vector<OdometerUnit>& units)
+{
+    const auto suffix = [this, units] {
+        const auto index = static_cast<std::size_t>(engineSelector_->currentIndex());
+        const OdometerUnit unit = index < units.size() ? units[index] : OdometerUnit::Kilometres;
+        odometerField_->setSuffix(u' ' + UnitWord(unit, language_, true));
+    };
+    connect(engineSelector_, &QComboBox::currentIndexChanged, this, suffix);
+    suffix();
+}
+
 std::optional<CheckToRecord> RecordCheckDialog::check()
 {
     Job job = job_;

@@ -52,6 +52,10 @@ public:
     // when a clearance is no d.dd of 0.00 to 0.90.
     std::optional<CheckToRecord> check();
 
+    // The odometer field names the unit of the engine chosen: `units` per
+    // engine of the list given, in its order; a new engine counts in km.
+    void showOdometerUnits(const std::vector<OdometerUnit>& units);
+
     void accept() override;
 
 private:

@@ -3,18 +3,17 @@
 #include "core/settings.h"
 #include "logbook/engine_history.h"
 
-#include <vector>
-
 class QChart;
 
 namespace korvane {
 
-// Fills `chart` anew with the chosen valves against the odometer, per valve:
-// the tolerance band of each check's job shaded (an area series), the
-// clearance measured at each check, the clearance after fitting (measured
-// after fitting where it was, else the stack minus the fitted shim) and the
-// stack h. Millimetres on the vertical axis.
-void FillTrendChart(QChart& chart, const EngineHistory& history, const std::vector<int>& chosenSlots,
-                    UiLanguage language);
+// Fills `chart` anew with the valve in `slot` (none for 0) against the
+// odometer, as ChartOfValve works it out: the tolerance band, the lower
+// limit, the clearance as a sawtooth (measured, then after fitting), the
+// stack h on an axis of its own, the projection to the limit with the
+// odometer where it gets there, and the next service. The title says which
+// valve and when it is due, or why no projection is drawn; the axes carry
+// the engine's unit and millimetres, ticked at round values.
+void FillTrendChart(QChart& chart, const EngineHistory& history, int slot, UiLanguage language);
 
 } // namespace korvane

@@ -1,22 +1,27 @@
 // The logbook window over a logbook in a temporary folder: recording the
 // main window's job through the dialog, reopening and deleting a check,
-// deleting an engine, the chart of a known history, both languages, and a
-// file that is not a logbook.
+// deleting an engine, the chart of a known history and the valve in its
+// focus, the engine's unit, both languages, and a file that is not a logbook.
 
 #include "ui/logbook/logbook_window.h"
 
 #include "job/job_writer.h"
 #include "logbook/check_of_job.h"
 #include "logbook/logbook.h"
+#include "logbook/valve_chart.h"
+#include "report/next_check_text.h"
+#include "ui/logbook/logbook_texts.h"
 #include "logbook_window_fixture.h"
 #include "window_test_support.h"
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -40,11 +45,12 @@ using korvane::testing::Open;
 namespace {
 
 std::int64_t Record(Logbook& logbook, const char* date, std::int64_t odometer, const Job& job,
-                    const QString& engine = QStringLiteral("CBR600"))
+                    const QString& engine = QStringLiteral("CBR600"), OdometerUnit unit = OdometerUnit::Kilometres)
 {
     CheckToRecord check;
     check.engineName = engine;
     check.serviceInterval = 12000;
+    check.unit = unit;
     check.date = QDate::fromString(QString::fromLatin1(date), Qt::ISODate);
     check.odometer = odometer;
     check.jobText = WriteJob(job);
@@ -59,9 +65,30 @@ std::vector<QPointF> Points(const QChart* chart, const QString& name)
 {
     for (QAbstractSeries* series : chart->series())
         if (series->objectName() == name)
-            if (auto* line = qobject_cast<QLineSeries*>(series))
+            if (auto* line = qobject_cast<QXYSeries*>(series))
                 return Vector(line->points());
     return {};
+}
+
+template <class Series = QXYSeries>
+Series* SeriesNamed(const QChart* chart, const QString& name)
+{
+    for (QAbstractSeries* series : chart->series())
+        if (series->objectName() == name)
+            return qobject_cast<Series*>(series);
+    return nullptr;
+}
+
+// Five checks of exhaust I, 3,000 apart from 1,000, its clearance falling
+// from 0.25 to 0.12 over the same shim: it sinks (the seat warning), the
+// other valves stay.
+void RecordSinkingHistory(Logbook& logbook, const QString& engine = QStringLiteral("CBR600"),
+                          OdometerUnit unit = OdometerUnit::Kilometres)
+{
+    const char* measured[] = {"0.25", "0.22", "0.19", "0.16", "0.12"};
+    for (int i = 0; i < 5; ++i)
+        Record(logbook, QStringLiteral("2024-0%1-01").arg(i + 1).toLatin1().constData(), 1000 + 3000 * i,
+               OneCylinderJob(measured[i]), engine, unit);
 }
 
 } // namespace
@@ -87,6 +114,9 @@ private slots:
     void chartAxesReadWellWithFewChecks();
     void anEmptyWindowRelabelsItsChartAndColumns();
     void aRedrawLeavesNothingOfTheChartBefore();
+    void focusFollowsTheDriftTablesSelection();
+    void chartsAMileEngineInMilesInBothLanguages();
+    void recordDialogNamesTheEnginesUnit();
 };
 
 void LogbookWindowTest::recordsTheJobThroughTheDialog()
@@ -302,8 +332,15 @@ void LogbookWindowTest::chartsAKnownHistoryWithItsBand()
         if (series->objectName() == "Band1")
             band = qobject_cast<QAreaSeries*>(series);
     QVERIFY(band);
-    QVERIFY(near(Vector(band->upperSeries()->points()), {{1000, 0.23}, {7000, 0.23}, {13000, 0.23}}));
-    QVERIFY(near(Vector(band->lowerSeries()->points()), {{1000, 0.17}, {7000, 0.17}, {13000, 0.17}}));
+    // The band holds each check's tolerance to the next, from the axis's
+    // left edge to its right one.
+    for (const auto& [edge, value] : {std::pair{band->upperSeries(), 0.23}, std::pair{band->lowerSeries(), 0.17}}) {
+        const QList<QPointF> points = edge->points();
+        QVERIFY(points.size() >= 2);
+        QVERIFY(points.constFirst().x() <= 1000 && points.constLast().x() >= 13000);
+        for (const QPointF& point : points)
+            QVERIFY(std::abs(point.y() - value) < 1e-9);
+    }
 }
 
 void LogbookWindowTest::marksTheWarnedValveInBothLanguages()
@@ -311,10 +348,7 @@ void LogbookWindowTest::marksTheWarnedValveInBothLanguages()
     {
         const auto logbook = Open(path_);
         QVERIFY(logbook);
-        const char* measured[] = {"0.25", "0.22", "0.19", "0.16", "0.12"};
-        for (int i = 0; i < 5; ++i)
-            Record(*logbook, QStringLiteral("2024-0%1-01").arg(i + 1).toLatin1().constData(), 1000 + 3000 * i,
-                   OneCylinderJob(measured[i]));
+        RecordSinkingHistory(*logbook);
     }
     window_->show();
     window_->resize(1600, 900); // room for the tables' last columns to stretch
@@ -388,7 +422,7 @@ void LogbookWindowTest::anEmptyWindowRelabelsItsChartAndColumns()
         const QList<QAbstractAxis*> axes = window_->chart()->axes(Qt::Horizontal);
         QCOMPARE(axes.size(), 1);
         QCOMPARE(axes.constFirst()->titleText(),
-                 QString::fromUtf8(language == UiLanguage::English ? "Odometer" : "Пробег"));
+                 QString::fromUtf8(language == UiLanguage::English ? "Odometer, km" : "Пробег, км"));
         for (const char* name : {"CheckTable", "DriftTable"}) {
             const auto* table = window_->findChild<QTableWidget*>(name);
             const QHeaderView* header = table->horizontalHeader();
@@ -424,7 +458,8 @@ void LogbookWindowTest::aRedrawLeavesNothingOfTheChartBefore()
         }
     }
     QCOMPARE(chart->axes().size(), 3);
-    QCOMPARE(before.size(), std::size_t{3 + 4 + 2});
+    QVERIFY(chart->series().size() >= 6); // band, limit, stack, sawtooth, measured, after at least
+    QCOMPARE(before.size(), std::size_t{3} + static_cast<std::size_t>(chart->series().size()) + 2);
 
     for (const UiLanguage language : {UiLanguage::Russian, UiLanguage::English}) {
         language_ = language;
@@ -436,6 +471,125 @@ void LogbookWindowTest::aRedrawLeavesNothingOfTheChartBefore()
                                                     .arg(i)
                                                     .arg(before[i] ? before[i]->metaObject()->className()
                                                                    : "")));
+}
+
+// The chart shows one valve: the one picked in the drift table or in the
+// valve list, the two kept together; the warned valve first, and the focus
+// kept through a reading and a language switch.
+void LogbookWindowTest::focusFollowsTheDriftTablesSelection()
+{
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        RecordSinkingHistory(*logbook);
+    }
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    auto* drift = window_->findChild<QTableWidget*>("DriftTable");
+    auto* valves = window_->findChild<QListWidget*>("ValveList");
+    const QChart* chart = window_->chart();
+    QCOMPARE(drift->rowCount(), 4);
+    QCOMPARE(window_->focusedValve(), 1); // exhaust I, warned
+    QVERIFY(SeriesNamed(chart, "Measured1"));
+
+    QTest::mouseClick(drift->viewport(), Qt::LeftButton, {}, drift->visualItemRect(drift->item(2, 1)).center());
+    QCOMPARE(window_->focusedValve(), 3);
+    QCOMPARE(valves->currentItem()->data(Qt::UserRole).toInt(), 3);
+    QVERIFY(SeriesNamed(chart, "Measured3"));
+    QVERIFY(!SeriesNamed(chart, "Measured1"));
+    QVERIFY(chart->title().startsWith(ValveName(3, UiLanguage::English)));
+
+    QTest::mouseClick(valves->viewport(), Qt::LeftButton, {}, valves->visualItemRect(valves->item(1)).center());
+    QCOMPARE(window_->focusedValve(), 2);
+    QCOMPARE(drift->currentRow(), 1);
+    QCOMPARE(drift->selectedItems().constFirst()->row(), 1);
+    QVERIFY(SeriesNamed(chart, "Measured2"));
+
+    language_ = UiLanguage::Russian;
+    window_->applyLanguage();
+    window_->reload();
+    QCOMPARE(window_->focusedValve(), 2);
+    QCOMPARE(drift->currentRow(), 1);
+    QCOMPARE(valves->currentRow(), 1);
+    QVERIFY(chart->title().startsWith(ValveName(2, UiLanguage::Russian)));
+}
+
+// An engine counted in miles says so on the axis, in the tables' headings,
+// and in the odometer where its valve is due, which lies on the limit; the
+// axes' titles fit the chart in both languages.
+void LogbookWindowTest::chartsAMileEngineInMilesInBothLanguages()
+{
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        RecordSinkingHistory(*logbook, QStringLiteral("Bonneville"), OdometerUnit::Miles);
+    }
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    const QChart* chart = window_->chart();
+    const ValveChart valve = ChartOfValve(window_->shownHistory(), 1);
+    QVERIFY(valve.dueAt.has_value());
+    QVERIFY(*valve.dueAt <= valve.odometerAxis.high);
+    QCOMPARE(valve.nextService, std::optional<std::int64_t>(25000));
+    const struct {
+        UiLanguage language;
+        const char* axis;
+        const char* odometerColumn;
+        const char* limitColumn;
+        const char* due;
+        const char* service;
+    } cases[]{
+        {UiLanguage::English, "Odometer, mi", "Odometer, mi", "Limit at, mi", "due at %1 mi", "service 25,000 mi"},
+        {UiLanguage::Russian, "Пробег, мили", "Пробег, мили", "Предел на пробеге, мили", "проверка к %1 миль",
+         "ТО 25 000 миль"},
+    };
+    for (const auto& entry : cases) {
+        language_ = entry.language;
+        window_->applyLanguage();
+        QCOMPARE(chart->axes(Qt::Horizontal).constFirst()->titleText(), QString::fromUtf8(entry.axis));
+        QCOMPARE(window_->findChild<QTableWidget*>("CheckTable")->horizontalHeaderItem(2)->text(),
+                 QString::fromUtf8(entry.odometerColumn));
+        QCOMPARE(window_->findChild<QTableWidget*>("DriftTable")->horizontalHeaderItem(6)->text(),
+                 QString::fromUtf8(entry.limitColumn));
+        const QString due =
+            QString::fromUtf8(entry.due).arg(QString::fromStdString(GroupedOdometer(*valve.dueAt / 100 * 100, entry.language)));
+        auto* mark = SeriesNamed<QScatterSeries>(chart, "Due1");
+        QVERIFY(mark);
+        QCOMPARE(mark->pointLabelsFormat(), due);
+        QCOMPARE(Vector(mark->points()), (std::vector<QPointF>{{static_cast<double>(*valve.dueAt), 0.17}}));
+        QVERIFY2(chart->title().endsWith(due), qPrintable(chart->title()));
+        QCOMPARE(SeriesNamed<QScatterSeries>(chart, "ServiceMark1")->pointLabelsFormat(),
+                 QString::fromUtf8(entry.service));
+        // Each vertical axis's title within the plot's height, the unit not cut.
+        for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
+            const int width = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
+            QTRY_VERIFY2(width <= chart->plotArea().height(),
+                         qPrintable(QStringLiteral("%1: %2 px in %3").arg(axis->titleText()).arg(width).arg(
+                             chart->plotArea().height())));
+        }
+    }
+}
+
+// The record dialog's odometer names the unit of the engine chosen in it.
+void LogbookWindowTest::recordDialogNamesTheEnginesUnit()
+{
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        Record(*logbook, "2024-01-01", 1000, OneCylinderJob(), QStringLiteral("Bonneville"), OdometerUnit::Miles);
+    }
+    window_->show();
+    QStringList suffixes;
+    OnNextDialog([&suffixes](QDialog& dialog) {
+        auto* odometer = dialog.findChild<QSpinBox*>("OdometerField");
+        auto* engines = dialog.findChild<QComboBox*>("EngineSelector");
+        suffixes << odometer->suffix();
+        engines->setCurrentIndex(engines->count() - 1); // a new engine
+        suffixes << odometer->suffix();
+        dialog.reject();
+    });
+    window_->recordJob();
+    QCOMPARE(suffixes, (QStringList{QStringLiteral(" mi"), QStringLiteral(" km")}));
 }
 
 // Escape, wherever the focus is, closes the window as in the program's other windows.
