@@ -2,6 +2,8 @@
 
 #include "core/slots.h"
 
+#include <QStringList>
+
 namespace korvane {
 
 namespace {
@@ -63,9 +65,15 @@ const LogbookTexts kRussian{
     "(новый двигатель)",
     "Дата:",
     "Пробег:",
-    "Клапан|Установлена|Подобрана|Зазор после замены",
+    "Клапан|Установлена|Подобрана|Откуда|Зазор после замены",
     "Зазор, измеренный после установки новой шайбы (необязательно), d.dd",
     "%1: зазор после замены — число d.dd от 0.00 до 0.90",
+    "Имя нового двигателя:",
+    "Имя, под которым двигатель войдёт в журнал",
+    "своя|новая|снята: |из запаса",
+    "Лоток, ⌀%1 мм — вынуть: %2; положить: %3",
+    "План ничего не берёт из лотка и ничего в него не кладёт",
+    "ничего",
 };
 
 const LogbookTexts kEnglish{
@@ -125,9 +133,15 @@ const LogbookTexts kEnglish{
     "(new engine)",
     "Date:",
     "Odometer:",
-    "Valve|Installed|Fitted|Clearance after fitting",
+    "Valve|Installed|Fitted|Comes from|Clearance after fitting",
     "The clearance measured after the new shim went in (optional), d.dd",
     "%1: the clearance after fitting is a number d.dd from 0.00 to 0.90",
+    "New engine's name:",
+    "The name the engine is entered in the logbook under",
+    "kept|new|removed from |spare box",
+    "Tray, ⌀%1 mm — take out: %2; put in: %3",
+    "The plan takes nothing from the tray and puts nothing into it",
+    "nothing",
 };
 
 } // namespace
@@ -144,6 +158,20 @@ QString ValveName(int slot, UiLanguage language)
         .arg(CylinderOf(slot))
         .arg(QString::fromUtf8(IsExhaustSlot(slot) ? texts.exhaust : texts.intake))
         .arg(IsValveOne(slot) ? 1 : 2);
+}
+
+QString WarningsText(const std::vector<ValveWarning>& warnings, UiLanguage language)
+{
+    const LogbookTexts& texts = LogbookTextsFor(language);
+    QStringList parts;
+    for (const ValveWarning& warning : warnings) {
+        const QString valve = ValveName(warning.slot, language);
+        if (warning.seat)
+            parts << QString::fromUtf8(texts.seatWarning) + QStringLiteral(": ") + valve;
+        if (warning.interval)
+            parts << QString::fromUtf8(texts.intervalWarning) + QStringLiteral(": ") + valve;
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 } // namespace korvane

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/settings.h"
+#include "logbook/engine_history.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace korvane {
 
@@ -73,11 +76,21 @@ struct LogbookTexts {
     const char* fittedColumns; // '|' between
     const char* afterHint;
     const char* badClearance; // %1 the valve
+    const char* newEngineName;
+    const char* newEngineNameHint;
+    const char* sources;      // kept|new|removed from |spare box, '|' between; the valve follows "removed from "
+    const char* trayChanges;  // %1 the diameter, %2 the shims taken out, %3 the shims put in
+    const char* trayNothing;  // the plan neither takes from the tray nor puts into it
+    const char* trayNone;     // in place of an empty list of shims
 };
 
 const LogbookTexts& LogbookTextsFor(UiLanguage language);
 
 // "Cylinder 2, exhaust 1": the valve of a slot.
 QString ValveName(int slot, UiLanguage language);
+
+// The warnings in force after a check, per valve and kind, as the checks
+// table shows them: "seat: Cylinder 1, exhaust 1; interval: …".
+QString WarningsText(const std::vector<ValveWarning>& warnings, UiLanguage language);
 
 } // namespace korvane
