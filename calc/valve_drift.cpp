@@ -56,23 +56,20 @@ void RequireDriftBounds(const std::vector<DriftReading>& readings, std::int64_t 
     RequireMicrometres(limit, "the lower limit", nullptr);
 }
 
-ValveDrift ComputeValveDrift(const std::vector<DriftReading>& readings, std::int64_t limit,
-                             std::optional<std::int64_t> serviceInterval)
-{
-    if (readings.empty())
-        throw std::invalid_argument("a valve's drift needs at least one check");
-    RequireDriftBounds(readings, limit);
-    const DriftReading& first = readings.front();
-    const DriftReading& last = readings.back();
+namespace {
 
+// The drift from what it is made of: the first and the last reading, how many
+// there are and their exact slope.
+ValveDrift DriftOf(const DriftReading& first, const DriftReading& last, std::size_t count, const ExactSlope& slope,
+                   std::int64_t limit, std::optional<std::int64_t> serviceInterval)
+{
     ValveDrift drift;
-    drift.checks = static_cast<int>(readings.size());
+    drift.checks = static_cast<int>(count);
     drift.stackDrop = first.Stack() - last.Stack();
     drift.clearanceNow = last.clearanceAfter.value_or(last.Stack() - last.fittedThickness);
     drift.limit = limit;
     drift.seatWarning = drift.stackDrop > kSeatDropMicrometres;
 
-    const ExactSlope slope = SlopeOf(readings);
     if (slope.denominator == 0)
         return drift;
     drift.slopePer10000 = static_cast<std::int64_t>(RoundedQuotient(slope.numerator * kSlopeSpan, slope.denominator));
@@ -89,6 +86,47 @@ ValveDrift ComputeValveDrift(const std::vector<DriftReading>& readings, std::int
     if (serviceInterval)
         drift.intervalWarning = reached < lastOdometer + *serviceInterval;
     return drift;
+}
+
+} // namespace
+
+ValveDrift ComputeValveDrift(const std::vector<DriftReading>& readings, std::int64_t limit,
+                             std::optional<std::int64_t> serviceInterval)
+{
+    if (readings.empty())
+        throw std::invalid_argument("a valve's drift needs at least one check");
+    RequireDriftBounds(readings, limit);
+    return DriftOf(readings.front(), readings.back(), readings.size(), SlopeOf(readings), limit, serviceInterval);
+}
+
+void RunningDrift::Add(const DriftReading& reading)
+{
+    if (count_ == kMaxDriftReadings)
+        throw std::out_of_range(std::to_string(count_ + 1) + " checks of a valve are more than the drift takes ("
+                                + std::to_string(kMaxDriftReadings) + ")");
+    // The reading's own bounds, as RequireDriftBounds checks them (its limit
+    // is checked by Drift).
+    RequireDriftBounds({reading}, 0);
+    if (count_ == 0)
+        first_ = reading;
+    last_ = reading;
+    ++count_;
+    const Wide x = reading.odometer;
+    const Wide y = reading.Stack();
+    sumX_ += x;
+    sumY_ += y;
+    sumXX_ += x * x;
+    sumXY_ += x * y;
+}
+
+ValveDrift RunningDrift::Drift(std::int64_t limit, std::optional<std::int64_t> serviceInterval) const
+{
+    if (count_ == 0)
+        throw std::invalid_argument("a valve's drift needs at least one check");
+    RequireMicrometres(limit, "the lower limit", nullptr);
+    const auto n = static_cast<Wide>(count_);
+    const ExactSlope slope{n * sumXY_ - sumX_ * sumY_, n * sumXX_ - sumX_ * sumX_};
+    return DriftOf(first_, last_, count_, slope, limit, serviceInterval);
 }
 
 } // namespace korvane

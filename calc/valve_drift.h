@@ -5,6 +5,7 @@
 // shim change does not move it. Whole micrometres throughout; odometers in
 // the engine's own unit (km, mi or engine hours).
 
+#include "calc/exact_slope.h"
 #include "core/odometer.h"
 
 #include <cstddef>
@@ -75,6 +76,30 @@ ValveDrift ComputeValveDrift(const std::vector<DriftReading>& readings, std::int
 // Throws as ComputeValveDrift does for readings or a limit outside what the
 // drift is computed for; its exact sums rely on these bounds.
 void RequireDriftBounds(const std::vector<DriftReading>& readings, std::int64_t limit);
+
+// A valve's drift as its checks come, oldest first, one at a time: after each
+// Add, Drift gives what ComputeValveDrift gives for the readings added so far,
+// without going over them again.
+class RunningDrift {
+public:
+    // Throws as RequireDriftBounds does for a reading outside the drift's
+    // bounds, or one reading too many; the drift is then as before the call.
+    void Add(const DriftReading& reading);
+    bool Empty() const { return count_ == 0; }
+    // At least one reading added (std::invalid_argument otherwise); throws
+    // std::out_of_range for a limit outside the drift's bounds.
+    ValveDrift Drift(std::int64_t limit, std::optional<std::int64_t> serviceInterval) const;
+
+private:
+    DriftReading first_;
+    DriftReading last_;
+    std::size_t count_ = 0;
+    // Sums of the odometer x and the stack y, exact in 128 bits within the bounds.
+    WideInteger sumX_ = 0;
+    WideInteger sumY_ = 0;
+    WideInteger sumXX_ = 0;
+    WideInteger sumXY_ = 0;
+};
 
 // nominal - digit * 10 micrometres: the lower tolerance limit.
 constexpr std::int64_t LowerLimit(std::int64_t nominal, int toleranceDigit) { return nominal - 10 * toleranceDigit; }

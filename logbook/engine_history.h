@@ -12,6 +12,15 @@
 
 namespace korvane {
 
+// A valve's warnings in force after a check.
+struct ValveWarning {
+    int slot = 1;
+    bool seat = false;     // its stack fell by more than the seat's margin
+    bool interval = false; // it reaches its limit before the next service
+
+    friend bool operator==(const ValveWarning&, const ValveWarning&) = default;
+};
+
 struct EngineHistory {
     Engine engine;
     std::vector<Check> checks;      // oldest first, as Logbook::Checks gives them
@@ -19,6 +28,10 @@ struct EngineHistory {
     std::vector<ValveDriftRow> drift;
     std::vector<int> recordedSlots; // every valve a check recorded, in slot order
     std::vector<int> warnedSlots;   // those with a seat or an interval warning
+    // Per check (in the same order), the warned valves, in slot order, as the
+    // drift over the checks up to that one warns of them; the last one holds
+    // the valves of warnedSlots.
+    std::vector<std::vector<ValveWarning>> warningsAfter;
 };
 
 // The history of `engine` from its checks (oldest first). Throws as

@@ -128,7 +128,33 @@ TEST(ComputeValveDrift, MatchesTheHandWorkedTable)
         EXPECT_EQ(drift.limitAt, c.expected.limitAt);
         EXPECT_EQ(drift.seatWarning, c.expected.seatWarning);
         EXPECT_EQ(drift.intervalWarning, c.expected.intervalWarning);
+        // Read a check at a time, the drift after each is that of the
+        // readings so far.
+        RunningDrift running;
+        for (std::size_t n = 1; n <= c.readings.size(); ++n) {
+            running.Add(c.readings[n - 1]);
+            const std::vector<DriftReading> sofar(c.readings.begin(), c.readings.begin() + static_cast<long>(n));
+            EXPECT_EQ(running.Drift(c.limit, c.interval), ComputeValveDrift(sofar, c.limit, c.interval))
+                << "after " << n << " readings";
+        }
     }
+}
+
+TEST(RunningDrift, RefusesAsTheWholeDriftDoesAndKeepsWhatItHad)
+{
+    const std::optional<std::int64_t> none;
+    RunningDrift running;
+    EXPECT_THROW(static_cast<void>(running.Drift(170, none)), std::invalid_argument);
+    running.Add({0, 300, 2000, 2000, none});
+    running.Add({10000, 250, 2000, 2000, none});
+    const ValveDrift before = running.Drift(170, 5000);
+    for (const DriftReading& wrong : {DriftReading{-1, 200, 2000, 2000, none},
+                                      DriftReading{kMaxOdometer + 1, 200, 2000, 2000, none},
+                                      DriftReading{20000, 1'000'001, 2000, 2000, none},
+                                      DriftReading{20000, 200, 2000, 2000, -1'000'001}})
+        EXPECT_THROW(running.Add(wrong), std::out_of_range);
+    EXPECT_EQ(running.Drift(170, 5000), before);
+    EXPECT_THROW(static_cast<void>(running.Drift(1'000'001, 5000)), std::out_of_range);
 }
 
 TEST(ComputeValveDrift, NeedsACheck)

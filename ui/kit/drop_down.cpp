@@ -4,12 +4,15 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -155,6 +158,22 @@ void DropDown::refill(const QStringList& items)
     for (DropDown* dropDown : refilled) {
         dropDown->alignCurrentIndex();
     }
+}
+
+void DropDown::showPopup()
+{
+    QAbstractItemView* list = view();
+    // The list shows the items in the drop-down's own font.
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    // The item's own margins, the list's frame and a scroll bar that may show.
+    const int margins = 2 * metrics.averageCharWidth() + 2 * list->frameWidth()
+                        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(widest + margins);
+    list->setTextElideMode(Qt::ElideNone);
+    QComboBox::showPopup();
 }
 
 void DropDown::alignCurrentIndex()

@@ -43,6 +43,10 @@ public:
     // share their items are all refilled, each keeping its own shown text.
     void refill(const QStringList& items);
 
+    // The list opens at least as wide as its widest item (items that differ
+    // only at their ends are told apart); the closed drop-down keeps its size.
+    void showPopup() override;
+
 signals:
     // An item picked from the list by mouse or keyboard (Up/Down in the
     // closed drop-down, or the list).

@@ -77,9 +77,15 @@ const LogbookTexts kRussian{
     "(новый двигатель)",
     "Дата:",
     "Пробег:",
-    "Клапан|Установлена|Подобрана|Зазор после замены",
+    "Клапан|Установлена|Подобрана|Откуда|Зазор после замены",
     "Зазор, измеренный после установки новой шайбы (необязательно), d.dd",
     "%1: зазор после замены — число d.dd от 0.00 до 0.90",
+    "Имя нового двигателя:",
+    "Имя, под которым двигатель войдёт в журнал",
+    "своя|новая|снята: |из запаса",
+    "Лоток, ⌀%1 мм — вынуть: %2; положить: %3",
+    "План ничего не берёт из лотка и ничего в него не кладёт",
+    "ничего",
 };
 
 const LogbookTexts kEnglish{
@@ -150,9 +156,15 @@ const LogbookTexts kEnglish{
     "(new engine)",
     "Date:",
     "Odometer:",
-    "Valve|Installed|Fitted|Clearance after fitting",
+    "Valve|Installed|Fitted|Comes from|Clearance after fitting",
     "The clearance measured after the new shim went in (optional), d.dd",
     "%1: the clearance after fitting is a number d.dd from 0.00 to 0.90",
+    "New engine's name:",
+    "The name the engine is entered in the logbook under",
+    "kept|new|removed from |spare box",
+    "Tray, ⌀%1 mm — take out: %2; put in: %3",
+    "The plan takes nothing from the tray and puts nothing into it",
+    "nothing",
 };
 
 } // namespace
@@ -181,6 +193,20 @@ QString UnitWord(OdometerUnit unit, UiLanguage language, bool afterNumber)
 QString OdometerText(std::int64_t odometer, OdometerUnit unit, UiLanguage language)
 {
     return QString::fromStdString(GroupedOdometer(odometer, language)) + u' ' + UnitWord(unit, language, true);
+}
+
+QString WarningsText(const std::vector<ValveWarning>& warnings, UiLanguage language)
+{
+    const LogbookTexts& texts = LogbookTextsFor(language);
+    QStringList parts;
+    for (const ValveWarning& warning : warnings) {
+        const QString valve = ValveName(warning.slot, language);
+        if (warning.seat)
+            parts << QString::fromUtf8(texts.seatWarning) + QStringLiteral(": ") + valve;
+        if (warning.interval)
+            parts << QString::fromUtf8(texts.intervalWarning) + QStringLiteral(": ") + valve;
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 } // namespace korvane

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/settings.h"
+#include "logbook/engine_history.h"
 #include "logbook/logbook_types.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace korvane {
 
@@ -88,6 +91,12 @@ struct LogbookTexts {
     const char* fittedColumns; // '|' between
     const char* afterHint;
     const char* badClearance; // %1 the valve
+    const char* newEngineName;
+    const char* newEngineNameHint;
+    const char* sources;      // kept|new|removed from |spare box, '|' between; the valve follows "removed from "
+    const char* trayChanges;  // %1 the diameter, %2 the shims taken out, %3 the shims put in
+    const char* trayNothing;  // the plan neither takes from the tray nor puts into it
+    const char* trayNone;     // in place of an empty list of shims
 };
 
 const LogbookTexts& LogbookTextsFor(UiLanguage language);
@@ -101,5 +110,9 @@ QString UnitWord(OdometerUnit unit, UiLanguage language, bool afterNumber);
 
 // "48,000 km", "48 000 км": an odometer with its thousands grouped and its unit.
 QString OdometerText(std::int64_t odometer, OdometerUnit unit, UiLanguage language);
+
+// The warnings in force after a check, per valve and kind, as the checks
+// table shows them: "seat: Cylinder 1, exhaust 1; interval: …".
+QString WarningsText(const std::vector<ValveWarning>& warnings, UiLanguage language);
 
 } // namespace korvane

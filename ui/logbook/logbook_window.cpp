@@ -449,12 +449,8 @@ void LogbookWindow::ShowChecks()
         checkTable_->setItem(row, 2, CellOf(QString::number(check.odometer)));
         checkTable_->setItem(row, 3, CellOf(QString::number(facts.outOfTolerance)));
         checkTable_->setItem(row, 4, CellOf(QString::number(facts.shimsBought)));
-        // The warnings stand at the last check: they are the history's.
-        QStringList warnings;
-        if (i + 1 == checks.size())
-            for (const int slot : history_.warnedSlots)
-                warnings << ValveName(slot, language());
-        checkTable_->setItem(row, 5, CellOf(warnings.join(QStringLiteral("; "))));
+        // The warnings in force once this check was made.
+        checkTable_->setItem(row, 5, CellOf(WarningsText(history_.warningsAfter[i], language())));
     }
     FitColumns(*checkTable_);
     const bool any = !checks.empty();

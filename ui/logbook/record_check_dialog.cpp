@@ -19,19 +19,22 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <exception>
 #include <variant>
 
 namespace korvane {
 
 namespace {
 
-constexpr int kAfterColumn = 3;
+constexpr int kSourceColumn = 3;
+constexpr int kAfterColumn = 4;
 
 QTableWidgetItem* FixedItem(const QString& text)
 {
@@ -58,12 +61,56 @@ std::optional<QString> ClearanceAfterText(QString text)
     return laid;
 }
 
+// Where the plan takes a valve's fitted shim from.
+QString SourceText(const FittedShim& fitted, UiLanguage language)
+{
+    const QStringList words = QString::fromUtf8(LogbookTextsFor(language).sources).split(u'|');
+    const auto index = static_cast<qsizetype>(fitted.source);
+    QString text = index < words.size() ? words[index] : QString();
+    if (fitted.source == ShimSource::Removed)
+        text += ValveName(fitted.fromSlot, language);
+    return text;
+}
+
+// What recording the check with "Update the tray" does to the tray, in one line.
+QString TrayChangesText(const std::vector<TrayChange>& changes, UiLanguage language)
+{
+    const LogbookTexts& texts = LogbookTextsFor(language);
+    if (changes.empty())
+        return QString::fromUtf8(texts.trayNothing);
+    QStringList taken;
+    QStringList put;
+    for (const TrayChange& change : changes) {
+        const QString shim = QStringLiteral("%1 ×%2")
+                                 .arg(QString::fromStdString(MillimetreText(change.thickness)))
+                                 .arg(change.count < 0 ? -change.count : change.count);
+        (change.count < 0 ? taken : put) << shim;
+    }
+    const QString none = QString::fromUtf8(texts.trayNone);
+    return QString::fromUtf8(texts.trayChanges)
+        .arg(changes.front().diameter, taken.isEmpty() ? none : taken.join(QStringLiteral(", ")),
+             put.isEmpty() ? none : put.join(QStringLiteral(", ")));
+}
+
+// The job's plan in force, once for all the dialog shows; none should the job
+// not plan, which a job the main window holds always does.
+std::optional<JobPlan> PlanOf(const Job& job)
+{
+    try {
+        return PlanJob(job);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNames, const QString& selectedEngine,
                                      const std::vector<TrayShim>& tray, UiLanguage language, QWidget* parent)
-    : QDialog(parent), job_(job), language_(language), valves_(CheckValvesOfJob(job))
+    : QDialog(parent), job_(job), language_(language)
 {
+    const std::optional<JobPlan> planned = PlanOf(job);
+    valves_ = planned ? CheckValvesOfJob(job, *planned) : CheckValvesOfJob(job);
     const LogbookTexts& texts = LogbookTextsFor(language);
     setObjectName("RecordCheckDialog");
     setWindowTitle(QString::fromUtf8(texts.recordTitle));
@@ -77,11 +124,7 @@ RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNa
                                                                          : engineNames.size());
     newEngineField_ = new QLineEdit(this);
     newEngineField_->setObjectName("NewEngineField");
-    const auto newChosen = [this, count = engineNames.size()] {
-        newEngineField_->setEnabled(engineSelector_->currentIndex() == count);
-    };
-    connect(engineSelector_, &QComboBox::currentIndexChanged, this, newChosen);
-    newChosen();
+    newEngineField_->setToolTip(QString::fromUtf8(texts.newEngineNameHint));
 
     dateField_ = new QDateEdit(QDate::currentDate(), this);
     dateField_->setObjectName("DateField");
@@ -91,7 +134,7 @@ RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNa
     odometerField_->setObjectName("OdometerField");
     odometerField_->setRange(0, static_cast<int>(kMaxOdometer));
 
-    valveTable_ = new QTableWidget(static_cast<int>(valves_.size()), 4, this);
+    valveTable_ = new QTableWidget(static_cast<int>(valves_.size()), 5, this);
     valveTable_->setObjectName("FittedShimTable");
     valveTable_->setHorizontalHeaderLabels(QString::fromUtf8(texts.fittedColumns).split(u'|'));
     valveTable_->verticalHeader()->hide();
@@ -103,6 +146,8 @@ RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNa
                                          QString::fromStdString(MillimetreText(valve.installedThickness)))));
         valveTable_->setItem(row, 2, FixedItem(QStringLiteral("%1 (%2)").arg(valve.fittedShim).arg(
                                          QString::fromStdString(MillimetreText(valve.fittedThickness)))));
+        valveTable_->setItem(row, kSourceColumn,
+                             FixedItem(planned ? SourceText(planned->plan.fitted[valve.slot], language) : QString()));
         auto* after = new QTableWidgetItem(QString::fromStdString(job.clearanceAfterTexts[valve.slot]));
         after->setToolTip(QString::fromUtf8(texts.afterHint));
         valveTable_->setItem(row, kAfterColumn, after);
@@ -111,7 +156,15 @@ RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNa
     valveTable_->horizontalHeader()->setStretchLastSection(true);
 
     form->addRow(QString::fromUtf8(texts.engine), engineSelector_);
-    form->addRow(QString(), newEngineField_);
+    form->addRow(QString::fromUtf8(texts.newEngineName), newEngineField_);
+    // The name field is there only while a new engine is chosen.
+    const auto newChosen = [this, form, count = engineNames.size()] {
+        const bool isNew = engineSelector_->currentIndex() == count;
+        newEngineField_->setEnabled(isNew);
+        form->setRowVisible(newEngineField_, isNew);
+    };
+    connect(engineSelector_, &QComboBox::currentIndexChanged, this, newChosen);
+    newChosen();
     form->addRow(QString::fromUtf8(texts.date), dateField_);
     form->addRow(QString::fromUtf8(texts.odometer), odometerField_);
     form->addRow(valveTable_);
@@ -121,6 +174,15 @@ RecordCheckDialog::RecordCheckDialog(const Job& job, const QStringList& engineNa
     updateTray_->setToolTip(QString::fromUtf8(trayTexts.updateTrayHint));
     updateTray_->setChecked(SpareBoxInTray(job, tray));
     form->addRow(updateTray_);
+    // What ticking it will do, before OK.
+    auto* trayChanges = new QLabel(this);
+    trayChanges->setObjectName("TrayChangesLabel");
+    trayChanges->setWordWrap(true);
+    trayChanges->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    trayChanges->setText(planned ? TrayChangesText(TrayChangesOfJob(*planned), language) : QString());
+    trayChanges->setEnabled(updateTray_->isChecked());
+    connect(updateTray_, &QCheckBox::toggled, trayChanges, &QLabel::setEnabled);
+    form->addRow(trayChanges);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName("DialogButtons");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -527,6 +527,32 @@ private slots:
         QCOMPARE(spies.picked.count(), 0);
     }
 
+    // Items alike but for their ends are told apart in the open list, which
+    // grows to the widest; the closed drop-down keeps its width. Opened by
+    // the mouse's way and by the keyboard's alike.
+    void listIsAsWideAsItsWidestItem()
+    {
+        const QStringList items{QStringLiteral("Honda"), QStringLiteral("Generic 7.48 mm, 0.05 mm steps"),
+                                QStringLiteral("Generic 9.48 mm, 0.025 mm steps")};
+        dropDown_->refill(items);
+        dropDown_->setFixedWidth(90);
+        const int widest = dropDown_->fontMetrics().horizontalAdvance(items[2]);
+        for (const bool byKeyboard : {false, true}) {
+            if (byKeyboard)
+                QTest::keyClick(dropDown_, Qt::Key_Down, Qt::AltModifier);
+            else
+                dropDown_->showPopup();
+            QAbstractItemView* list = dropDown_->view();
+            QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }));
+            const QRect item = list->visualRect(list->model()->index(2, 0));
+            QVERIFY2(item.width() >= widest, qPrintable(QStringLiteral("%1 < %2").arg(item.width()).arg(widest)));
+            QCOMPARE(list->textElideMode(), Qt::ElideNone);
+            QCOMPARE(dropDown_->width(), 90);
+            dropDown_->hidePopup();
+            QVERIFY(QTest::qWaitFor([list] { return !list->isVisible(); }));
+        }
+    }
+
     // Opening the list by keyboard makes it just the same.
     void listOpenedByKeyboardTakesTheFont()
     {

@@ -37,7 +37,7 @@ using korvane::testing::SeenBox;
 
 namespace {
 
-constexpr int kAfterColumn = 3;
+constexpr int kAfterColumn = 4;
 
 template <class T>
 T* Child(const QWidget& parent, const char* name)

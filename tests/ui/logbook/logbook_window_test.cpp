@@ -128,7 +128,7 @@ void LogbookWindowTest::recordsTheJobThroughTheDialog()
         dialog.findChild<QSpinBox*>("OdometerField")->setValue(12000);
         auto* table = dialog.findChild<QTableWidget*>("FittedShimTable");
         QCOMPARE(table->rowCount(), 4);
-        table->item(0, 3)->setText(QStringLiteral("0.21"));
+        table->item(0, 4)->setText(QStringLiteral("0.21"));
         dialog.accept();
     });
     window_->recordJob();
@@ -155,7 +155,7 @@ void LogbookWindowTest::refusesAClearanceAfterFittingThatIsNoClearance()
     ModalBoxAnswerer boxes;
     OnNextDialog([](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("NewEngineField")->setText(QStringLiteral("CBR600"));
-        dialog.findChild<QTableWidget*>("FittedShimTable")->item(0, 3)->setText(QStringLiteral("0.95"));
+        dialog.findChild<QTableWidget*>("FittedShimTable")->item(0, 4)->setText(QStringLiteral("0.95"));
         dialog.accept(); // refused with a box: the dialog stays
         QVERIFY(dialog.isVisible());
         dialog.reject();
@@ -373,7 +373,14 @@ void LogbookWindowTest::marksTheWarnedValveInBothLanguages()
         QCOMPARE(drift->item(1, 7)->text(), QString()); // exhaust II did not move
         QVERIFY(drift->item(0, 0)->background() != drift->item(1, 0)->background());
         const auto* checks = window_->findChild<QTableWidget*>("CheckTable");
-        QCOMPARE(checks->item(0, 5)->text(), QString::fromUtf8(entry.valve)); // newest first
+        // Newest first, each check with the warnings in force once it was
+        // made, named by kind: the stack fell 0.13 mm only by the fifth.
+        const QString seat = QString::fromUtf8(entry.seat) + QStringLiteral(": ") + QString::fromUtf8(entry.valve);
+        QVERIFY2(checks->item(0, 5)->text().startsWith(seat), qPrintable(checks->item(0, 5)->text()));
+        for (int row = 1; row < 5; ++row)
+            QVERIFY2(!checks->item(row, 5)->text().contains(QString::fromUtf8(entry.seat)),
+                     qPrintable(checks->item(row, 5)->text()));
+        QCOMPARE(checks->item(4, 5)->text(), QString()); // one check: nothing to warn of yet
         // The last column still reaches the table's right edge after the relabelling.
         for (const QTableWidget* table : {drift, checks}) {
             const QHeaderView* header = table->horizontalHeader();

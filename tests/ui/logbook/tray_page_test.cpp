@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -106,6 +108,7 @@ private slots:
     void listsDiametersAsNumbersWithTheirUnit();
     void noLogbookYetIsAnEmptyTrayAndAddingMakesIt();
     void updateTrayIsTickedWhenTheTrayHoldsTheBox();
+    void recordDialogSaysWhereShimsComeFromAndWhatTheTrayGets();
     void recordingMovesExactlyTheHandWorkedShims_data();
     void recordingMovesExactlyTheHandWorkedShims();
     void aRecordingRefusedByTheTrayChangesNothing();
@@ -333,6 +336,59 @@ void TrayPageTest::updateTrayIsTickedWhenTheTrayHoldsTheBox()
     QVERIFY(!RecordCheckDialog(noBox, {}, QString(), tray, UiLanguage::English)
                  .findChild<QCheckBox*>("UpdateTrayCheckBox")
                  ->isChecked());
+}
+
+// Before OK the dialog says where each fitted shim comes from and what
+// "Update the tray" will take out of the tray and put into it; the name
+// field is there, labelled, only while a new engine is chosen.
+void TrayPageTest::recordDialogSaysWhereShimsComeFromAndWhatTheTrayGets()
+{
+    const std::vector<TrayShim> tray{{k748, 1400, 1}, {k748, 1500, 3}};
+    const struct {
+        UiLanguage language;
+        QStringList sources;
+        const char* tray;
+        const char* nameLabel;
+    } cases[]{
+        // Intake II's measured 1.303 goes to exhaust I, the box's 140 to
+        // intake II; exhaust I's 1.250, fitted nowhere, goes into the tray.
+        {UiLanguage::English,
+         {"removed from Cylinder 1, intake 2", "kept", "kept", "spare box"},
+         "Tray, ⌀7.48 mm — take out: 1.400 ×1; put in: 1.250 ×1",
+         "New engine's name:"},
+        {UiLanguage::Russian,
+         {"снята: Цилиндр 1, впуск 2", "своя", "своя", "из запаса"},
+         "Лоток, ⌀7.48 мм — вынуть: 1.400 ×1; положить: 1.250 ×1",
+         "Имя нового двигателя:"},
+    };
+    for (const auto& entry : cases) {
+        RecordCheckDialog dialog(HandWorkedJob(), {QStringLiteral("CB 500")}, QString(), tray, entry.language);
+        dialog.show();
+        const auto* table = dialog.findChild<QTableWidget*>("FittedShimTable");
+        QStringList sources;
+        for (int row = 0; row < table->rowCount(); ++row)
+            sources << table->item(row, 3)->text();
+        QCOMPARE(sources, entry.sources);
+        auto* label = dialog.findChild<QLabel*>("TrayChangesLabel");
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString::fromUtf8(entry.tray));
+        auto* box = dialog.findChild<QCheckBox*>("UpdateTrayCheckBox");
+        QVERIFY(box->isChecked() && label->isEnabled());
+        box->setChecked(false);
+        QVERIFY(!label->isEnabled());
+        // "(new engine)" is chosen: the field shows with its label; choosing
+        // the engine hides both.
+        auto* name = dialog.findChild<QLineEdit*>("NewEngineField");
+        auto* form = qobject_cast<QFormLayout*>(dialog.layout());
+        QVERIFY(form);
+        const auto* nameLabel = qobject_cast<QLabel*>(form->labelForField(name));
+        QVERIFY(nameLabel && name->isVisible());
+        QCOMPARE(nameLabel->text(), QString::fromUtf8(entry.nameLabel));
+        dialog.findChild<QComboBox*>("EngineSelector")->setCurrentIndex(0);
+        QVERIFY(!name->isVisible() && !nameLabel->isVisible());
+        dialog.findChild<QComboBox*>("EngineSelector")->setCurrentIndex(1);
+        QVERIFY(name->isVisible() && nameLabel->isVisible());
+    }
 }
 
 void TrayPageTest::recordingMovesExactlyTheHandWorkedShims_data()
