@@ -124,7 +124,9 @@ void LogbookWindow::BuildControls()
         [this](const LogbookError& error) { ShowError(error); }, tabs_);
     tabs_->addTab(enginePage, QString());
     tabs_->addTab(trayPage_, QString());
-    (new QVBoxLayout(this))->addWidget(tabs_);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->addWidget(tabs_);
+    BuildReachControls(windowLayout);
 
     engineGroup_ = new QGroupBox(this);
     engineList_ = new QListWidget(engineGroup_);
@@ -180,7 +182,7 @@ void LogbookWindow::BuildControls()
     const auto guarded = [this](std::function<void()> work) {
         return [this, work = std::move(work)] { RunCommand(this, work); };
     };
-    connect(tabs_, &QTabWidget::currentChanged, this, guarded([this] { reload(); }));
+    // A tab shows what the last reading brought: switching reads nothing.
     connect(engineList_, &QListWidget::currentRowChanged, this, guarded([this] { ShowEngine(); }));
     connect(valveList_, &QListWidget::itemChanged, this, guarded([this] { ShowChart(); }));
     connect(checkTable_, &QTableWidget::cellDoubleClicked, this, guarded([this] { openSelectedCheck(); }));
@@ -259,6 +261,7 @@ void LogbookWindow::ApplyTexts()
     valveList_->setToolTip(text(texts.valvesHint));
     checkTable_->setHorizontalHeaderLabels(text(texts.checkColumns).split(u'|'));
     driftTable_->setHorizontalHeaderLabels(text(texts.driftColumns).split(u'|'));
+    ApplyReachTexts();
 }
 
 // The texts in the language of now, and the logbook read once.
@@ -305,18 +308,15 @@ void LogbookWindow::changeEvent(QEvent* event)
 
 void LogbookWindow::showTrayTab(bool tray)
 {
-    QWidget* page = tray ? static_cast<QWidget*>(trayPage_) : tabs_->widget(0);
-    if (tabs_->currentWidget() == page)
-        reload();
-    else
-        tabs_->setCurrentWidget(page); // read as it turns current
+    tabs_->setCurrentWidget(tray ? static_cast<QWidget*>(trayPage_) : tabs_->widget(0));
+    reload();
 }
 
 void LogbookWindow::reload()
 {
     readOnActivation_ = false;
-    if (tabs_->currentWidget() == trayPage_)
-        return trayPage_->reload();
+    if (!LogbookReady())
+        return;
     Reload(engineList_->currentItem() ? engineList_->currentItem()->text() : QString());
 }
 
@@ -345,6 +345,8 @@ void LogbookWindow::Reload(const QString& select)
             engineList_->setCurrentRow(row);
     }
     ReadHistory(logbook.get());
+    // The tray in the same opening: its tab shows it without reading.
+    trayPage_->readFrom(logbook.get());
     logbook.reset();
     ShowHistory();
 }
