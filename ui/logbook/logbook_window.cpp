@@ -123,7 +123,9 @@ void LogbookWindow::BuildControls()
         [this](const LogbookError& error) { ShowError(error); }, tabs_);
     tabs_->addTab(enginePage, QString());
     tabs_->addTab(trayPage_, QString());
-    (new QVBoxLayout(this))->addWidget(tabs_);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->addWidget(tabs_);
+    BuildReachControls(windowLayout);
 
     engineGroup_ = new QGroupBox(this);
     engineList_ = new QListWidget(engineGroup_);
@@ -182,7 +184,7 @@ void LogbookWindow::BuildControls()
     const auto guarded = [this](std::function<void()> work) {
         return [this, work = std::move(work)] { RunCommand(this, work); };
     };
-    connect(tabs_, &QTabWidget::currentChanged, this, guarded([this] { reload(); }));
+    // A tab shows what the last reading brought: switching reads nothing.
     connect(engineList_, &QListWidget::currentRowChanged, this, guarded([this] { ShowEngine(); }));
     // The chart follows the valve picked in the list or in the drift table.
     connect(valveList_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -267,6 +269,7 @@ void LogbookWindow::ApplyTexts()
     }
     LabelDatabaseButton(databaseButton_, uiLanguage);
     valveList_->setToolTip(text(texts.valvesHint));
+    ApplyReachTexts();
 }
 
 // The texts in the language of now, and the logbook read once.
@@ -313,18 +316,15 @@ void LogbookWindow::changeEvent(QEvent* event)
 
 void LogbookWindow::showTrayTab(bool tray)
 {
-    QWidget* page = tray ? static_cast<QWidget*>(trayPage_) : tabs_->widget(0);
-    if (tabs_->currentWidget() == page)
-        reload();
-    else
-        tabs_->setCurrentWidget(page); // read as it turns current
+    tabs_->setCurrentWidget(tray ? static_cast<QWidget*>(trayPage_) : tabs_->widget(0));
+    reload();
 }
 
 void LogbookWindow::reload()
 {
     readOnActivation_ = false;
-    if (tabs_->currentWidget() == trayPage_)
-        return trayPage_->reload();
+    if (!LogbookReady())
+        return;
     Reload(engineList_->currentItem() ? engineList_->currentItem()->text() : QString());
 }
 
@@ -353,6 +353,8 @@ void LogbookWindow::Reload(const QString& select)
             engineList_->setCurrentRow(row);
     }
     ReadHistory(logbook.get());
+    // The tray in the same opening: its tab shows it without reading.
+    trayPage_->readFrom(logbook.get());
     logbook.reset();
     ShowHistory();
 }
