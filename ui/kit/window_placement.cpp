@@ -19,18 +19,11 @@ void CentreOnScreen(QWidget& window)
                     .topLeft());
 }
 
-void SizeAndCentreOnScreen(QWidget& window, QSize preferred)
+void SizeToScreen(QWidget& window, QSize preferred)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen) {
-        window.resize(preferred);
-        return;
-    }
-    const QRect available = screen->availableGeometry();
-    const QMargins frame = EstimatedFrame();
-    const QSize size = RoomFor(preferred, available.size(), frame, 0).clientSize;
-    window.resize(size);
-    window.move(CentredPlace(size, frame, available));
+    window.resize(screen ? RoomFor(preferred, screen->availableGeometry().size(), EstimatedFrame(), 0).clientSize
+                         : preferred);
 }
 
 } // namespace korvane

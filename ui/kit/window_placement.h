@@ -12,8 +12,8 @@ void CentreOnScreen(QWidget& window);
 
 // Gives a window that the user may resize `preferred` size where its
 // screen's available area holds it with its frame, otherwise as much of it
-// as the area gives, and places it in the middle of the area; called before
-// the window is first shown. Its layout must fit in what is left.
-void SizeAndCentreOnScreen(QWidget& window, QSize preferred);
+// as the area gives; its place is left to the window manager. Its layout must
+// fit in what is left.
+void SizeToScreen(QWidget& window, QSize preferred);
 
 } // namespace korvane

@@ -39,7 +39,7 @@ namespace {
 
 // The size the window opens at where the screen allows it; on a smaller one
 // it takes the screen's free area.
-constexpr QSize kDesignSize(1280, 760);
+constexpr QSize kDesignSize(1280, 720);
 // Small enough for the window to fit a screen of 1024 x 600 with a status
 // line below.
 constexpr QSize kChartMinimum(360, 200);
@@ -186,8 +186,13 @@ void LogbookWindow::BuildControls()
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumSize(kChartMinimum);
     chartView_->chart()->legend()->setAlignment(Qt::AlignBottom);
-    // The plot takes what the titles, axes and legend leave.
+    // The plot takes what the titles, axes and legend leave; the legend's
+    // six names fit in one line of a chart 560 pixels wide (a screen of
+    // 1024) in both languages.
     chartView_->chart()->setMargins(QMargins(4, 4, 4, 4));
+    QFont legendFont = chartView_->chart()->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
+    chartView_->chart()->legend()->setFont(legendFont);
 
     driftGroup_ = new QGroupBox(this);
     driftTable_ = Table("DriftTable", 8, driftGroup_);
@@ -206,7 +211,7 @@ void LogbookWindow::BuildControls()
     pickersLayout->setContentsMargins(0, 0, 0, 0);
     pickersLayout->addWidget(engineGroup_, 3);
     pickersLayout->addWidget(valveGroup_, 2);
-    auto* left = Splitter("LogbookListsSplitter", Qt::Vertical, {{pickers, 170}, {checkGroup_, 290}});
+    auto* left = Splitter("LogbookListsSplitter", Qt::Vertical, {{pickers, 150}, {checkGroup_, 310}});
     auto* top = Splitter("LogbookChartSplitter", Qt::Horizontal, {{left, 560}, {chartView_, 780}});
     auto* page = Splitter("LogbookDriftSplitter", Qt::Vertical, {{top, 460}, {driftGroup_, 210}});
     auto* layout = new QVBoxLayout(enginePage);
@@ -254,7 +259,11 @@ void LogbookWindow::BuildControls()
     setTabOrder(exportJsonButton_, valveList_);
     setTabOrder(valveList_, driftTable_);
 
-    SizeAndCentreOnScreen(*this, kDesignSize);
+    // The window manager places it (made as the main window's child, the
+    // window is already made when it turns into a window of its own, and a
+    // place given now would be taken as its inside's, its title bar above the
+    // screen).
+    SizeToScreen(*this, kDesignSize);
 }
 
 void LogbookWindow::applyLanguage()

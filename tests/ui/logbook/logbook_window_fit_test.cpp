@@ -86,6 +86,7 @@ private slots:
 
     void standsWholeInsideTheScreen_data();
     void standsWholeInsideTheScreen();
+    void madeAsTheProgramMakesItItOpensInsideTheScreen();
     void tabReachesEveryButton();
     void f5ReadsTheLogbookAgain();
     void maximisedOn1366By768TheChartAndTablesReadWell_data();
@@ -93,7 +94,8 @@ private slots:
 
 private:
     // Every button of the engines' tab whole inside the window, none cut.
-    void verifyEveryButtonWhole();
+    static void verifyEveryButtonWhole(QWidget& window);
+    void verifyEveryButtonWhole() { verifyEveryButtonWhole(*window_); }
     void showWith(UiLanguage language);
 };
 
@@ -114,17 +116,17 @@ void LogbookWindowFitTest::showWith(UiLanguage language)
     QCOMPARE(window_->shownChecks().size(), std::size_t{6});
 }
 
-void LogbookWindowFitTest::verifyEveryButtonWhole()
+void LogbookWindowFitTest::verifyEveryButtonWhole(QWidget& window)
 {
-    QWidget* page = window_->findChild<QWidget*>("EnginePage");
+    QWidget* page = window.findChild<QWidget*>("EnginePage");
     QVERIFY(page);
     const QList<QPushButton*> buttons = page->findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 9);
     for (const QPushButton* button : buttons) {
         const QString name = button->objectName();
         QVERIFY2(button->isVisible(), qPrintable(name));
-        const QRect inWindow(button->mapTo(window_.get(), QPoint(0, 0)), button->size());
-        QVERIFY2(window_->rect().contains(inWindow), qPrintable(name + " at " + Describe(inWindow)));
+        const QRect inWindow(button->mapTo(&window, QPoint(0, 0)), button->size());
+        QVERIFY2(window.rect().contains(inWindow), qPrintable(name + " at " + Describe(inWindow)));
         QVERIFY2(button->width() >= button->sizeHint().width(),
                  qPrintable(QStringLiteral("%1 is %2 wide for a text of %3")
                                 .arg(name)
@@ -132,10 +134,10 @@ void LogbookWindowFitTest::verifyEveryButtonWhole()
                                 .arg(button->sizeHint().width())));
     }
     for (const char* name : {"EngineList", "ValveList", "CheckTable", "DriftTable", "TrendChart"}) {
-        const auto* part = window_->findChild<QWidget*>(QString::fromLatin1(name));
+        const auto* part = window.findChild<QWidget*>(QString::fromLatin1(name));
         QVERIFY2(part && part->isVisible(), name);
-        const QRect inWindow(part->mapTo(window_.get(), QPoint(0, 0)), part->size());
-        QVERIFY2(window_->rect().contains(inWindow), qPrintable(QString::fromLatin1(name) + " at " + Describe(inWindow)));
+        const QRect inWindow(part->mapTo(&window, QPoint(0, 0)), part->size());
+        QVERIFY2(window.rect().contains(inWindow), qPrintable(QString::fromLatin1(name) + " at " + Describe(inWindow)));
     }
 }
 
@@ -171,6 +173,25 @@ void LogbookWindowFitTest::standsWholeInsideTheScreen()
     QTRY_VERIFY(window_->width() >= room.width());
     QVERIFY2(available.contains(window_->frameGeometry()), qPrintable(Describe(window_->frameGeometry())));
     verifyEveryButtonWhole();
+}
+
+// The program makes the window as the main window's child and turns it into
+// a window of its own before showing it: it opens whole inside the area, as
+// large as the area allows up to its design.
+void LogbookWindowFitTest::madeAsTheProgramMakesItItOpensInsideTheScreen()
+{
+    QWidget mainWindow;
+    auto* window = new LogbookWindow(source_, [] { return UiLanguage::Russian; }, path_, &mainWindow);
+    window->setWindowFlag(Qt::Window, true);
+    window->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect available = window->screen()->availableGeometry();
+    const QRect outer = window->frameGeometry();
+    QVERIFY2(available.contains(outer), qPrintable(Describe(outer)));
+    const QSize room = available.size().shrunkBy(EstimatedFrame());
+    QCOMPARE(window->size(), QSize(1280, 720).boundedTo(room));
+    verifyEveryButtonWhole(*window);
 }
 
 // Forwards from the engine list, Tab visits every button of the engines' tab
