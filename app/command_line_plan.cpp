@@ -5,6 +5,7 @@
 #include "app/command_line_tray.h"
 
 #include "calc/spare_box.h"
+#include "job/job_aim.h"
 #include "job/job_plan.h"
 #include "logbook/engine_sinking.h"
 #include "logbook/logbook.h"
@@ -123,7 +124,8 @@ int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& 
         const std::optional<DueFacts> due = DueFactsOf(request, *calculated, strategy, err);
         if (!due)
             return kExitFailed;
-        const JobPlan planned = PlanOfValveSet(calculated->valveSet, *box, strategy, due->basis);
+        const JobPlan planned = PlanOfValveSet(calculated->valveSet, *box, strategy, due->basis,
+                                                PlanAimOfJob(calculated->job));
         PlanListing listing = PlanListingFor(planned.valveSet, planned.plan, strategy);
         listing.odometerUnit = due->unit;
         printed = Printed(listing, request.format, language);

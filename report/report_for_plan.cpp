@@ -2,6 +2,7 @@
 
 #include "core/catalogue_in_force.h"
 #include "core/number_text.h"
+#include "report/next_check_text.h"
 #include "report/report_file.h"
 
 #include <string>
@@ -26,10 +27,12 @@ ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>&
 
 ReportData ReportDataForPlan(const ValveSet& valveSet, const FittingPlan& plan, ReportPlan reportPlan,
                              Brand planBrand, std::optional<Brand> shownBrand, int shownShimSize,
-                             const QDateTime& moment, const QLocale& locale)
+                             const QDateTime& moment, const QLocale& locale, std::string_view odometerUnit)
 {
     ReportData data = ReportDataFrom(valveSet);
     data.plan = reportPlan;
+    if (reportPlan == ReportPlan::LongestInterval)
+        data.nextCheckLine = NextCheckText(plan, PlanStrategy::LongestInterval, odometerUnit, data.language);
     data.shownBrand = shownBrand;
     data.shownShimSize = shownShimSize;
     // With a shim set in force the set gives every thickness; a maker's

@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -30,9 +31,11 @@ ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>&
 //
 // With the default `reportPlan` the table after the work shows what the main
 // window shows; otherwise each valve of the plan shows the shim it fits and
-// the deviation that shim leaves.
+// the deviation that shim leaves. The longest-interval plan's report says
+// when its next check is due, in the engine's `odometerUnit` ("km" when
+// empty), or that no sinking was known.
 ReportData ReportDataForPlan(const ValveSet& valveSet, const FittingPlan& plan, ReportPlan reportPlan,
                              Brand planBrand, std::optional<Brand> shownBrand, int shownShimSize,
-                             const QDateTime& moment, const QLocale& locale);
+                             const QDateTime& moment, const QLocale& locale, std::string_view odometerUnit = {});
 
 } // namespace korvane

@@ -37,6 +37,9 @@ enum class ReportPlan {
 struct ReportData {
     UiLanguage language = UiLanguage::Russian;
     ReportPlan plan = ReportPlan::Exact;
+    // Under the plan's line: when the longest-interval plan's next check is
+    // due (NextCheckText); empty for every other plan.
+    std::string nextCheckLine;
     std::string dateText;
     std::string timeText;
 
