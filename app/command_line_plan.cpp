@@ -93,17 +93,12 @@ std::optional<DueFacts> DueFactsOf(const CommandLineRequest& request, const Calc
     if (const auto* error = std::get_if<LogbookError>(&opened))
         return refused(*error);
     const Logbook& logbook = *std::get<std::unique_ptr<Logbook>>(opened);
-    const LogbookResult<Engine> engine = logbook.FindEngine(*name);
-    if (const auto* error = std::get_if<LogbookError>(&engine))
+    LogbookResult<EngineDue> due =
+        ReadEngineDue(logbook, *name, SlotCount(calculated.job.cylinderCount), calculated.job.odometer);
+    if (const auto* error = std::get_if<LogbookError>(&due))
         return refused(*error);
-    const LogbookResult<std::vector<Check>> checks = logbook.Checks(std::get<Engine>(engine).id);
-    if (const auto* error = std::get_if<LogbookError>(&checks))
-        return refused(*error);
-    DueFacts facts;
-    facts.basis = EngineDueBasis(std::get<std::vector<Check>>(checks), SlotCount(calculated.job.cylinderCount),
-                                 calculated.job.odometer);
-    facts.unit = std::string(OdometerUnitName(std::get<Engine>(engine).fields.unit));
-    return facts;
+    EngineDue& read = std::get<EngineDue>(due);
+    return DueFacts{std::move(read.basis), std::move(read.unit)};
 }
 
 } // namespace

@@ -426,8 +426,8 @@ void JobFileTest::planAndSparesTravelWithTheJob()
     click(button("Button2"));
     TForm3* placement = placementWindow();
     QVERIFY(QTest::qWaitForWindowExposed(placement));
-    auto* fewer = placement->findChild<QCheckBox*>("FewerPurchasesCheckBox");
-    QVERIFY(fewer && fewer->isChecked());
+    auto* plans = placement->findChild<QComboBox*>("PlanChoice");
+    QVERIFY(plans && plans->currentIndex() == static_cast<int>(PlanStrategy::FewerPurchases));
 
     // Saved to its own file again, as it was.
     QVERIFY(QFile::remove(original));
@@ -435,7 +435,8 @@ void JobFileTest::planAndSparesTravelWithTheJob()
     QCOMPARE(FileBytes(original), WriteJob(job));
 
     // Unticked, and one more spare added through the dialog.
-    QTest::mouseClick(fewer, Qt::LeftButton, Qt::NoModifier, fewer->rect().center());
+    plans->setFocus();
+    QTest::keyClick(plans, Qt::Key_Up);
     placement->setSpareShimsDialogRunner([](TForm4& dialog) {
         auto* numbers = dialog.findChild<QComboBox*>("SpareNumberBox");
         numbers->setCurrentIndex(numbers->findText("135"));
