@@ -53,7 +53,7 @@ int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream
         // size.
         const JobPlan planned = PlanOfValveSet(calculated->valveSet, SpareBox{job.spares}, job.plan, {}, PlanAimOfJob(job));
         const ReportData data =
-            ReportDataForPlan(planned.valveSet, planned.plan, ReportPlanOf(job.plan, job.spares), job.brand,
+            ReportDataForPlan(planned.valveSet, planned.plan, ReportPlanOf(job.plan, job.spares, PlanAimOfJob(job).Any()), job.brand,
                               job.brand, job.shimSize, moment, QLocale::system());
         const bool pdf = request.reportFormat == ReportFormat::Pdf;
         const QByteArray bytes = pdf ? PlanSheetPdfOfJob(*calculated, planned.plan, moment, request.jobPath)

@@ -16,8 +16,10 @@ ReportListRow ReportRow(const RowTexts& texts) { return {texts[0], texts[1], tex
 
 } // namespace
 
-ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>& spares)
+ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>& spares, bool aimed)
 {
+    if (strategy == PlanStrategy::Exact && aimed)
+        return ReportPlan::ExactAimed;
     if (strategy == PlanStrategy::FewerPurchases)
         return ReportPlan::FewerPurchases;
     if (strategy == PlanStrategy::LongestInterval)

@@ -18,10 +18,11 @@
 
 namespace korvane {
 
-// The plan a report names: the exact plan with an empty box is the default
-// report; a box that holds anything, even numbers the catalogue in force
-// lacks, is named.
-ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>& spares);
+// The plan a report names: the exact plan with an empty box and no aim is the
+// default report; a box that holds anything, even numbers the catalogue in
+// force lacks, is named, and so is an exact plan `aimed` at clearances other
+// than the nominal.
+ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>& spares, bool aimed = false);
 
 // The report of the valve set (settings, inputs, the last recalculation's
 // results) in its interface language, with the brand and size the main

@@ -31,6 +31,7 @@ enum class ReportPlan {
     ExactWithSpareBox,
     FewerPurchases,
     LongestInterval,
+    ExactAimed, // the exact plan aimed at a clearance other than the nominal
 };
 
 // Everything the report prints, read at the moment it is written.

@@ -81,6 +81,28 @@ TEST(ReportPlanOf, OnlyTheExactPlanWithAnEmptyBoxIsTheDefault)
     EXPECT_EQ(ReportPlanOf(PlanStrategy::Exact, outOfCatalogue), ReportPlan::ExactWithSpareBox);
     EXPECT_EQ(ReportPlanOf(PlanStrategy::FewerPurchases, none), ReportPlan::FewerPurchases);
     EXPECT_EQ(ReportPlanOf(PlanStrategy::FewerPurchases, outOfCatalogue), ReportPlan::FewerPurchases);
+    EXPECT_EQ(ReportPlanOf(PlanStrategy::Exact, none, true), ReportPlan::ExactAimed);
+    EXPECT_EQ(ReportPlanOf(PlanStrategy::Exact, outOfCatalogue, true), ReportPlan::ExactAimed);
+    EXPECT_EQ(ReportPlanOf(PlanStrategy::FewerPurchases, none, true), ReportPlan::FewerPurchases);
+}
+
+// An exact plan aimed elsewhere than the nominal names itself and shows the
+// shims it fits: exhaust I aimed at 0.22 gets 128 (+0.025 from the nominal),
+// not the main window's 130.
+TEST(ReportForPlan, AnAimedExactPlanShowsItsOwnShims)
+{
+    const ValveSet valveSet = OneCylinderJob(UiLanguage::English, false);
+    const FittingPlan plan = PlanShims(valveSet, {}, PlanStrategy::Exact, {}, PlanAim{0.22L, std::nullopt});
+    const QDateTime moment(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC);
+    const std::vector<std::string> lines = ResultsReportLines(
+        ReportDataForPlan(valveSet, plan, ReportPlanOf(PlanStrategy::Exact, {}, true), Brand::Honda, Brand::Honda, 0,
+                          moment, QLocale(QLocale::Russian, QLocale::Russia)));
+    ASSERT_GT(lines.size(), 2U);
+    EXPECT_EQ(lines[1], "Plan: exact, aimed at the job's clearances inside the tolerance");
+    bool found = false;
+    for (const std::string& line : lines)
+        found = found || (line.find("128") != std::string::npos && line.find("120") != std::string::npos);
+    EXPECT_TRUE(found);
 }
 
 // Without a plan of its own the report keeps the main window's values, also

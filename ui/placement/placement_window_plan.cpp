@@ -161,11 +161,12 @@ void TForm3::Replan()
 {
     const PlanStrategy strategy = source_.planStrategy();
     const std::vector<SpareBoxEntry> spares = source_.spareShims();
-    reportPlan_ = ReportPlanOf(strategy, spares);
+    const PlanAim aim = AimOfOpening();
+    reportPlan_ = ReportPlanOf(strategy, spares, aim.Any());
     plan_ = FittingPlan{};
     const DueBasis basis = strategy == PlanStrategy::LongestInterval ? ReadSinking() : DueBasis{};
     try {
-        plan_ = PlanShims(opened_, SpareBox{spares}, strategy, basis, AimOfOpening());
+        plan_ = PlanShims(opened_, SpareBox{spares}, strategy, basis, aim);
     } catch (const std::exception& error) {
         // The lists stay empty; the window stays usable.
         ShowGeneralError(this, QString::fromUtf8(error.what()));

@@ -96,11 +96,12 @@ constexpr double kSignatures = 34;
 
 PlanSheet PlanSheetFor(const ValveSet& valveSet, const FittingPlan& plan, PlanStrategy strategy,
                        const std::vector<SpareBoxEntry>& spares, const QDateTime& moment,
-                       const QLocale& locale, const QString& jobFileName, std::string_view odometerUnit)
+                       const QLocale& locale, const QString& jobFileName, std::string_view odometerUnit,
+                       bool aimed)
 {
     const CalcSettings& settings = valveSet.settings;
     PlanSheet sheet;
-    sheet.report = ReportDataForPlan(valveSet, plan, ReportPlanOf(strategy, spares), settings.brand,
+    sheet.report = ReportDataForPlan(valveSet, plan, ReportPlanOf(strategy, spares, aimed), settings.brand,
                                      settings.brand, settings.shimSize, moment, locale, odometerUnit);
     sheet.listing = PlanListingFor(valveSet, plan, strategy);
     sheet.jobFileName = jobFileName;
