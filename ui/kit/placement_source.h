@@ -54,6 +54,9 @@ public:
     // this check: the longest-interval plan reads that engine's sinking.
     virtual std::string jobEngine() const { return {}; }
     virtual std::optional<std::int64_t> jobOdometer() const { return std::nullopt; }
+    // Keeps with the job the engine a plan read (the logbook window's, for a
+    // job that named none).
+    virtual void setJobEngine(const std::string& name) { static_cast<void>(name); }
 
     // The job file the job was last opened from or saved to; empty when none.
     virtual QString jobFile() const { return QString(); }

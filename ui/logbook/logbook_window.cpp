@@ -494,7 +494,9 @@ void LogbookWindow::ShowChecks()
         checkTable_->setItem(row, 3, CellOf(QString::number(facts.outOfTolerance)));
         checkTable_->setItem(row, 4, CellOf(QString::number(facts.shimsBought)));
         // The warnings in force once this check was made.
-        checkTable_->setItem(row, 5, CellOf(WarningsText(history_.warningsAfter[i], language())));
+        auto* warnings = CellOf(WarningsText(history_.warningsAfter[i], language()));
+        warnings->setToolTip(warnings->text()); // whole, where the column cuts it
+        checkTable_->setItem(row, 5, warnings);
     }
     FitColumns(*checkTable_);
     const bool any = !checks.empty();

@@ -175,6 +175,7 @@ void LogbookWindow::recordJob()
     });
     if (dialog.exec() != QDialog::Accepted || !number)
         return;
+    jobs_.setJobEngine(engineName.toStdString());
     Reload(engineName);
     selectCheck(*number);
 }

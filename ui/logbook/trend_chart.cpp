@@ -189,7 +189,9 @@ void FillTrendChart(QChart& chart, const EngineHistory& history, int slot, UiLan
     if (!valve.projection.empty()) {
         auto* projection = SeriesOf<QLineSeries>(valve.projection, QStringLiteral("Projection%1").arg(slot));
         projection->setPen(QPen(due, 2, Qt::DashLine));
-        add(projection, clearance, texts.projectionSeries);
+        // Its end is labelled on the chart, so the legend leaves it out and
+        // fits a narrow window.
+        add(projection, clearance, nullptr);
         add(Mark(valve.projection.back(), ProjectionWords(valve, unit, language), QStringLiteral("Due%1").arg(slot),
                  due, 10),
             clearance, nullptr);

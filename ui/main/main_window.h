@@ -82,6 +82,7 @@ public:
     void setPlanAim(const PlanAimTexts& aim) override;
     std::string jobEngine() const override { return jobEngine_; }
     std::optional<std::int64_t> jobOdometer() const override { return jobOdometer_; }
+    void setJobEngine(const std::string& name) override { jobEngine_ = name; }
 
     // Whether the results shown belong to inputs the window no longer shows:
     // an input changed after the last recalculation.

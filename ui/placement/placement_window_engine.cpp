@@ -51,6 +51,9 @@ DueBasis TForm3::ReadSinking()
             return {};
         }
         odometerUnit_ = std::get<EngineDue>(due).unit;
+        // The engine planned with goes with the job, whichever window chose it.
+        if (named.empty())
+            source_.setJobEngine(planEngine_.toStdString());
         return std::get<EngineDue>(due).basis;
     } catch (const std::exception& error) {
         engineFailure_ = QString::fromUtf8(error.what());

@@ -45,6 +45,7 @@ public:
         opened = jobText;
         return true;
     }
+    void setJobEngine(const std::string& name) override { job.engine = name; }
     Job job = OneCylinderJob();
     QByteArray opened;
 };

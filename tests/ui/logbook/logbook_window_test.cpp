@@ -148,6 +148,9 @@ void LogbookWindowTest::recordsTheJobThroughTheDialog()
     // The stored job holds the clearance after fitting, so it reopens with it.
     QVERIFY(checks[0].jobText.contains("\"clearanceAfter\": \"0.21\""));
     QCOMPARE(window_->findChild<QTableWidget*>("CheckTable")->rowCount(), 1);
+    // The job now names the engine it was recorded for, for the plans that
+    // read its sinking.
+    QCOMPARE(source_.job.engine, std::string("CBR600"));
 }
 
 void LogbookWindowTest::refusesAClearanceAfterFittingThatIsNoClearance()

@@ -47,6 +47,7 @@ public:
     PlanStrategy planStrategy() const override { return plan; }
     std::vector<SpareBoxEntry> spareShims() const override { return spares; }
     void setPlanStrategy(PlanStrategy strategy) override { plan = strategy; }
+    void setJobEngine(const std::string& name) override { engine = name; }
     void setSpareShims(std::vector<SpareBoxEntry> box) override { spares = std::move(box); }
     PlanAimTexts planAim() const override { return aim; }
     void setPlanAim(const PlanAimTexts& given) override { aim = given; }

@@ -559,6 +559,9 @@ void PlacementPlanTest::longestIntervalReadsTheEngine()
     QCOMPARE(source.plan, PlanStrategy::LongestInterval);
     QCOMPARE(MemoLines(window).mid(0, memoHead.size()), memoHead);
     QCOMPARE(asked, jobEngine.isEmpty() ? 1 : 0);
+    // The engine planned with goes with the job: the logbook window's when
+    // the job named none (and the logbook knows it).
+    QCOMPARE(source.engine, (jobEngine.isEmpty() ? chosenEngine : jobEngine).toStdString());
     // Every valve strictly inside its tolerance: exhaust I on 128, +0.025.
     QCOMPARE(Find<QLabel>(window, "Label133")->text(), QString("128"));
 
