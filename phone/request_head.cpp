@@ -1,6 +1,7 @@
 #include "phone/request_head.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace korvane {
 
@@ -106,7 +107,8 @@ HeadResult ReadRequestHead(QByteArrayView bytes)
         }
         return result;
     }
-    result.reading = HeadReading::Malformed;
+    // What is read goes into the result only once the whole head is read.
+    RequestHead head;
     QByteArrayView rest = within.first(end + 2); // each line with its CR LF
     bool requestLine = true;
     while (!rest.isEmpty()) {
@@ -114,23 +116,19 @@ HeadResult ReadRequestHead(QByteArrayView bytes)
         const QByteArrayView line = rest.first(lineEnd);
         rest = rest.sliced(lineEnd + 2);
         if (line.contains('\r') || line.contains('\n'))
-            return result;
+            return {HeadReading::Malformed, {}, 0};
         if (requestLine) {
-            if (!ReadRequestLine(line, result.head))
-                return result;
+            if (!ReadRequestLine(line, head))
+                return {HeadReading::Malformed, {}, 0};
             requestLine = false;
             continue;
         }
-        if (static_cast<qsizetype>(result.head.fields.size()) == kMaxRequestFields) {
-            result.reading = HeadReading::TooLarge;
-            return result;
-        }
-        if (!ReadField(line, result.head))
-            return result;
+        if (static_cast<qsizetype>(head.fields.size()) == kMaxRequestFields)
+            return {HeadReading::TooLarge, {}, 0};
+        if (!ReadField(line, head))
+            return {HeadReading::Malformed, {}, 0};
     }
-    result.reading = HeadReading::Complete;
-    result.length = end + 4;
-    return result;
+    return {HeadReading::Complete, std::move(head), end + 4};
 }
 
 } // namespace korvane

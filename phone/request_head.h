@@ -40,7 +40,7 @@ enum class HeadReading {
 
 struct HeadResult {
     HeadReading reading = HeadReading::Incomplete;
-    RequestHead head;     // for Complete only
+    RequestHead head;     // for Complete only; empty otherwise
     qsizetype length = 0; // the bytes the head takes, blank line included (Complete only)
 };
 
