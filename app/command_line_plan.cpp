@@ -5,6 +5,7 @@
 #include "app/command_line_tray.h"
 
 #include "calc/spare_box.h"
+#include "job/job_aim.h"
 #include "job/job_plan.h"
 #include "logbook/engine_sinking.h"
 #include "logbook/logbook.h"
@@ -92,17 +93,12 @@ std::optional<DueFacts> DueFactsOf(const CommandLineRequest& request, const Calc
     if (const auto* error = std::get_if<LogbookError>(&opened))
         return refused(*error);
     const Logbook& logbook = *std::get<std::unique_ptr<Logbook>>(opened);
-    const LogbookResult<Engine> engine = logbook.FindEngine(*name);
-    if (const auto* error = std::get_if<LogbookError>(&engine))
+    LogbookResult<EngineDue> due =
+        ReadEngineDue(logbook, *name, SlotCount(calculated.job.cylinderCount), calculated.job.odometer);
+    if (const auto* error = std::get_if<LogbookError>(&due))
         return refused(*error);
-    const LogbookResult<std::vector<Check>> checks = logbook.Checks(std::get<Engine>(engine).id);
-    if (const auto* error = std::get_if<LogbookError>(&checks))
-        return refused(*error);
-    DueFacts facts;
-    facts.basis = EngineDueBasis(std::get<std::vector<Check>>(checks), SlotCount(calculated.job.cylinderCount),
-                                 calculated.job.odometer);
-    facts.unit = std::string(OdometerUnitName(std::get<Engine>(engine).fields.unit));
-    return facts;
+    EngineDue& read = std::get<EngineDue>(due);
+    return DueFacts{std::move(read.basis), std::move(read.unit)};
 }
 
 } // namespace
@@ -123,7 +119,8 @@ int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& 
         const std::optional<DueFacts> due = DueFactsOf(request, *calculated, strategy, err);
         if (!due)
             return kExitFailed;
-        const JobPlan planned = PlanOfValveSet(calculated->valveSet, *box, strategy, due->basis);
+        const JobPlan planned = PlanOfValveSet(calculated->valveSet, *box, strategy, due->basis,
+                                                PlanAimOfJob(calculated->job));
         PlanListing listing = PlanListingFor(planned.valveSet, planned.plan, strategy);
         listing.odometerUnit = due->unit;
         printed = Printed(listing, request.format, language);

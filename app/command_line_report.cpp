@@ -6,6 +6,7 @@
 
 #include "calc/shim_plan.h"
 #include "calc/spare_box.h"
+#include "job/job_aim.h"
 #include "job/job_plan.h"
 #include "report/report_file.h"
 #include "report/report_for_plan.h"
@@ -50,9 +51,9 @@ int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream
         // The placement window's plan: the job's own, with its spare box, of
         // the handed-off selection; the main window shows the job's brand and
         // size.
-        const JobPlan planned = PlanOfValveSet(calculated->valveSet, SpareBox{job.spares}, job.plan);
+        const JobPlan planned = PlanOfValveSet(calculated->valveSet, SpareBox{job.spares}, job.plan, {}, PlanAimOfJob(job));
         const ReportData data =
-            ReportDataForPlan(planned.valveSet, planned.plan, ReportPlanOf(job.plan, job.spares), job.brand,
+            ReportDataForPlan(planned.valveSet, planned.plan, ReportPlanOf(job.plan, job.spares, PlanAimOfJob(job).Any()), job.brand,
                               job.brand, job.shimSize, moment, QLocale::system());
         const bool pdf = request.reportFormat == ReportFormat::Pdf;
         const QByteArray bytes = pdf ? PlanSheetPdfOfJob(*calculated, planned.plan, moment, request.jobPath)

@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/command_line_request.h"
+#include "job/job_aim.h"
 
 #include "report/report_file.h"
 #include "ui/sheet/measuring_sheet.h"
@@ -26,7 +27,8 @@ QByteArray PlanSheetPdfOfJob(const CalculatedJob& calculated, const FittingPlan&
 {
     const Job& job = calculated.job;
     const PlanSheet sheet = PlanSheetFor(calculated.valveSet, plan, job.plan, job.spares, moment,
-                                         QLocale::system(), QFileInfo(jobPath).fileName());
+                                         QLocale::system(), QFileInfo(jobPath).fileName(), {},
+                                         PlanAimOfJob(job).Any());
     const SheetTexts& texts = SheetTextsFor(sheet.report.language);
     return SheetPdf([&sheet](QPagedPaintDevice& device) { return PaintPlanSheet(device, sheet); },
                     SystemSheetPageSize(), QString::fromUtf8(texts.planTitle), moment);

@@ -51,6 +51,9 @@ public:
         return logbook_;
     }
 
+    // The engine chosen in the logbook window: none before it is made.
+    QString chosenEngine() const { return logbook_ ? logbook_->shownHistory().engine.fields.name : QString(); }
+
     void showAbout() override { ShowRaised(about_); }
     void showPlacement() override { ShowRaised(placement_); }
     void hidePlacement() override { placement_->hide(); }
@@ -104,6 +107,9 @@ ProgramWindows CreateProgramWindows()
         },
         mainWindow);
     mainWindow->setCompanionWindows(companions);
+    // The longest-interval plan of a job naming no engine reads the one the
+    // logbook window has chosen, in the logbook that window shows.
+    windows.form3->setLogbookEngine([companions] { return companions->chosenEngine(); }, location);
     windows.logbook = [companions] { return companions->logbook(); };
     return windows;
 }

@@ -3,6 +3,7 @@
 #include "calc/shim_plan_job.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,11 +66,15 @@ FittingPlan ExactFittingPlan(const ShimPlanJob& job)
 }
 
 FittingPlan PlanShims(const ValveSet& valveSet, const SpareBox& box, PlanStrategy strategy,
-                      const DueBasis& basis)
+                      const DueBasis& basis, const PlanAim& aim)
 {
     if (const std::string problem = SpareBoxProblem(box); !problem.empty())
         throw std::invalid_argument(problem);
-    const ShimPlanJob job(valveSet, box);
+    // Without an aim the valve set is read as it is, not copied.
+    std::optional<ValveSet> aimed;
+    if (aim.Any())
+        aimed = AimedValveSet(valveSet, aim);
+    const ShimPlanJob job(aimed ? *aimed : valveSet, box);
     FittingPlan exact = ExactFittingPlan(job);
     SetDueOdometers(exact, job, basis);
     exact.dueAtExactPlan = exact.dueAt;

@@ -85,8 +85,25 @@ struct DueBasis {
     bool Known(int slotCount) const;
 };
 
+// The clearances the exact plan aims at in place of the nominal ones, side
+// by side, in millimetres; none: the nominal. The job checks that an aim
+// lies strictly inside the nominal ± tolerance.
+struct PlanAim {
+    std::optional<long double> exhaust;
+    std::optional<long double> intake;
+
+    bool Any() const { return exhaust.has_value() || intake.has_value(); }
+};
+
+// The valve set with the target of every changing valve (a slot the hand-off
+// gave a removed shim) on an aimed side rounded, as the recalculation rounds
+// the ideal thickness, to the shim that leaves its aim (installed + measured
+// - aim); the recommended shims, the deviations from the nominal and which
+// valves change are left as they are. Without an aim, the valve set itself.
+ValveSet AimedValveSet(const ValveSet& valveSet, const PlanAim& aim);
+
 // Plans the shims of the changing valves - the slots in use that the hand-off
-// gave a removed shim - from the last recalculation (installed thickness,
+// gave a removed shim, their targets aimed as AimedValveSet says - from the last recalculation (installed thickness,
 // measured clearance, nominal clearances), the tolerance digits of the
 // settings and the selection as handed off. Reads the valve set only: the
 // selection's availability flags are not used up.
@@ -126,6 +143,6 @@ struct DueBasis {
 // std::invalid_argument when SpareBoxProblem finds something wrong, and
 // std::out_of_range for a thickness or clearance beyond 1000 m.
 FittingPlan PlanShims(const ValveSet& valveSet, const SpareBox& box, PlanStrategy strategy,
-                      const DueBasis& basis = {});
+                      const DueBasis& basis = {}, const PlanAim& aim = {});
 
 } // namespace korvane

@@ -29,7 +29,8 @@ bool operator==(const Job& a, const Job& b)
             return false;
     }
     return a.plan == b.plan && a.spares == b.spares && a.clearanceAfterTexts == b.clearanceAfterTexts
-           && a.engine == b.engine && a.odometer == b.odometer;
+           && a.engine == b.engine && a.odometer == b.odometer && a.aimExhaustText == b.aimExhaustText
+           && a.aimIntakeText == b.aimIntakeText;
 }
 
 Job StartingJob() { return JobFromValveSet(ValveSet()); }

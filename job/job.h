@@ -48,6 +48,10 @@ struct Job {
     // odometer at this check, in the engine's unit.
     std::string engine;
     std::optional<std::int64_t> odometer;
+    // The clearances the exact plan aims at, d.dd strictly inside the side's
+    // nominal ± tolerance (job_aim.h); empty: the nominal.
+    std::string aimExhaustText;
+    std::string aimIntakeText;
 
     // Equal when their files are: every member, but for a valve chosen by
     // number only its number, not the text its locked thickness field shows

@@ -56,6 +56,7 @@ enum class JobExpected {
     SpareCount, // a whole number, 1 to kMaxSpareCount
     EngineName, // a text of at least one visible character
     Odometer,   // a whole number, 0 to kMaxOdometer
+    AimPoint,   // d.dd strictly inside `nominalText` ± `toleranceDigit` hundredths
 };
 
 struct JobError {
@@ -81,6 +82,9 @@ struct JobError {
     // ShimNumber and Thickness of a job made with a shim set: that set, in
     // place of the brand and size.
     std::optional<ShimSet> shimSet;
+    // AimPoint: the side's nominal clearance (d.dd) and tolerance digit.
+    std::string nominalText;
+    std::string toleranceDigitText;
 
     friend bool operator==(const JobError&, const JobError&) = default;
 };

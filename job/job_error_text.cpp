@@ -2,6 +2,8 @@
 
 #include "job/job_error.h"
 
+#include "job/job_aim.h"
+
 #include "core/field_rules.h"
 #include "core/odometer.h"
 #include "core/shim_catalogue.h"
@@ -153,6 +155,15 @@ std::string ExpectedText(const JobError& error, UiLanguage language)
         return en ? "the name of an engine of the logbook" : "название двигателя из журнала";
     case JobExpected::Odometer:
         return (en ? "a whole number from 0 to " : "целое число от 0 до ") + std::to_string(kMaxOdometer);
+    case JobExpected::AimPoint: {
+        if (error.nominalText.empty() || error.toleranceDigitText.empty())
+            return en ? "a clearance of the form d.dd strictly inside the tolerance"
+                      : "зазор вида d.dd строго внутри допуска";
+        const std::string range = AimRangeText(error.nominalText, error.toleranceDigitText);
+        const std::string band = error.nominalText + " ± 0.0" + error.toleranceDigitText;
+        return en ? "a clearance of the form d.dd strictly inside the tolerance " + band + " (" + range + ")"
+                  : "зазор вида d.dd строго внутри допуска " + band + " (" + range + ")";
+    }
     }
     return {};
 }

@@ -33,6 +33,9 @@ inline constexpr std::string_view kShimSet = "shimSet";
 // (both optional): the plan for the longest interval reads the engine's drift.
 inline constexpr std::string_view kEngine = "engine";
 inline constexpr std::string_view kOdometer = "odometer";
+// The clearances the exact plan aims at in place of the nominal ones (optional).
+inline constexpr std::string_view kAimExhaust = "aimExhaust";
+inline constexpr std::string_view kAimIntake = "aimIntake";
 
 // Keys of a valve object, in the writer's order.
 inline constexpr std::string_view kCylinder = "cylinder";

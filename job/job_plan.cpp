@@ -1,6 +1,7 @@
 #include "job/job_plan.h"
 
 #include "calc/selection_handoff.h"
+#include "job/job_aim.h"
 #include "job/job_valve_set.h"
 
 #include <utility>
@@ -16,16 +17,18 @@ ValveSet HandedOffValveSet(const Job& job, UiLanguage language, const WarningSin
     return valveSet;
 }
 
-JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy strategy, const DueBasis& basis)
+JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy strategy, const DueBasis& basis,
+                       const PlanAim& aim)
 {
-    FittingPlan plan = PlanShims(handedOff, box, strategy, basis);
+    FittingPlan plan = PlanShims(handedOff, box, strategy, basis, aim);
     CatalogueInForce catalogue = CatalogueInForce::Of(handedOff.settings);
     return {std::move(handedOff), std::move(plan), std::move(catalogue)};
 }
 
 JobPlan PlanJob(const Job& job, UiLanguage language, const WarningSink& warn)
 {
-    return PlanOfValveSet(HandedOffValveSet(job, language, warn), SpareBox{job.spares}, job.plan);
+    return PlanOfValveSet(HandedOffValveSet(job, language, warn), SpareBox{job.spares}, job.plan, {},
+                          PlanAimOfJob(job));
 }
 
 } // namespace korvane

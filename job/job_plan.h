@@ -29,9 +29,10 @@ ValveSet HandedOffValveSet(const Job& job, UiLanguage language = UiLanguage::Rus
 
 // The plan PlanShims makes of such a valve set with that box and strategy,
 // dated by the basis when a sinking is known. Throws as PlanShims does.
-JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy strategy, const DueBasis& basis = {});
+JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy strategy, const DueBasis& basis = {},
+                       const PlanAim& aim = {});
 
-// Both: the job's plan in force, with its own strategy and spare box, as the
+// Both: the job's plan in force, with its own strategy, spare box and aims, as the
 // placement window shows it, the logbook records it and the tray gives and
 // takes its shims. Throws as the two do.
 JobPlan PlanJob(const Job& job, UiLanguage language = UiLanguage::Russian, const WarningSink& warn = {});

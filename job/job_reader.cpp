@@ -6,6 +6,7 @@
 #include "core/shim_numbers.h"
 #include "core/catalogue_in_force.h"
 #include "core/odometer.h"
+#include "job/job_aim.h"
 #include "job/job_file_words.h"
 #include "job/job_valve_set.h"
 #include "job/shim_set_json.h"
@@ -202,6 +203,28 @@ void ReadNominal(const ObjectReader& root, std::string_view key, std::string& no
         nominalText = RuledText(root, key, JobExpected::Nominal, 2, *text,
                                 [&resetText](const std::string& t) { return NominalRule(t, resetText); });
     }
+}
+
+// An aim point: d.dd strictly inside the side's nominal ± tolerance, read
+// after both.
+void ReadAim(const ObjectReader& root, std::string_view key, const std::string& nominalText,
+             const std::string& digitText, std::string& aimText)
+{
+    if (!root.has(key))
+        return;
+    const QJsonValue value = root.value(key);
+    const std::string text = value.toString().toStdString();
+    if (!value.isString() || !AimInsideTolerance(text, nominalText, digitText)) {
+        JobError error;
+        error.kind = JobErrorKind::Unexpected;
+        error.key = root.path(key);
+        error.expected = JobExpected::AimPoint;
+        error.found = FoundJsonText(value);
+        error.nominalText = nominalText;
+        error.toleranceDigitText = digitText;
+        Refuse(std::move(error));
+    }
+    aimText = text;
 }
 
 void ReadToleranceDigit(const ObjectReader& root, std::string_view key, std::string& digitText)
@@ -455,6 +478,8 @@ Job ReadCheckedJob(const QByteArray& bytes)
     }
     if (const auto odometer = root.integer(words::kOdometer, JobExpected::Odometer, 0, kMaxOdometer))
         job.odometer = *odometer;
+    ReadAim(root, words::kAimExhaust, job.nominalExhaustText, job.toleranceDigitExhaustText, job.aimExhaustText);
+    ReadAim(root, words::kAimIntake, job.nominalIntakeText, job.toleranceDigitIntakeText, job.aimIntakeText);
     return job;
 }
 

@@ -95,6 +95,10 @@ QByteArray WriteJob(const Job& job)
     members.push_back(Member(words::kValves, ListText(valves)));
     if (job.plan != PlanStrategy::Exact)
         members.push_back(Member(words::kPlan, Name(words::kPlanNames, job.plan)));
+    if (!job.aimExhaustText.empty())
+        members.push_back(Member(words::kAimExhaust, Literal(job.aimExhaustText)));
+    if (!job.aimIntakeText.empty())
+        members.push_back(Member(words::kAimIntake, Literal(job.aimIntakeText)));
     if (!job.engine.empty())
         members.push_back(Member(words::kEngine, Literal(job.engine)));
     if (job.odometer)

@@ -5,6 +5,8 @@
 #include "logbook/engine_drift.h"
 
 #include <stdexcept>
+#include <utility>
+#include <variant>
 #include <string>
 
 namespace korvane {
@@ -24,6 +26,21 @@ DueBasis EngineDueBasis(const std::vector<Check>& checks, int slotCount, std::op
     basis.sinking = EngineSinking(measurable, slotCount);
     basis.fromOdometer = jobOdometer.value_or(checks.empty() ? 0 : checks.back().odometer);
     return basis;
+}
+
+LogbookResult<EngineDue> ReadEngineDue(const Logbook& logbook, const QString& name, int slotCount,
+                                       std::optional<std::int64_t> jobOdometer)
+{
+    LogbookResult<Engine> engine = logbook.FindEngine(name);
+    if (auto* error = std::get_if<LogbookError>(&engine))
+        return std::move(*error);
+    LogbookResult<std::vector<Check>> checks = logbook.Checks(std::get<Engine>(engine).id);
+    if (auto* error = std::get_if<LogbookError>(&checks))
+        return std::move(*error);
+    EngineDue due;
+    due.basis = EngineDueBasis(std::get<std::vector<Check>>(checks), slotCount, jobOdometer);
+    due.unit = std::string(OdometerUnitName(std::get<Engine>(engine).fields.unit));
+    return due;
 }
 
 } // namespace korvane

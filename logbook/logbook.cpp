@@ -269,8 +269,15 @@ LogbookResult<Done> Logbook::UpdateEngine(std::int64_t engineId, const EngineFie
         return *error;
     const EngineFields& kept = std::get<EngineFields>(checked);
     return statements.Write<Done>(dialect_, [&] {
-        EngineById(statements, engineId);
+        const Engine before = EngineById(statements, engineId);
         RefuseTakenName(statements, kept, engineId);
+        // The odometers recorded are in the engine's unit: once it has a
+        // check, another unit would read them wrong, as --log refuses it.
+        if (kept.unit != before.fields.unit) {
+            QSqlQuery count = statements.Run(sql::kEngineCheckCount, {Bound(":id", qlonglong(engineId))});
+            if (count.next() && count.value(0).toLongLong() > 0)
+                Refuse(NamedError(LogbookErrorKind::UnitDiffers, before.fields.name, UnitText(before.fields.unit)));
+        }
         statements.Run(sql::kUpdateEngine,
                        {Bound(":name", kept.name), Bound(":key", EngineNameKey(kept.name)), Bound(":maker", NotNull(kept.maker)),
                         Bound(":model", NotNull(kept.model)),

@@ -62,7 +62,9 @@ public:
     LogbookResult<Engine> FindEngine(const QString& name) const;
     // Adds an engine; EngineExists when the name is taken. Returns its id.
     LogbookResult<std::int64_t> AddEngine(const EngineFields& fields);
-    // Changes an engine's fields; EngineExists when the new name is another's.
+    // Changes an engine's fields; EngineExists when the new name is another's,
+    // UnitDiffers when the unit changes on an engine with checks (their
+    // odometers are in the unit they were recorded in).
     LogbookResult<Done> UpdateEngine(std::int64_t engineId, const EngineFields& fields);
     // How many checks deleting the engine takes with it.
     LogbookResult<int> CheckCount(std::int64_t engineId) const;

@@ -1,13 +1,16 @@
 // Opening a logbook on a PostgreSQL server: the URL checked, the login, a
-// new logbook's schema and the migrations of an older one.
+// new logbook's schema and the migrations of an older one; and a login alone,
+// to learn whether the server answers.
 
 #include "logbook/logbook.h"
+#include "logbook/server_probe.h"
 
 #include "logbook/internal/logbook_migrate.h"
 #include "logbook/internal/logbook_schema.h"
 #include "logbook/server_location.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 
 namespace korvane {
@@ -27,16 +30,64 @@ ServerLocation Parsed(const QString& location)
     return std::get<ServerLocation>(std::move(parsed));
 }
 
-QString ConnectOptions(const ServerLocation& server)
+QString ConnectOptions(const ServerLocation& server, int timeoutSeconds = kConnectTimeoutSeconds)
 {
-    QStringList options{QStringLiteral("connect_timeout=%1").arg(kConnectTimeoutSeconds),
+    QStringList options{QStringLiteral("connect_timeout=%1").arg(timeoutSeconds),
                         QStringLiteral("application_name=korvane")};
     if (!server.sslMode.isEmpty())
         options << QStringLiteral("sslmode=") + server.sslMode;
     return options.join(QLatin1Char(';'));
 }
 
+// A server's connection, its options set, not yet opened.
+QSqlDatabase ServerConnection(const SqlDialect& dialect, const QString& connection, const ServerLocation& server,
+                              int timeoutSeconds = kConnectTimeoutSeconds)
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(dialect.driver, connection);
+    database.setHostName(server.host);
+    database.setPort(server.port);
+    database.setDatabaseName(server.database);
+    if (!server.user.isEmpty())
+        database.setUserName(server.user);
+    if (!server.password.isEmpty())
+        database.setPassword(server.password);
+    database.setConnectOptions(ConnectOptions(server, timeoutSeconds));
+    return database;
+}
+
+QString WhyNotOpen(const QSqlDatabase& database)
+{
+    const QSqlError error = database.lastError();
+    return (error.databaseText().isEmpty() ? error.text() : error.databaseText()).simplified();
+}
+
 } // namespace
+
+std::optional<LogbookError> ProbeServer(const ServerLocation& server, int timeoutSeconds)
+{
+    const SqlDialect& dialect = PostgresDialect();
+    LogbookError error;
+    error.location = ServerName(server);
+    if (!QSqlDatabase::isDriverAvailable(dialect.driver)) {
+        error.kind = LogbookErrorKind::NoDriver;
+        error.detail = dialect.driver;
+        return error;
+    }
+    const QString connection = NewConnectionName();
+    bool opened = false;
+    {
+        QSqlDatabase database = ServerConnection(dialect, connection, server, timeoutSeconds);
+        opened = database.open();
+        if (!opened)
+            error.detail = WhyNotOpen(database);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (opened)
+        return std::nullopt;
+    error.kind = LogbookErrorKind::CannotOpen;
+    return error;
+}
 
 bool RefusedForPassword(const LogbookError& error)
 {
@@ -59,20 +110,9 @@ LogbookResult<std::unique_ptr<Logbook>> Logbook::OpenServer(const QString& locat
 
         const QString connection = NewConnectionName();
         std::unique_ptr<Logbook> logbook(new Logbook(name, connection, dialect));
-        QSqlDatabase database = QSqlDatabase::addDatabase(dialect.driver, connection);
-        database.setHostName(server.host);
-        database.setPort(server.port);
-        database.setDatabaseName(server.database);
-        if (!server.user.isEmpty())
-            database.setUserName(server.user);
-        if (!server.password.isEmpty())
-            database.setPassword(server.password);
-        database.setConnectOptions(ConnectOptions(server));
-        if (!database.open()) {
-            const QSqlError error = database.lastError();
-            Refuse(LogbookErrorKind::CannotOpen, name,
-                   (error.databaseText().isEmpty() ? error.text() : error.databaseText()).simplified());
-        }
+        QSqlDatabase database = ServerConnection(dialect, connection, server);
+        if (!database.open())
+            Refuse(LogbookErrorKind::CannotOpen, name, WhyNotOpen(database));
         const Statements statements(database, name);
         // The server's notices (a rollback with nothing to roll back) are
         // not the user's business.

@@ -2,6 +2,7 @@
 
 #include "core/catalogue_in_force.h"
 #include "core/number_text.h"
+#include "report/next_check_text.h"
 #include "report/report_file.h"
 
 #include <string>
@@ -15,8 +16,10 @@ ReportListRow ReportRow(const RowTexts& texts) { return {texts[0], texts[1], tex
 
 } // namespace
 
-ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>& spares)
+ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>& spares, bool aimed)
 {
+    if (strategy == PlanStrategy::Exact && aimed)
+        return ReportPlan::ExactAimed;
     if (strategy == PlanStrategy::FewerPurchases)
         return ReportPlan::FewerPurchases;
     if (strategy == PlanStrategy::LongestInterval)
@@ -26,10 +29,12 @@ ReportPlan ReportPlanOf(PlanStrategy strategy, const std::vector<SpareBoxEntry>&
 
 ReportData ReportDataForPlan(const ValveSet& valveSet, const FittingPlan& plan, ReportPlan reportPlan,
                              Brand planBrand, std::optional<Brand> shownBrand, int shownShimSize,
-                             const QDateTime& moment, const QLocale& locale)
+                             const QDateTime& moment, const QLocale& locale, std::string_view odometerUnit)
 {
     ReportData data = ReportDataFrom(valveSet);
     data.plan = reportPlan;
+    if (reportPlan == ReportPlan::LongestInterval)
+        data.nextCheckLine = NextCheckText(plan, PlanStrategy::LongestInterval, odometerUnit, data.language);
     data.shownBrand = shownBrand;
     data.shownShimSize = shownShimSize;
     // With a shim set in force the set gives every thickness; a maker's

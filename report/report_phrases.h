@@ -34,7 +34,7 @@ struct Phrases {
     std::string_view title;
     // The line under the title naming the plan, by ReportPlan; the exact plan
     // without a spare box is the report's default and names none.
-    std::array<std::string_view, 4> planLines;
+    std::array<std::string_view, 5> planLines;
     std::string_view dateLabel;
     std::string_view timeLabel;
     std::string_view nominalExhaustLabel;
@@ -136,7 +136,8 @@ inline constexpr std::array<std::array<CatalogueLines, 3>, 4> kRussianCatalogueL
 inline constexpr Phrases kEnglish{
     .title = "                     Report file of Korvane utilite ",
     .planLines = {"", "Plan: exact, with spare shims", "Plan: fewer purchases (reuse within tolerance)",
-                  "Plan: longest to next check (every valve inside its tolerance, as loose as the sinking asks)"},
+                  "Plan: longest to next check (every valve inside its tolerance, as loose as the sinking asks)",
+                  "Plan: exact, aimed at the job's clearances inside the tolerance"},
     .dateLabel = "Date: ",
     .timeLabel = "Time: ",
     .nominalExhaustLabel = "Normal clearance for exhaust valves:",
@@ -195,7 +196,8 @@ inline constexpr Phrases kRussian{
     .title = "                     Файл отчета работы программы Korvane ",
     .planLines = {"", "План: точный, с шайбами из запаса",
                   "План: меньше покупок (перестановка в пределах допуска)",
-                  "План: дольше до проверки (каждый клапан в допуске, свободнее там, где он проседает)"},
+                  "План: дольше до проверки (каждый клапан в допуске, свободнее там, где он проседает)",
+                  "План: точный, к цели зазора задания внутри допуска"},
     .dateLabel = "Дата: ",
     .timeLabel = "Время: ",
     .nominalExhaustLabel = "Нормальный зазор на выпуск:",

@@ -263,6 +263,8 @@ std::vector<std::string> ResultsReportLines(const ReportData& data)
     lines.add(phrases.title);
     if (data.plan != ReportPlan::Exact)
         lines.add(ReportPlanLine(data.plan, data.language));
+    if (!data.nextCheckLine.empty())
+        lines.add(data.nextCheckLine);
     lines.addEmpty(1);
     lines.add(std::string(phrases.dateLabel) + data.dateText);
     lines.add(std::string(phrases.timeLabel) + data.timeText);

@@ -31,12 +31,16 @@ enum class ReportPlan {
     ExactWithSpareBox,
     FewerPurchases,
     LongestInterval,
+    ExactAimed, // the exact plan aimed at a clearance other than the nominal
 };
 
 // Everything the report prints, read at the moment it is written.
 struct ReportData {
     UiLanguage language = UiLanguage::Russian;
     ReportPlan plan = ReportPlan::Exact;
+    // Under the plan's line: when the longest-interval plan's next check is
+    // due (NextCheckText); empty for every other plan.
+    std::string nextCheckLine;
     std::string dateText;
     std::string timeText;
 

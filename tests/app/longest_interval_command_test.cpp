@@ -142,5 +142,29 @@ TEST_P(LongestIntervalCommandTest, AnEngineThatIsNotThereIsRefused)
                         Path("none.sqlite"));
 }
 
+TEST_P(LongestIntervalCommandTest, TheExactPlanAimsWhereTheJobSays)
+{
+    // Exhaust I, 200 at 0.30 (tolerance 0.20 ± 0.04): the nominal wants 210,
+    // an aim of 0.22 the ideal 2.080 mm, which the grid gives as 208 (2.075),
+    // leaving +0.025 from the nominal.
+    const QString aimed = Write("aimed.korvane", SinkingJob("0.30", "0.23", R"(, "aimExhaust": "0.22")"));
+    Outcome run = InProcess({"--plan", aimed, "--format", "json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(R"("recommendedShim": 210, "shimToInstall": 210, "deviationAfter": "0", "shimFitted": 208, "source": "new", "deviationAfterPlan": "0.025"})"),
+              std::string::npos)
+        << run.out;
+    run = InProcess({"--plan", Write("plain.korvane", SinkingJob("0.30", "0.23")), "--format", "json"});
+    EXPECT_NE(run.out.find(R"("shimFitted": 210, "source": "new", "deviationAfterPlan": "0"})"), std::string::npos)
+        << run.out;
+
+    const QString outside = Write("outside.korvane", SinkingJob("0.30", "0.23", R"(, "aimExhaust": "0.24")"));
+    run = InProcess({"--plan", outside});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(R"(aimExhaust: expected a clearance of the form d.dd strictly inside the tolerance 0.20 ± 0.04 (0.17–0.23), found "0.24")"),
+              std::string::npos)
+        << run.err;
+}
+
 } // namespace
 } // namespace korvane::logbook_command_test

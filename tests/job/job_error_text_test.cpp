@@ -46,6 +46,9 @@ TEST(JobErrorText, NamesTheKeyWhatIsAllowedAndWhatTheFileHolds)
         {"nominal clearance", ErrorOf(File(R"("nominalIntake": "0.00")")),
          R"(nominalIntake: expected a nominal clearance of the form d.dd from 0.01 to 0.60, found "0.00")",
          R"(nominalIntake: ожидается номинальный зазор вида d.dd от 0.01 до 0.60, в файле "0.00")"},
+        {"aim point", ErrorOf(File(R"("aimIntake": "0.21", "toleranceIntake": "6")")),
+         R"(aimIntake: expected a clearance of the form d.dd strictly inside the tolerance 0.15 ± 0.06 (0.10–0.20), found "0.21")",
+         R"(aimIntake: ожидается зазор вида d.dd строго внутри допуска 0.15 ± 0.06 (0.10–0.20), в файле "0.21")"},
         {"tolerance digit", ErrorOf(File(R"("toleranceExhaust": "0")")),
          R"(toleranceExhaust: expected a tolerance digit from "1" to "9", found "0")",
          R"(toleranceExhaust: ожидается цифра допуска от "1" до "9", в файле "0")"},
@@ -95,10 +98,10 @@ TEST(JobErrorText, NamesTheKeyWhatIsAllowedAndWhatTheFileHolds)
         {"too large", ErrorOf(QByteArray(kMaxJobFileBytes + 1, ' ')),
          "(file): larger than 1 MiB (1048576 bytes), the limit for a job file",
          "(file): больше 1 МиБ (1048576 байт) — предела для файла задания"},
-        {"unreadable", JobError{JobErrorKind::Unreadable, kWholeFileKey, {}, "No such file or directory", {}, 0, 0, 0, {}, 0, {}},
+        {"unreadable", JobError{JobErrorKind::Unreadable, kWholeFileKey, {}, "No such file or directory", {}, 0, 0, 0, {}, 0, {}, {}, {}},
          "(file): cannot be read: No such file or directory",
          "(file): не удаётся прочитать: No such file or directory"},
-        {"unwritable", JobError{JobErrorKind::Unwritable, kWholeFileKey, {}, "Permission denied", {}, 0, 0, 0, {}, 0, {}},
+        {"unwritable", JobError{JobErrorKind::Unwritable, kWholeFileKey, {}, "Permission denied", {}, 0, 0, 0, {}, 0, {}, {}, {}},
          "(file): cannot be written: Permission denied", "(file): не удаётся записать: Permission denied"},
     };
     for (const TextCase& c : cases) {

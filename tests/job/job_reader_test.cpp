@@ -452,6 +452,35 @@ TEST(ReadJob, TheEngineAndOdometerAreOptionalAndKeptAsGiven)
         ExpectRefused(file);
 }
 
+TEST(ReadJob, AimPointsLieStrictlyInsideTheirSidesTolerance)
+{
+    // Exhaust 0.20 ± 0.03 by default; intake here 0.25 ± 0.05, given after the aims.
+    const Job job = Accepted(File(R"("aimExhaust": "0.22", "aimIntake": "0.21", "nominalIntake": "0.25", )"
+                                  R"("toleranceIntake": "5")"));
+    EXPECT_EQ(job.aimExhaustText, "0.22");
+    EXPECT_EQ(job.aimIntakeText, "0.21");
+    const Job plain = Accepted(File(""));
+    EXPECT_EQ(plain.aimExhaustText, "") << "left out: the nominal";
+    EXPECT_EQ(plain.aimIntakeText, "");
+    EXPECT_EQ(Accepted(File(R"("aimExhaust": "0.18")")).aimExhaustText, "0.18");
+
+    const BadFile files[] = {
+        {"on the upper limit", File(R"("aimExhaust": "0.23")"), "aimExhaust", K::Unexpected, E::AimPoint,
+         "\"0.23\""},
+        {"on the lower limit", File(R"("aimExhaust": "0.17")"), "aimExhaust", K::Unexpected, E::AimPoint,
+         "\"0.17\""},
+        {"outside the side's own tolerance", File(R"("aimIntake": "0.20", "toleranceIntake": "5")"), "aimIntake",
+         K::Unexpected, E::AimPoint, "\"0.20\""},
+        {"three decimals", File(R"("aimExhaust": "0.205")"), "aimExhaust", K::Unexpected, E::AimPoint,
+         "\"0.205\""},
+        {"a short form", File(R"("aimExhaust": "0.2")"), "aimExhaust", K::Unexpected, E::AimPoint, "\"0.2\""},
+        {"a number", File(R"("aimExhaust": 0.2)"), "aimExhaust", K::Unexpected, E::AimPoint, "0.2"},
+        {"empty", File(R"("aimIntake": "")"), "aimIntake", K::Unexpected, E::AimPoint, "\"\""},
+    };
+    for (const BadFile& file : files)
+        ExpectRefused(file);
+}
+
 TEST(ReadJob, AValveGivenTwiceNamesItsFirstPlace)
 {
     const JobError error = Refused(File(Valves(Valve(R"("measured": "0.20", "shim": "120")", 2, "intake", "II") + ","

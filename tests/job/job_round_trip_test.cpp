@@ -61,6 +61,10 @@ Job VariedJob(Brand brand, int shimSize, int cylinderCount, int variant)
         job.engine = "Мотор \"" + std::to_string(variant) + "\"";
         job.odometer = variant * 12345;
     }
+    if (variant % 5 == 3) {
+        job.aimExhaustText = job.nominalExhaustText; // always strictly inside
+        job.aimIntakeText = job.nominalIntakeText;
+    }
     if (variant % 3 != 2)
         job.spares = {{list.back(), 99}, {list.front(), 1}, {list[list.size() / 2], 7}};
     return job;

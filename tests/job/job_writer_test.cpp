@@ -104,6 +104,21 @@ TEST(WriteJob, AClearanceAfterFittingFollowsItsValvesShimAndReadsBack)
     EXPECT_EQ(WriteJob(std::get<Job>(reading)).toStdString(), text);
 }
 
+TEST(WriteJob, AimPointsAreWrittenOnlyWhenGivenAndReadBack)
+{
+    Job job = StartingJob();
+    job.plan = PlanStrategy::LongestInterval;
+    job.aimIntakeText = "0.17";
+    const std::string text = WriteJob(job).toStdString();
+    EXPECT_NE(text.find("  \"plan\": \"longest-interval\",\n  \"aimIntake\": \"0.17\"\n}"), std::string::npos) << text;
+    EXPECT_EQ(text.find("aimExhaust"), std::string::npos) << text;
+    const JobReading reading = ReadJob(QByteArray::fromStdString(text));
+    ASSERT_TRUE(std::holds_alternative<Job>(reading)) << ::testing::PrintToString(reading);
+    EXPECT_EQ(std::get<Job>(reading), job);
+    // Without an aim the file is the one written before aims existed.
+    EXPECT_EQ(WriteJob(StartingJob()).toStdString(), Golden("starting_job.korvane").toStdString());
+}
+
 TEST(WriteJob, EscapesEveryTextAsJsonDemands)
 {
     Job job = StartingJob();

@@ -319,6 +319,23 @@ TEST_P(LogbookBackendTest, AnEngineIsEditedUnderTheSameRules)
     engine = Expect(logbook->FindEngine(QStringLiteral("transalp 650")));
     EXPECT_EQ(engine.fields.serviceInterval, 12000);
     EXPECT_EQ(engine.fields.vin, QStringLiteral("JH2RD06"));
+
+    // Its unit changes while it has no check; with one its odometers are in
+    // that unit, and another is refused naming the engine's, changing nothing.
+    fields.unit = OdometerUnit::Miles;
+    Expect(logbook->UpdateEngine(id, fields));
+    fields.unit = OdometerUnit::Kilometres;
+    Expect(logbook->UpdateEngine(id, fields));
+    Expect(logbook->RecordCheck(CheckOf(QStringLiteral("Transalp 650"), "2026-01-01", 100)));
+    fields.unit = OdometerUnit::Miles;
+    fields.maker = QStringLiteral("Not kept");
+    const LogbookError refused = Refused(logbook->UpdateEngine(id, fields));
+    EXPECT_EQ(refused.kind, LogbookErrorKind::UnitDiffers);
+    EXPECT_EQ(refused.engineName, QStringLiteral("TRANSALP 650"));
+    EXPECT_EQ(refused.detail, QStringLiteral("km"));
+    engine = Expect(logbook->FindEngine(QStringLiteral("transalp 650")));
+    EXPECT_EQ(engine.fields.unit, OdometerUnit::Kilometres);
+    EXPECT_EQ(engine.fields.maker, QStringLiteral("Honda"));
 }
 
 TEST(CheckValues, DatesAndOdometersAreCheckedWhole)

@@ -6,6 +6,14 @@
 
 #include "logbook/internal/logbook_schema.h"
 #include "logbook/server_location.h"
+#include "logbook/server_probe.h"
+
+#include <QElapsedTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace korvane::logbook_test {
 namespace {
@@ -164,6 +172,51 @@ TEST_F(LogbookServerTest, APasswordComesFromTheUrlOrFromLibpqsOwnPlaces)
     qunsetenv("PGPASSWORD");
     ASSERT_TRUE(logbook);
     EXPECT_EQ(Expect(logbook->Engines()).size(), 1u);
+}
+
+// A login alone: the test server lets the right user in, and says when the
+// password is wrong (a password asked for may open it).
+TEST_F(LogbookServerTest, AProbeTellsALoginFromARefusal)
+{
+    const QString url = Path();
+    const ServerLocation server = std::get<ServerLocation>(ParseServerLocation(url));
+    EXPECT_FALSE(ProbeServer(server));
+    ServerLocation bench = std::get<ServerLocation>(ParseServerLocation(With(url, "korvane_bench", "wrong-one")));
+    const std::optional<LogbookError> refused = ProbeServer(bench);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->kind, LogbookErrorKind::CannotOpen);
+    EXPECT_TRUE(RefusedForPassword(*refused)) << refused->detail.toStdString();
+    EXPECT_FALSE(refused->location.contains(QStringLiteral("wrong-one")));
+    bench.password = QStringLiteral("bench-secret");
+    EXPECT_FALSE(ProbeServer(bench));
+}
+
+// A server that accepts the connection and never answers (a listening socket
+// nobody reads): the probe gives up after its timeout, naming the server.
+TEST(ServerProbe, ASilentServerIsGivenUpAfterTheTimeout)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const ServerLocation server{"bench", "s3cret", "127.0.0.1", ntohs(address.sin_port), "shop", "disable"};
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<LogbookError> refused = ProbeServer(server, 2);
+    const qint64 waited = clock.elapsed();
+    ::close(listener);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->kind, LogbookErrorKind::CannotOpen);
+    EXPECT_FALSE(RefusedForPassword(*refused));
+    EXPECT_EQ(refused->location, ServerName(server));
+    EXPECT_FALSE(refused->detail.contains(QStringLiteral("s3cret")));
+    EXPECT_GE(waited, 1500);
+    EXPECT_LT(waited, 4500);
 }
 
 } // namespace

@@ -81,6 +81,28 @@ TEST(ReportPlanOf, OnlyTheExactPlanWithAnEmptyBoxIsTheDefault)
     EXPECT_EQ(ReportPlanOf(PlanStrategy::Exact, outOfCatalogue), ReportPlan::ExactWithSpareBox);
     EXPECT_EQ(ReportPlanOf(PlanStrategy::FewerPurchases, none), ReportPlan::FewerPurchases);
     EXPECT_EQ(ReportPlanOf(PlanStrategy::FewerPurchases, outOfCatalogue), ReportPlan::FewerPurchases);
+    EXPECT_EQ(ReportPlanOf(PlanStrategy::Exact, none, true), ReportPlan::ExactAimed);
+    EXPECT_EQ(ReportPlanOf(PlanStrategy::Exact, outOfCatalogue, true), ReportPlan::ExactAimed);
+    EXPECT_EQ(ReportPlanOf(PlanStrategy::FewerPurchases, none, true), ReportPlan::FewerPurchases);
+}
+
+// An exact plan aimed elsewhere than the nominal names itself and shows the
+// shims it fits: exhaust I aimed at 0.22 gets 128 (+0.025 from the nominal),
+// not the main window's 130.
+TEST(ReportForPlan, AnAimedExactPlanShowsItsOwnShims)
+{
+    const ValveSet valveSet = OneCylinderJob(UiLanguage::English, false);
+    const FittingPlan plan = PlanShims(valveSet, {}, PlanStrategy::Exact, {}, PlanAim{0.22L, std::nullopt});
+    const QDateTime moment(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC);
+    const std::vector<std::string> lines = ResultsReportLines(
+        ReportDataForPlan(valveSet, plan, ReportPlanOf(PlanStrategy::Exact, {}, true), Brand::Honda, Brand::Honda, 0,
+                          moment, QLocale(QLocale::Russian, QLocale::Russia)));
+    ASSERT_GT(lines.size(), 2U);
+    EXPECT_EQ(lines[1], "Plan: exact, aimed at the job's clearances inside the tolerance");
+    bool found = false;
+    for (const std::string& line : lines)
+        found = found || (line.find("128") != std::string::npos && line.find("120") != std::string::npos);
+    EXPECT_TRUE(found);
 }
 
 // Without a plan of its own the report keeps the main window's values, also
@@ -136,6 +158,54 @@ TEST(ReportForPlan, FewerPurchasesFitsABoxShimAndNamesThePlan)
                                       "Шайбы покупать не нужно, либо все в пределах нормы,",
                                       "либо достаточно внутренних перестановок",
                                   }));
+}
+
+// The longest-interval plan's report names the plan and, under it, when its
+// next check is due in the engine's unit, or that no sinking was known.
+// Exhaust I sinks 1 µm per 100 units from 40 000 (the other valves not
+// measurably). The exact plan's 130 leaves it on the nominal, 30 µm above the
+// lower limit: due at 43 000. The longest-interval plan fits the loosest shim
+// inside the tolerance, 128 (+0.025, 55 µm): due at 45 500.
+TEST(ReportForPlan, TheLongestIntervalPlanSaysWhenTheNextCheckIsDue)
+{
+    DueBasis basis;
+    basis.fromOdometer = 40000;
+    basis.sinking[1] = ValveSinking{ExactSlope{-1, 100}, SinkingOrigin::Own};
+    const QDateTime moment(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC);
+    struct Case {
+        UiLanguage language;
+        bool sinking;
+        const char* unit;
+        const char* planLine;
+        const char* dueLine;
+    };
+    const Case cases[] = {
+        {UiLanguage::Russian, true, "km", "План: дольше до проверки (каждый клапан в допуске, свободнее там, где он проседает)",
+         "Следующая проверка около 45 500 км (точный план: 43 000 км)"},
+        {UiLanguage::English, true, "mi",
+         "Plan: longest to next check (every valve inside its tolerance, as loose as the sinking asks)",
+         "Next check due near 45,500 mi (exact plan: 43,000 mi)"},
+        {UiLanguage::English, false, "",
+         "Plan: longest to next check (every valve inside its tolerance, as loose as the sinking asks)",
+         "No sinking known for this engine: every valve is fitted as loose as its tolerance allows."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dueLine);
+        const ValveSet valveSet = OneCylinderJob(c.language, false);
+        const FittingPlan plan =
+            PlanShims(valveSet, {}, PlanStrategy::LongestInterval, c.sinking ? basis : DueBasis{});
+        const std::vector<std::string> lines = ResultsReportLines(
+            ReportDataForPlan(valveSet, plan, ReportPlan::LongestInterval, Brand::Honda, Brand::Honda, 0, moment,
+                              QLocale(QLocale::Russian, QLocale::Russia), c.unit));
+        ASSERT_GT(lines.size(), 4U);
+        EXPECT_EQ(lines[1], c.planLine);
+        EXPECT_EQ(lines[2], c.dueLine);
+        EXPECT_EQ(lines[3], "");
+    }
+    // No other plan gains a line.
+    const std::vector<std::string> fewer = ReportLines(OneCylinderJob(UiLanguage::Russian, false),
+                                                       PlanStrategy::FewerPurchases, {});
+    EXPECT_EQ(fewer[2], "");
 }
 
 // All shims new: no removed shim is reused, but a box shim still is, and

@@ -43,6 +43,7 @@ DatabaseSetting LoadDatabaseSetting()
     setting.server.database = settings.value(QStringLiteral("database")).toString();
     setting.server.user = settings.value(QStringLiteral("user")).toString();
     setting.server.sslMode = settings.value(QStringLiteral("sslMode")).toString();
+    setting.file = settings.value(QStringLiteral("file")).toString();
     // A server without its host or database is no server.
     if (setting.server.host.isEmpty() || setting.server.database.isEmpty())
         setting.onServer = false;
@@ -59,6 +60,7 @@ void SaveDatabaseSetting(const DatabaseSetting& setting)
     settings.setValue(QStringLiteral("database"), setting.server.database);
     settings.setValue(QStringLiteral("user"), setting.server.user);
     settings.setValue(QStringLiteral("sslMode"), setting.server.sslMode);
+    settings.setValue(QStringLiteral("file"), setting.file);
 }
 
 QString WindowLogbookLocation(const QString& given)
@@ -66,7 +68,21 @@ QString WindowLogbookLocation(const QString& given)
     if (!IsDefaultLogbookLocation(given))
         return given;
     const DatabaseSetting setting = LoadDatabaseSetting();
-    return setting.onServer ? ServerUrl(setting.server) : given;
+    return setting.onServer ? ServerUrl(setting.server) : SettingFile(setting);
+}
+
+QString SettingFile(const DatabaseSetting& setting)
+{
+    return setting.file.isEmpty() ? DefaultLogbookPath() : setting.file;
+}
+
+std::optional<QString> AskServerPassword(QWidget* parent, const ServerLocation& server, UiLanguage language)
+{
+    bool ok = false;
+    const QString asked = QInputDialog::getText(parent, PasswordTitle(language),
+                                                PasswordPrompt(language).arg(ServerName(server)), QLineEdit::Password,
+                                                QString(), &ok);
+    return ok ? std::optional<QString>(asked) : std::nullopt;
 }
 
 LogbookResult<std::unique_ptr<Logbook>> OpenAskingPassword(QWidget* parent, const QString& location,
@@ -85,14 +101,11 @@ LogbookResult<std::unique_ptr<Logbook>> OpenAskingPassword(QWidget* parent, cons
         const auto* error = std::get_if<LogbookError>(&opened);
         if (!error || ownPassword || !RefusedForPassword(*error))
             return opened;
-        bool ok = false;
-        const QString asked =
-            QInputDialog::getText(parent, PasswordTitle(language), PasswordPrompt(language).arg(ServerName(server)),
-                                  QLineEdit::Password, QString(), &ok);
-        if (!ok)
+        const std::optional<QString> asked = AskServerPassword(parent, server, language);
+        if (!asked)
             return opened;
-        server.password = asked;
-        password = asked;
+        server.password = *asked;
+        password = *asked;
     }
 }
 

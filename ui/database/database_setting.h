@@ -20,6 +20,7 @@ namespace korvane {
 struct DatabaseSetting {
     bool onServer = false;
     ServerLocation server; // its password always empty
+    QString file;          // this computer's file; empty: the default one (DefaultLogbookPath)
 
     bool operator==(const DatabaseSetting&) const = default;
 };
@@ -29,8 +30,14 @@ void SaveDatabaseSetting(const DatabaseSetting& setting);
 
 // The location the window opens: `given` when --database or
 // KORVANE_DATABASE named one (it is not the default file), else the saved
-// setting's (a server's URL without a password, or the default file).
+// setting's (a server's URL without a password, or its file).
 QString WindowLogbookLocation(const QString& given);
+
+// The setting's file: the one chosen, else the default one.
+QString SettingFile(const DatabaseSetting& setting);
+
+// Asks for the password of `server` in a password field; none when cancelled.
+std::optional<QString> AskServerPassword(QWidget* parent, const ServerLocation& server, UiLanguage language);
 
 // Opens the logbook at `location`. A server that wants a password the
 // location does not give gets the one in `password`, else one asked for in a

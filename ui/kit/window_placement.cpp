@@ -1,5 +1,7 @@
 #include "ui/kit/window_placement.h"
 
+#include "ui/kit/window_room.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -15,6 +17,13 @@ void CentreOnScreen(QWidget& window)
     window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                     screen->availableGeometry())
                     .topLeft());
+}
+
+void SizeToScreen(QWidget& window, QSize preferred)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    window.resize(screen ? RoomFor(preferred, screen->availableGeometry().size(), EstimatedFrame(), 0).clientSize
+                         : preferred);
 }
 
 } // namespace korvane

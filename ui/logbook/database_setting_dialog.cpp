@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,7 +30,12 @@ struct SettingTexts {
     const char* buttonHint;
     const char* title;
     const char* file;
-    const char* fileHint; // %1 the file
+    const char* fileHint;
+    const char* chooseFile;
+    const char* chooseFileHint;
+    const char* fileDialogTitle;
+    const char* fileFilter;
+    const char* notTaken; // %1 why the file chosen cannot be the logbook
     const char* server;
     const char* serverHint;
     const char* host;
@@ -50,9 +57,15 @@ constexpr SettingTexts kRussian{
     "База данных…",
     "Где хранится журнал: файл этого компьютера или сервер PostgreSQL мастерской",
     "База данных журнала",
-    "Файл этого компьютера",
-    "Журнал в файле %1",
-    "Сервер PostgreSQL",
+    "&Файл этого компьютера",
+    "Журнал в файле на этом компьютере (путь ниже)",
+    "&Выбрать файл…",
+    "Выбрать другой файл журнала Korvane или имя нового; файл, который не журнал Korvane, не принимается и "
+    "не меняется",
+    "Файл журнала",
+    "Журнал Korvane (*.sqlite);;Все файлы (*)",
+    "Этот файл не может быть журналом.\n%1",
+    "&Сервер PostgreSQL",
     "Один журнал и один лоток для всех рабочих мест мастерской",
     "Сервер:",
     "Имя или адрес сервера",
@@ -74,9 +87,15 @@ constexpr SettingTexts kEnglish{
     "Database…",
     "Where the logbook is kept: this computer's file or the workshop's PostgreSQL server",
     "Logbook database",
-    "This computer's file",
-    "The logbook in the file %1",
-    "PostgreSQL server",
+    "&This computer's file",
+    "The logbook in a file on this computer (its path below)",
+    "&Choose file…",
+    "Choose another Korvane logbook file, or a new file's name; a file that is not a Korvane logbook is "
+    "refused and left as it is",
+    "Logbook file",
+    "Korvane logbook (*.sqlite);;All files (*)",
+    "This file cannot be the logbook.\n%1",
+    "PostgreSQL &server",
     "One logbook and one tray for every bench of the workshop",
     "Host:",
     "The server's name or address",
@@ -106,6 +125,36 @@ Widget* Named(Widget* widget, const char* name, const char* hint)
     return widget;
 }
 
+// Asks for a logbook file in Qt's own file dialog, starting at `start`; the
+// file chosen, after a box saying why when it cannot be a logbook (it is
+// only read, left byte for byte as it was), or none.
+std::optional<QString> AskLogbookFile(QWidget* parent, const QString& start, UiLanguage language)
+{
+    const SettingTexts& texts = TextsFor(language);
+    QFileDialog dialog(parent, Text(texts.fileDialogTitle));
+    dialog.setObjectName("LogbookFileDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite); // an existing logbook is opened, not replaced
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(Text(texts.fileFilter).split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(QStringLiteral("sqlite"));
+    dialog.selectFile(start);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = QDir::cleanPath(dialog.selectedFiles().constFirst());
+    // A file not made yet becomes a logbook on the first record.
+    auto opened = Logbook::Open(path, LogbookAccess::Read);
+    if (const auto* error = std::get_if<LogbookError>(&opened); error && error->kind != LogbookErrorKind::Missing) {
+        QString why = QString::fromStdString(LogbookErrorText(*error, language));
+        if (!why.isEmpty())
+            why[0] = why[0].toUpper();
+        QMessageBox::warning(parent, Text(texts.title), Text(texts.notTaken).arg(why));
+        return std::nullopt;
+    }
+    return path;
+}
+
 } // namespace
 
 void LabelDatabaseButton(QPushButton* button, UiLanguage language)
@@ -124,7 +173,23 @@ std::optional<DatabaseSetting> AskDatabaseSetting(QWidget* parent, const Databas
     auto* layout = new QVBoxLayout(&dialog);
 
     auto* file = Named(new QRadioButton(Text(texts.file), &dialog), "DatabaseFileRadio", texts.fileHint);
-    file->setToolTip(file->toolTip().arg(DefaultLogbookPath()));
+    QString chosenFile = SettingFile(start);
+    auto* fileField = Named(new QLineEdit(QDir::toNativeSeparators(chosenFile), &dialog), "DatabaseFileField",
+                            texts.fileHint);
+    fileField->setReadOnly(true);
+    fileField->setMinimumWidth(fileField->fontMetrics().horizontalAdvance(fileField->text()) + 24);
+    auto* chooseFile =
+        Named(new QPushButton(Text(texts.chooseFile), &dialog), "DatabaseFileButton", texts.chooseFileHint);
+    QObject::connect(chooseFile, &QPushButton::clicked, &dialog, [&] {
+        if (const std::optional<QString> path = AskLogbookFile(&dialog, chosenFile, language)) {
+            chosenFile = *path;
+            fileField->setText(QDir::toNativeSeparators(chosenFile));
+            file->setChecked(true);
+        }
+    });
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(fileField, 1);
+    fileRow->addWidget(chooseFile);
     auto* server = Named(new QRadioButton(Text(texts.server), &dialog), "DatabaseServerRadio", texts.serverHint);
     auto* host = Named(new QLineEdit(start.server.host, &dialog), "ServerHostField", texts.hostHint);
     auto* port = Named(new QSpinBox(&dialog), "ServerPortField", texts.portHint);
@@ -147,6 +212,7 @@ std::optional<DatabaseSetting> AskDatabaseSetting(QWidget* parent, const Databas
     note->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(file);
+    layout->addLayout(fileRow);
     layout->addWidget(server);
     layout->addLayout(form);
     layout->addWidget(note);
@@ -178,6 +244,8 @@ std::optional<DatabaseSetting> AskDatabaseSetting(QWidget* parent, const Databas
     setting.server.database = database->text().trimmed();
     setting.server.user = user->text().trimmed();
     setting.server.sslMode = tls->currentText();
+    // The default file is kept as none, so that it follows the data folder.
+    setting.file = IsDefaultLogbookLocation(chosenFile) ? QString() : chosenFile;
     return setting;
 }
 
@@ -186,18 +254,29 @@ void LogbookWindow::ChooseDatabase()
     const std::optional<DatabaseSetting> chosen = AskDatabaseSetting(this, LoadDatabaseSetting(), language());
     if (!chosen)
         return;
-    SaveDatabaseSetting(*chosen);
+    // A server is kept once it has answered (logbook_window_reach.cpp).
+    if (chosen->onServer)
+        return ReachServer(chosen->server, chosen);
+    if (!KeepDatabaseSetting(*chosen))
+        return;
+    location_ = SettingFile(*chosen);
+    password_.clear();
+    serverAnswered_ = false;
+    ShowReach(ReachState::Shown);
+    reload();
+}
+
+bool LogbookWindow::KeepDatabaseSetting(const DatabaseSetting& setting)
+{
+    SaveDatabaseSetting(setting);
     // A logbook named at the start (--database, KORVANE_DATABASE) stays, as
     // it does for every other window of this run.
-    if (!IsDefaultLogbookLocation(given_)) {
-        QMessageBox::information(this, windowTitle(),
-                                 Text(TextsFor(language()).namedAtStart)
-                                     .arg(QDir::toNativeSeparators(LocationWithoutPassword(given_))));
-        return;
-    }
-    location_ = WindowLogbookLocation(given_);
-    password_.clear();
-    reload();
+    if (IsDefaultLogbookLocation(given_))
+        return true;
+    QMessageBox::information(this, windowTitle(),
+                             Text(TextsFor(language()).namedAtStart)
+                                 .arg(QDir::toNativeSeparators(LocationWithoutPassword(given_))));
+    return false;
 }
 
 } // namespace korvane

@@ -7,6 +7,7 @@
 #include "logbook/history_listing.h"
 #include "ui/database/database_setting.h"
 #include "ui/kit/general_error.h"
+#include "ui/kit/window_placement.h"
 #include "ui/logbook/database_setting_dialog.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/tray_page.h"
@@ -16,15 +17,12 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -33,12 +31,18 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 namespace korvane {
 
 namespace {
 
-constexpr QSize kDesignSize(1000, 700);
+// The size the window opens at where the screen allows it; on a smaller one
+// it takes the screen's free area.
+constexpr QSize kDesignSize(1280, 720);
+// Small enough for the window to fit a screen of 1024 x 600 with a status
+// line below.
+constexpr QSize kChartMinimum(360, 200);
 
 QTableWidgetItem* CellOf(const QString& text)
 {
@@ -66,6 +70,9 @@ QTableWidget* Table(const char* name, int columns, QWidget* parent)
     table->setObjectName(QString::fromLatin1(name));
     table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
+    // Rows a line of text high with a little air, not the style's 30 pixels:
+    // five of each table's rows show with the chart on a screen of 768 lines.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
@@ -80,17 +87,39 @@ void FitColumns(QTableWidget& table)
     header.setStretchLastSection(true);
 }
 
-// A group holding one list or table with a row of buttons under it.
-void FillGroup(QGroupBox* group, QWidget* content, std::initializer_list<QPushButton*> buttons)
+// A group holding one list or table with rows of buttons under it; each row
+// is as wide as the group, its buttons sharing it.
+void FillGroup(QGroupBox* group, QWidget* content, std::initializer_list<std::initializer_list<QPushButton*>> rows)
 {
     auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(content);
-    if (buttons.size() == 0)
-        return;
-    auto* row = new QHBoxLayout;
-    for (QPushButton* button : buttons)
-        row->addWidget(button);
-    layout->addLayout(row);
+    for (const auto& buttons : rows) {
+        auto* row = new QHBoxLayout;
+        for (QPushButton* button : buttons)
+            row->addWidget(button);
+        layout->addLayout(row);
+    }
+}
+
+// A splitter of `parts`, each with the size it starts at. Each keeps its
+// share as the window grows or shrinks (and the share the mechanic gives it
+// by dragging); it can be made small but never closed.
+QSplitter* Splitter(const char* name, Qt::Orientation orientation,
+                    std::initializer_list<std::pair<QWidget*, int>> parts)
+{
+    auto* splitter = new QSplitter(orientation);
+    splitter->setObjectName(QString::fromLatin1(name));
+    splitter->setChildrenCollapsible(false);
+    QList<int> sizes;
+    for (const auto& [part, size] : parts) {
+        splitter->addWidget(part);
+        sizes << size;
+    }
+    // With no stretch factor set, the splitter shares out its room in
+    // proportion to these sizes.
+    splitter->setSizes(sizes);
+    return splitter;
 }
 
 } // namespace
@@ -123,7 +152,9 @@ void LogbookWindow::BuildControls()
         [this](const LogbookError& error) { ShowError(error); }, tabs_);
     tabs_->addTab(enginePage, QString());
     tabs_->addTab(trayPage_, QString());
-    (new QVBoxLayout(this))->addWidget(tabs_);
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->addWidget(tabs_);
+    BuildReachControls(windowLayout);
 
     engineGroup_ = new QGroupBox(this);
     engineList_ = new QListWidget(engineGroup_);
@@ -132,7 +163,7 @@ void LogbookWindow::BuildControls()
     editEngineButton_ = Button("EditEngineButton", engineGroup_);
     deleteEngineButton_ = Button("DeleteEngineButton", engineGroup_);
     databaseButton_ = Button("DatabaseButton", engineGroup_);
-    FillGroup(engineGroup_, engineList_, {addEngineButton_, editEngineButton_, deleteEngineButton_, databaseButton_});
+    FillGroup(engineGroup_, engineList_, {{addEngineButton_, editEngineButton_}, {deleteEngineButton_, databaseButton_}});
 
     valveGroup_ = new QGroupBox(this);
     valveList_ = new QListWidget(valveGroup_);
@@ -150,13 +181,20 @@ void LogbookWindow::BuildControls()
     exportCsvButton_ = Button("ExportCsvButton", checkGroup_);
     exportJsonButton_ = Button("ExportJsonButton", checkGroup_);
     FillGroup(checkGroup_, checkTable_,
-              {recordButton_, openCheckButton_, deleteCheckButton_, exportCsvButton_, exportJsonButton_});
+              {{recordButton_, openCheckButton_, deleteCheckButton_}, {exportCsvButton_, exportJsonButton_}});
 
     chartView_ = new QChartView(new QChart, this);
     chartView_->setObjectName("TrendChart");
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumHeight(220);
+    chartView_->setMinimumSize(kChartMinimum);
     chartView_->chart()->legend()->setAlignment(Qt::AlignBottom);
+    // The plot takes what the titles, axes and legend leave; the legend's
+    // six names fit in one line of a chart 560 pixels wide (a screen of
+    // 1024) in both languages.
+    chartView_->chart()->setMargins(QMargins(4, 4, 4, 4));
+    QFont legendFont = chartView_->chart()->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
+    chartView_->chart()->legend()->setFont(legendFont);
 
     driftGroup_ = new QGroupBox(this);
     driftTable_ = Table("DriftTable", 8, driftGroup_);
@@ -164,17 +202,23 @@ void LogbookWindow::BuildControls()
     driftTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     FillGroup(driftGroup_, driftTable_, {});
 
-    auto* layout = new QGridLayout(enginePage);
+    // The chart large, beside what picks what it shows, and every table
+    // with rows enough to read on a screen of 768 lines: the engines and the
+    // valve to chart side by side over the checks on the left, the chart on
+    // the right, and the drift table, whose eight columns want the width,
+    // under both. The splitters give the mechanic the room where he wants it.
+    auto* pickers = new QWidget(enginePage);
+    pickers->setObjectName("EngineAndValvePickers");
+    auto* pickersLayout = new QHBoxLayout(pickers);
+    pickersLayout->setContentsMargins(0, 0, 0, 0);
+    pickersLayout->addWidget(engineGroup_, 3);
+    pickersLayout->addWidget(valveGroup_, 2);
+    auto* left = Splitter("LogbookListsSplitter", Qt::Vertical, {{pickers, 150}, {checkGroup_, 310}});
+    auto* top = Splitter("LogbookChartSplitter", Qt::Horizontal, {{left, 560}, {chartView_, 780}});
+    auto* page = Splitter("LogbookDriftSplitter", Qt::Vertical, {{top, 460}, {driftGroup_, 210}});
+    auto* layout = new QVBoxLayout(enginePage);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(engineGroup_, 0, 0);
-    layout->addWidget(checkGroup_, 0, 1);
-    layout->addWidget(valveGroup_, 1, 0);
-    layout->addWidget(chartView_, 1, 1);
-    layout->addWidget(driftGroup_, 2, 0, 1, 2);
-    layout->setColumnStretch(1, 3);
-    layout->setRowStretch(1, 3);
-    layout->setRowStretch(0, 2);
-    layout->setRowStretch(2, 2);
+    layout->addWidget(page);
 
     // Every slot runs through the program's guard, as the main window's
     // commands do: an exception from a check's job or values ends in the
@@ -182,7 +226,7 @@ void LogbookWindow::BuildControls()
     const auto guarded = [this](std::function<void()> work) {
         return [this, work = std::move(work)] { RunCommand(this, work); };
     };
-    connect(tabs_, &QTabWidget::currentChanged, this, guarded([this] { reload(); }));
+    // A tab shows what the last reading brought: switching reads nothing.
     connect(engineList_, &QListWidget::currentRowChanged, this, guarded([this] { ShowEngine(); }));
     // The chart follows the valve picked in the list or in the drift table.
     connect(valveList_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -217,11 +261,11 @@ void LogbookWindow::BuildControls()
     setTabOrder(exportJsonButton_, valveList_);
     setTabOrder(valveList_, driftTable_);
 
-    // Smaller screens get the window as large as their free area.
-    QSize size = kDesignSize;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
-    resize(size);
+    // The window manager places it (made as the main window's child, the
+    // window is already made when it turns into a window of its own, and a
+    // place given now would be taken as its inside's, its title bar above the
+    // screen).
+    SizeToScreen(*this, kDesignSize);
 }
 
 void LogbookWindow::applyLanguage()
@@ -267,6 +311,7 @@ void LogbookWindow::ApplyTexts()
     }
     LabelDatabaseButton(databaseButton_, uiLanguage);
     valveList_->setToolTip(text(texts.valvesHint));
+    ApplyReachTexts();
 }
 
 // The texts in the language of now, and the logbook read once.
@@ -313,18 +358,15 @@ void LogbookWindow::changeEvent(QEvent* event)
 
 void LogbookWindow::showTrayTab(bool tray)
 {
-    QWidget* page = tray ? static_cast<QWidget*>(trayPage_) : tabs_->widget(0);
-    if (tabs_->currentWidget() == page)
-        reload();
-    else
-        tabs_->setCurrentWidget(page); // read as it turns current
+    tabs_->setCurrentWidget(tray ? static_cast<QWidget*>(trayPage_) : tabs_->widget(0));
+    reload();
 }
 
 void LogbookWindow::reload()
 {
     readOnActivation_ = false;
-    if (tabs_->currentWidget() == trayPage_)
-        return trayPage_->reload();
+    if (!LogbookReady())
+        return;
     Reload(engineList_->currentItem() ? engineList_->currentItem()->text() : QString());
 }
 
@@ -353,6 +395,8 @@ void LogbookWindow::Reload(const QString& select)
             engineList_->setCurrentRow(row);
     }
     ReadHistory(logbook.get());
+    // The tray in the same opening: its tab shows it without reading.
+    trayPage_->readFrom(logbook.get());
     logbook.reset();
     ShowHistory();
 }

@@ -4,6 +4,7 @@
 #include "logbook/engine_history.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_types.h"
+#include "ui/database/database_setting.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,7 +17,9 @@
 class QChart;
 class QChartView;
 class QGroupBox;
+class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -24,6 +27,7 @@ class QTableWidget;
 namespace korvane {
 
 class LogbookJobSource;
+class ServerReach;
 class TrayPage;
 
 // The engine logbook: the engines, the chosen engine's checks, a chart of
@@ -31,7 +35,9 @@ class TrayPage;
 // commands that record the main window's job, open a check as that job,
 // delete, and export an engine's history; on a second tab the workshop's
 // shim tray. The logbook is opened for each command and closed after it, so
-// that other Korvane processes may use it.
+// that other Korvane processes may use it. A status line names the logbook;
+// a server is first tried in a worker thread, the window answering
+// meanwhile, and one that does not answer is said to be out of reach.
 class LogbookWindow : public QWidget {
     Q_OBJECT
 public:
@@ -41,8 +47,9 @@ public:
 
     // Relabels in the main window's language now.
     void applyLanguage();
-    // Reads again what the tab shown holds: the engines and the selected
-    // engine's checks (one opening of the logbook), or the shim tray.
+    // Reads the logbook again (one opening): the engines, the selected
+    // engine's checks and the shim tray. A server not yet answered is tried
+    // first, in a worker thread; the reading follows its answer.
     void reload();
 
     // The commands of the buttons (tests call them; the buttons ask first
@@ -65,7 +72,7 @@ public:
     // drift table, the two kept on the same valve.
     int focusedValve() const { return focusedSlot_; }
     TrayPage* trayPage() const { return trayPage_; }
-    // Shows the shim tray's tab (read again) or the engines' one.
+    // Shows the shim tray's tab or the engines' one, read again.
     void showTrayTab(bool tray);
 
 protected:
@@ -108,6 +115,30 @@ private:
     std::vector<TrayShim> TrayNow();
     // The database setting (database_setting_dialog.cpp).
     void ChooseDatabase();
+    // Saves the setting; false after a box saying that the logbook named at
+    // the start stays this window's.
+    bool KeepDatabaseSetting(const DatabaseSetting& setting);
+    // The connection (logbook_window_reach.cpp): the status line, and the
+    // panel that says a server is being tried (Cancel) or cannot be reached
+    // (Retry, Use this computer's file) in place of the tabs.
+    void BuildReachControls(QLayout* layout);
+    void ApplyReachTexts();
+    // Whether the logbook may be read now: a file, or a server that has
+    // answered this window; else the server is tried (unless it is being
+    // tried already) and false.
+    bool LogbookReady();
+    // Tries `server` in a worker thread, the panel busy: the window's own
+    // logbook, or a server `chosen` in the setting, kept once it answered.
+    void ReachServer(ServerLocation server, const std::optional<DatabaseSetting>& chosen);
+    void Reached(ServerLocation server, const std::optional<DatabaseSetting>& chosen,
+                 const std::optional<LogbookError>& refusal);
+    void CancelReaching();
+    void UseThisComputersFile();
+    // A server that answered before and now cannot be opened turns the window
+    // to "cannot be reached"; true when `error` is that.
+    bool LostServer(const LogbookError& error);
+    enum class ReachState { Shown, Reaching, Unreachable };
+    void ShowReach(ReachState state);
     std::optional<Engine> SelectedEngine() const;
     std::optional<std::int64_t> SelectedCheck() const;
     // The logbook, or none after an error box; `write` creates it when missing.
@@ -121,6 +152,10 @@ private:
     QString location_; // the logbook shown: the given one, else the database setting's
     QString password_; // a server's, as asked for; never kept
     bool readOnActivation_ = false; // left for a window not its own since the last reading
+    bool serverAnswered_ = false;   // the server at location_ let this window in
+    ReachState reachState_ = ReachState::Shown;
+    QString reachServer_;           // the server tried, as user@host:port/dbname
+    QString unreachableWhy_;        // libpq's reason, or empty when cancelled
     std::vector<EngineSummary> engines_;
     EngineHistory history_;
     int focusedSlot_ = 0;
@@ -145,6 +180,14 @@ private:
     QChartView* chartView_ = nullptr;
     QGroupBox* driftGroup_ = nullptr;
     QTableWidget* driftTable_ = nullptr;
+    ServerReach* reach_ = nullptr;
+    QWidget* reachPanel_ = nullptr;
+    QLabel* reachText_ = nullptr;
+    QProgressBar* reachBusy_ = nullptr;
+    QPushButton* cancelReachButton_ = nullptr;
+    QPushButton* retryButton_ = nullptr;
+    QPushButton* useFileButton_ = nullptr;
+    QLabel* locationLabel_ = nullptr;
 };
 
 } // namespace korvane

@@ -26,13 +26,16 @@ namespace korvane {
 
 std::unique_ptr<Logbook> LogbookWindow::OpenLogbook(bool write)
 {
+    // A server not reached is never waited for here: the panel says so.
+    if (!LogbookReady())
+        return nullptr;
     if (write && IsDefaultLogbookLocation(location_))
         MakeDefaultLogbookFolder();
     auto opened = OpenAskingPassword(this, location_, write ? LogbookAccess::Write : LogbookAccess::Read, password_,
                                      language());
     if (auto* error = std::get_if<LogbookError>(&opened)) {
         // Nothing recorded yet is no error to a reader: the list is empty.
-        if (!(error->kind == LogbookErrorKind::Missing && !write))
+        if (!(error->kind == LogbookErrorKind::Missing && !write) && !LostServer(*error))
             ShowError(*error);
         return nullptr;
     }
@@ -126,6 +129,8 @@ void LogbookWindow::deleteSelectedEngine()
 std::vector<TrayShim> LogbookWindow::TrayNow()
 {
     // With the server's password the window was given, as every other opening.
+    if (!LogbookReady())
+        return {};
     auto opened = OpenAskingPassword(this, location_, LogbookAccess::Read, password_, language());
     if (std::holds_alternative<LogbookError>(opened))
         return {};

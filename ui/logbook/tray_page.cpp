@@ -171,13 +171,19 @@ void TrayPage::applyLanguage(UiLanguage language)
 
 void TrayPage::reload()
 {
+    std::unique_ptr<Logbook> logbook = openLogbook_(false);
+    readFrom(logbook.get());
+}
+
+void TrayPage::readFrom(Logbook* logbook)
+{
     const int row = table_->currentRow();
     const std::optional<TrayShim> chosen =
         row >= 0 && row < static_cast<int>(tray_.size()) && !table_->selectedItems().isEmpty()
             ? std::optional<TrayShim>(tray_[static_cast<std::size_t>(row)])
             : std::nullopt;
     tray_.clear();
-    if (std::unique_ptr<Logbook> logbook = openLogbook_(false)) {
+    if (logbook) {
         auto tray = logbook->Tray();
         if (const auto* error = std::get_if<LogbookError>(&tray))
             showError_(*error);

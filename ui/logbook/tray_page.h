@@ -38,6 +38,8 @@ public:
     void applyLanguage(UiLanguage language);
     // Reads the tray again, keeping the chosen shim chosen.
     void reload();
+    // The same from a logbook the window has opened (none: an empty tray).
+    void readFrom(Logbook* logbook);
     const std::vector<TrayShim>& shownTray() const { return tray_; }
 
     // The buttons' commands, on the shim the fields give.

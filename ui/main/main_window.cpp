@@ -219,6 +219,12 @@ void TForm1::setPlanStrategy(PlanStrategy strategy)
     ShowWindowTitle();
 }
 
+void TForm1::setPlanAim(const PlanAimTexts& aim)
+{
+    planAim_ = aim;
+    ShowWindowTitle();
+}
+
 void TForm1::setSpareShims(std::vector<SpareBoxEntry> spares)
 {
     spareShims_ = std::move(spares);

@@ -78,6 +78,10 @@ public:
     std::vector<SpareBoxEntry> spareShims() const override { return spareShims_; }
     void setPlanStrategy(PlanStrategy strategy) override;
     void setSpareShims(std::vector<SpareBoxEntry> spares) override;
+    PlanAimTexts planAim() const override { return planAim_; }
+    void setPlanAim(const PlanAimTexts& aim) override;
+    std::string jobEngine() const override { return jobEngine_; }
+    std::optional<std::int64_t> jobOdometer() const override { return jobOdometer_; }
 
     // Whether the results shown belong to inputs the window no longer shows:
     // an input changed after the last recalculation.
@@ -276,6 +280,7 @@ private:
     // The planning choices a job file carries for the placement window.
     PlanStrategy planStrategy_ = PlanStrategy::Exact;
     std::vector<SpareBoxEntry> spareShims_;
+    PlanAimTexts planAim_;
     // The clearances measured after fitting that the opened job holds: the
     // window has no field for them, so they are kept and saved again.
     SlotArray<std::string> clearanceAfterTexts_;

@@ -9,6 +9,7 @@
 #include "core/field_rules.h"
 #include "core/number_text.h"
 #include "core/shim_catalogue.h"
+#include "job/job_aim.h"
 #include "job/job_reader.h"
 #include "job/job_valve_set.h"
 #include "job/job_writer.h"
@@ -122,6 +123,12 @@ Job TForm1::JobShown() const
         job.valves[slot] = FitToCatalogue(inputs, catalogue);
     }
     job.plan = planStrategy_;
+    // An aim the settings shown no longer allow (a nominal or tolerance
+    // changed after it was set) is not saved: the file would be refused.
+    if (AimInsideTolerance(planAim_.exhaust, job.nominalExhaustText, job.toleranceDigitExhaustText))
+        job.aimExhaustText = planAim_.exhaust;
+    if (AimInsideTolerance(planAim_.intake, job.nominalIntakeText, job.toleranceDigitIntakeText))
+        job.aimIntakeText = planAim_.intake;
     job.clearanceAfterTexts = clearanceAfterTexts_;
     job.engine = jobEngine_;
     job.odometer = jobOdometer_;
@@ -180,6 +187,7 @@ void TForm1::ShowJob(const Job& job)
         ShimNumberSelectorChange(slot);
     }
     planStrategy_ = job.plan;
+    planAim_ = {job.aimExhaustText, job.aimIntakeText};
     spareShims_ = job.spares;
     clearanceAfterTexts_ = job.clearanceAfterTexts;
     jobEngine_ = job.engine;

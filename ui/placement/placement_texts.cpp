@@ -41,9 +41,14 @@ const PlacementTexts kRussian{
     "Данные в главном окне изменены после подбора. Здесь и в отчёте - подбор по прежним данным; "
     "для нового пересчитайте и снова нажмите подбор.",
     "Отчёт сохранён: %1",
-    "Меньше покупок: перестановка в пределах допуска",
-    "Ставить и шайбу другого номера, если с ней зазор\n"
-    "остаётся в допуске: новых шайб нужно меньше.",
+    {"Точный план", "Меньше покупок: перестановка в пределах допуска", "Дольше до проверки"},
+    {"Каждому клапану - шайба, дающая зазор ближе всего к цели\n(номиналу, если цель не задана).",
+     "Ставить и шайбу другого номера, если с ней зазор\n"
+     "остаётся в допуске: новых шайб нужно меньше.",
+     "Шайбы, с которыми следующая проверка наступит как можно позже:\n"
+     "по скорости проседания клапанов из журнала двигателя\n"
+     "(двигатель задания или выбранный в окне журнала)."},
+    "Какой план подбора показывать, сохранять в задании и отчёте.",
     "Шайбы в запасе…",
     "Шайбы, которые уже есть в мастерской:\n"
     "их ставят раньше, чем покупать новые.",
@@ -51,6 +56,13 @@ const PlacementTexts kRussian{
     "Другая шайба, зазор в допуске:",
     "Все клапаны получают расчётные шайбы.",
     "%1: %2, зазор %3 мм",
+    {"Цель зазора, выпуск, мм:", "Цель зазора, впуск, мм:"},
+    "Зазор, к которому ведёт точный план, строго внутри допуска.\n"
+    "Пусто - номинал. Сохраняется в задании.",
+    "%1 %2 - вне допуска (можно %3); цель прежняя.",
+    "Двигатель: %1",
+    "Двигатель не выбран ни в задании, ни в окне журнала.",
+    "Журнал не прочитан: %1",
 };
 
 const PlacementTexts kEnglish{
@@ -86,9 +98,14 @@ const PlacementTexts kEnglish{
     "The inputs in the main window have changed since this selection. This window and its report "
     "show the selection of the earlier inputs; recalculate and select again for a new one.",
     "Report saved: %1",
-    "Fewer purchases: reuse within tolerance",
-    "Also fit a shim of another number when the clearance\n"
-    "stays within tolerance with it, so fewer new shims are bought.",
+    {"Exact plan", "Fewer purchases: reuse within tolerance", "Longest to next check"},
+    {"Every valve gets the shim that brings its clearance nearest\nthe aim (the nominal when no aim is set).",
+     "Also fit a shim of another number when the clearance\n"
+     "stays within tolerance with it, so fewer new shims are bought.",
+     "Shims that put the next check as late as possible,\n"
+     "from how fast the valves sink in the engine's logbook\n"
+     "(the job's engine, or the one chosen in the logbook window)."},
+    "Which plan to show, save with the job and report.",
     "Spare shims…",
     "Shims already in the workshop:\n"
     "they are fitted before new ones are bought.",
@@ -96,6 +113,13 @@ const PlacementTexts kEnglish{
     "Another shim, clearance within tolerance:",
     "Every valve gets its calculated shim.",
     "%1: %2, clearance %3 mm",
+    {"Aim, exhaust, mm:", "Aim, intake, mm:"},
+    "The clearance the exact plan aims at, strictly inside the tolerance.\n"
+    "Empty: the nominal. Saved with the job.",
+    "%1 %2 is outside the tolerance (allowed: %3); the aim stays as it was.",
+    "Engine: %1",
+    "No engine chosen, neither in the job nor in the logbook window.",
+    "The logbook could not be read: %1",
 };
 
 } // namespace

@@ -33,8 +33,11 @@ struct PlacementTexts {
     const char* inputsChanged;
     const char* reportSavedAt;
 
-    const char* fewerPurchasesBox;  // FewerPurchasesCheckBox
-    const char* fewerPurchasesHint;
+    // PlanChoice: its items in the order of the strategies, each with its
+    // hint, and the hint of the whole control.
+    std::array<const char*, 3> planChoices;
+    std::array<const char*, 3> planChoiceHints;
+    const char* planChoiceHint;
     const char* spareShimsButton;   // SpareShimsButton
     const char* spareShimsHint;
 
@@ -46,6 +49,18 @@ struct PlacementTexts {
     // A valve given another shim: %1 the valve, %2 the shim number, %3 the
     // clearance after the change in millimetres.
     const char* planOtherShim;
+
+    // The aim points beside their fields (exhaust, intake), their hint, and
+    // a refused aim: %1 the field's label, %2 what was typed, %3 the range.
+    std::array<const char*, 2> aimLabels;
+    const char* aimHint;
+    const char* aimRefused;
+
+    // Memo1 with the longest-interval plan: the engine (%1 its name), or
+    // none known; a logbook that could not be read (%1 why).
+    const char* engineLine;
+    const char* noEngine;
+    const char* logbookUnread;
 };
 
 const PlacementTexts& PlacementTextsFor(UiLanguage language);

@@ -14,14 +14,16 @@
 #include "ui/kit/result_grid.h"
 #include "ui/placement/valve_map.h"
 #include "ui/kit/screen_fit.h"
+#include "logbook/logbook_location.h"
 
-#include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -67,6 +69,7 @@ TForm3::TForm3(PlacementSource& source, QWidget* parent) : QWidget(parent), sour
     setPalette(buttonFace);
     setFixedSize(832, 586);
     setWindowIcon(ProgramIcon());
+    logbookGiven_ = LogbookLocation(std::nullopt);
 
     FitOnScreen(*this);
 }
@@ -104,7 +107,21 @@ void TForm3::BuildContent()
     memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
     warning_->setPalette(memoPalette);
     warning_->document()->setDocumentMargin(0);
-    warning_->setGeometry(3, 5, 221, 193);
+    // The plan's aim points below the memo, a label and a field a side.
+    warning_->setGeometry(3, 5, 221, 143);
+    for (std::size_t side = 0; side < 2; ++side) {
+        const int top = 151 + 23 * static_cast<int>(side);
+        aimLabels_[side] = new QLabel(warningPanel);
+        aimLabels_[side]->setObjectName(side == 0 ? "AimExhaustLabel" : "AimIntakeLabel");
+        aimLabels_[side]->setGeometry(3, top + 2, 160, 17);
+        aimFields_[side] = new QLineEdit(warningPanel);
+        aimFields_[side]->setObjectName(side == 0 ? "AimExhaustField" : "AimIntakeField");
+        aimFields_[side]->setMaxLength(4);
+        aimFields_[side]->setGeometry(166, top, 56, 21);
+        aimLabels_[side]->setBuddy(aimFields_[side]);
+        connect(aimFields_[side], &QLineEdit::editingFinished, this,
+                [this] { RunCommand(this, [&] { AimFieldEdited(); }); });
+    }
 
     results_ = new QGroupBox(this);
     results_->setObjectName("GroupBox1");
@@ -137,13 +154,15 @@ void TForm3::BuildContent()
     connect(save_, &QPushButton::clicked, this, [this] { RunCommand(this, [&] { Button2Click(); }); });
 
     // The plan's choices share the bottom row with the save button: the
-    // option on its left, the spare box on its right.
-    fewerPurchases_ = new QCheckBox(this);
-    fewerPurchases_->setObjectName("FewerPurchasesCheckBox");
-    fewerPurchases_->setFont(PlacementFont());
-    fewerPurchases_->setGeometry(8, 559, 296, 17);
-    connect(fewerPurchases_, &QCheckBox::clicked, this,
-            [this] { RunCommand(this, [&] { FewerPurchasesCheckBoxClick(); }); });
+    // plan on its left, the spare box on its right.
+    planChoice_ = new QComboBox(this);
+    planChoice_->setObjectName("PlanChoice");
+    planChoice_->setFont(PlacementFont());
+    planChoice_->setGeometry(8, 555, 296, 25);
+    for (int item = 0; item < 3; ++item)
+        planChoice_->addItem(QString());
+    connect(planChoice_, &QComboBox::activated, this,
+            [this](int item) { RunCommand(this, [&] { PlanChoiceChange(item); }); });
 
     spareShims_ = new QPushButton(this);
     spareShims_->setObjectName("SpareShimsButton");
@@ -152,8 +171,8 @@ void TForm3::BuildContent()
     connect(spareShims_, &QPushButton::clicked, this,
             [this] { RunCommand(this, [&] { SpareShimsButtonClick(); }); });
 
-    setTabOrder(interchanges_, fewerPurchases_);
-    setTabOrder(fewerPurchases_, save_);
+    setTabOrder(interchanges_, planChoice_);
+    setTabOrder(planChoice_, save_);
     setTabOrder(save_, spareShims_);
 
     BuildPrintButton();
@@ -191,8 +210,10 @@ void TForm3::FormShow()
     language_ = opened_.settings.uiLanguage;
     sourceChanged_ = false;
     savedReport_.clear();
+    aimRefusal_.clear();
     ApplyTexts();
-    fewerPurchases_->setChecked(source_.planStrategy() == PlanStrategy::FewerPurchases);
+    planChoice_->setCurrentIndex(static_cast<int>(source_.planStrategy()));
+    ShowAimFields();
     for (ResultGrid* grid : {newShims_, interchanges_})
         grid->setCurrentCell(kLastRow, 4);
 
@@ -209,8 +230,17 @@ void TForm3::ApplyTexts()
     SetText(newShimsCaption_, texts.newShimsCaption);
     SetText(interchangeCaption_, texts.interchangeCaption);
     save_->setText(QString::fromUtf8(texts.saveButton));
-    fewerPurchases_->setText(QString::fromUtf8(texts.fewerPurchasesBox));
-    fewerPurchases_->setToolTip(QString::fromUtf8(texts.fewerPurchasesHint));
+    for (int item = 0; item < 3; ++item) {
+        const auto index = static_cast<std::size_t>(item);
+        planChoice_->setItemText(item, QString::fromUtf8(texts.planChoices[index]));
+        planChoice_->setItemData(item, QString::fromUtf8(texts.planChoiceHints[index]), Qt::ToolTipRole);
+    }
+    planChoice_->setToolTip(QString::fromUtf8(texts.planChoiceHint));
+    for (std::size_t side = 0; side < 2; ++side) {
+        aimLabels_[side]->setText(QString::fromUtf8(texts.aimLabels[side]));
+        aimFields_[side]->setToolTip(QString::fromUtf8(texts.aimHint));
+        aimLabels_[side]->setToolTip(QString::fromUtf8(texts.aimHint));
+    }
     spareShims_->setText(QString::fromUtf8(texts.spareShimsButton));
     spareShims_->setToolTip(QString::fromUtf8(texts.spareShimsHint));
     ShowPrintTexts();
@@ -256,7 +286,8 @@ void TForm3::ResultsReport()
         const ReportData data = ReportDataForPlan(
             reported, plan_, reportPlan_, reported.settings.brand,
             hasOpening_ ? openedBrand_ : source_.shownBrand(),
-            hasOpening_ ? openedShimSize_ : source_.shownShimSize(), ReportMoment(), QLocale::system());
+            hasOpening_ ? openedShimSize_ : source_.shownShimSize(), ReportMoment(), QLocale::system(),
+            odometerUnit_);
 
         // The bare name: the file goes into the working folder itself, never
         // somewhere else when that folder has gone.

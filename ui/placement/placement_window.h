@@ -3,23 +3,29 @@
 #include "calc/shim_plan.h"
 #include "core/settings.h"
 #include "core/valve_set.h"
+#include "logbook/logbook_error.h"
 #include "report/report_text.h"
 #include "ui/kit/placement_source.h"
 #include "ui/sheet/sheet_commands.h"
 
 #include <QString>
 #include <QDateTime>
+#include <QStringList>
 #include <QWidget>
+
+#include <array>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
-class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -62,6 +68,14 @@ public:
     // standard dialogs unless replaced.
     void setSheetDialogs(SheetDialogs dialogs) { sheetDialogs_ = std::move(dialogs); }
 
+    // Where the longest-interval plan reads its engine's sinking: the engine
+    // the job names, else `chosenEngine` (the engine chosen in the logbook
+    // window; empty: none), in the logbook at `logbookGiven` as the program
+    // was started (the logbook window's database setting applies to the
+    // default file, as there). Without a call: no chosen engine, the logbook
+    // that --database, KORVANE_DATABASE or the default file gives.
+    void setLogbookEngine(std::function<QString()> chosenEngine, QString logbookGiven);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -72,12 +86,20 @@ private:
     void Button2Click();
 
     // The plan's choices (placement_window_plan.cpp).
-    void FewerPurchasesCheckBoxClick();
+    void PlanChoiceChange(int item);
+    void AimFieldEdited();
+    PlanAim AimOfOpening() const;
     void SpareShimsButtonClick();
     void Replan();
     void ShowPlan();
     void ShowMemo();
     void ApplyTexts();
+    void ShowAimFields();
+
+    // The engine's sinking for the longest-interval plan
+    // (placement_window_engine.cpp): one reading of the logbook.
+    DueBasis ReadSinking();
+    QStringList EngineMemoLines() const;
 
     // The plan sheet (placement_window_sheet.cpp).
     void BuildPrintButton();
@@ -95,7 +117,9 @@ private:
     ResultGrid* newShims_ = nullptr;
     ResultGrid* interchanges_ = nullptr;
     QPushButton* save_ = nullptr;
-    QCheckBox* fewerPurchases_ = nullptr;
+    QComboBox* planChoice_ = nullptr;
+    std::array<QLabel*, 2> aimLabels_{};  // exhaust, intake
+    std::array<QLineEdit*, 2> aimFields_{};
     QPushButton* spareShims_ = nullptr;
     std::function<int(TForm4&)> runSpareShimsDialog_;
     QPushButton* print_ = nullptr;
@@ -118,6 +142,19 @@ private:
     // The plan the window shows and the report lists.
     FittingPlan plan_;
     ReportPlan reportPlan_ = ReportPlan::Exact;
+    // An aim typed outside its tolerance, refused: what the memo says.
+    QString aimRefusal_;
+
+    // The longest-interval plan's engine: where it is found, and of the last
+    // plan the engine read (empty: none known), its unit, and why its sinking
+    // could not be read (a logbook's refusal, or a value it cannot work with).
+    std::function<QString()> chosenEngine_;
+    QString logbookGiven_;
+    QString logbookPassword_; // a server's, as asked for; never kept
+    QString planEngine_;
+    std::string odometerUnit_;
+    std::optional<LogbookError> engineError_;
+    QString engineFailure_;
 };
 
 } // namespace korvane

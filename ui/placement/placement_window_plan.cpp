@@ -8,9 +8,11 @@
 #include "calc/map_selection.h"
 #include "calc/spare_box.h"
 #include "core/colour.h"
+#include "core/number_text.h"
 #include "core/slots.h"
 #include "report/next_check_text.h"
 #include "report/report_for_plan.h"
+#include "job/job_aim.h"
 #include "ui/kit/general_error.h"
 #include "ui/kit/result_grid.h"
 #include "ui/placement/placement_plan_memo.h"
@@ -18,7 +20,9 @@
 #include "ui/placement/spare_shims_dialog.h"
 #include "ui/placement/valve_map.h"
 
-#include <QCheckBox>
+#include <QComboBox>
+#include <QLatin1Char>
+#include <QLineEdit>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -29,6 +33,7 @@
 #include <array>
 #include <cstddef>
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace korvane {
@@ -52,13 +57,86 @@ void ClearRows(ResultGrid* grid)
     }
 }
 
+// "0.2" as "0.20": the job keeps d.dd.
+std::string AimText(const QString& typed)
+{
+    std::string text = typed.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
+    if (text.size() == 3 && text[1] == '.')
+        text += '0';
+    return text;
+}
+
 } // namespace
 
-void TForm3::FewerPurchasesCheckBoxClick()
+// The plan choice's items are the strategies in their order.
+void TForm3::PlanChoiceChange(int item)
 {
-    source_.setPlanStrategy(fewerPurchases_->isChecked() ? PlanStrategy::FewerPurchases
-                                                         : PlanStrategy::Exact);
+    const auto strategy = static_cast<PlanStrategy>(item);
+    if (strategy == source_.planStrategy())
+        return;
+    source_.setPlanStrategy(strategy);
     Replan();
+}
+
+// Each side's field: empty for the nominal, else d.dd strictly inside the
+// side's tolerance as the opening's settings give it. A field refused shows
+// the aim in force again, and the memo says why; a change plans again.
+void TForm3::AimFieldEdited()
+{
+    const PlacementTexts& texts = PlacementTextsFor(language_);
+    const CalcSettings& settings = opened_.settings;
+    PlanAimTexts aim = source_.planAim();
+    std::array<std::string*, 2> sides{&aim.exhaust, &aim.intake};
+    QString refusal;
+    for (std::size_t side = 0; side < 2; ++side) {
+        const std::string text = AimText(aimFields_[side]->text());
+        const std::string& nominal = side == 0 ? settings.nominalExhaustText : settings.nominalIntakeText;
+        const std::string& digit = side == 0 ? settings.toleranceDigitExhaustText : settings.toleranceDigitIntakeText;
+        if (text.empty() || AimInsideTolerance(text, nominal, digit)) {
+            *sides[side] = text;
+            continue;
+        }
+        refusal = QString::fromUtf8(texts.aimRefused)
+                      .arg(QString::fromUtf8(texts.aimLabels[side]).remove(QLatin1Char('&')))
+                      .arg(aimFields_[side]->text().trimmed())
+                      .arg(QString::fromStdString(AimRangeText(nominal, digit)));
+    }
+    const bool changed = !(aim == source_.planAim());
+    aimRefusal_ = refusal;
+    if (changed)
+        source_.setPlanAim(aim);
+    ShowAimFields();
+    if (changed)
+        Replan();
+    else
+        ShowMemo();
+}
+
+void TForm3::ShowAimFields()
+{
+    const CalcSettings& settings = opened_.settings;
+    const PlanAimTexts aim = source_.planAim();
+    for (std::size_t side = 0; side < 2; ++side) {
+        const std::string& text = side == 0 ? aim.exhaust : aim.intake;
+        aimFields_[side]->setText(QString::fromStdString(text));
+        // Empty, the field shows the nominal it stands for.
+        aimFields_[side]->setPlaceholderText(
+            QString::fromStdString(side == 0 ? settings.nominalExhaustText : settings.nominalIntakeText));
+    }
+}
+
+// The aims the opening's settings allow; one they do not (the nominal or the
+// tolerance changed since it was set) is left out, as the saved job leaves it.
+PlanAim TForm3::AimOfOpening() const
+{
+    const CalcSettings& settings = opened_.settings;
+    const PlanAimTexts aim = source_.planAim();
+    PlanAim planAim;
+    if (AimInsideTolerance(aim.exhaust, settings.nominalExhaustText, settings.toleranceDigitExhaustText))
+        planAim.exhaust = ParseDecimal(aim.exhaust);
+    if (AimInsideTolerance(aim.intake, settings.nominalIntakeText, settings.toleranceDigitIntakeText))
+        planAim.intake = ParseDecimal(aim.intake);
+    return planAim;
 }
 
 void TForm3::SpareShimsButtonClick()
@@ -83,10 +161,12 @@ void TForm3::Replan()
 {
     const PlanStrategy strategy = source_.planStrategy();
     const std::vector<SpareBoxEntry> spares = source_.spareShims();
-    reportPlan_ = ReportPlanOf(strategy, spares);
+    const PlanAim aim = AimOfOpening();
+    reportPlan_ = ReportPlanOf(strategy, spares, aim.Any());
     plan_ = FittingPlan{};
+    const DueBasis basis = strategy == PlanStrategy::LongestInterval ? ReadSinking() : DueBasis{};
     try {
-        plan_ = PlanShims(opened_, SpareBox{spares}, strategy);
+        plan_ = PlanShims(opened_, SpareBox{spares}, strategy, basis, aim);
     } catch (const std::exception& error) {
         // The lists stay empty; the window stays usable.
         ShowGeneralError(this, QString::fromUtf8(error.what()));
@@ -146,11 +226,13 @@ void TForm3::ShowMemo()
         notices << QString::fromUtf8(texts.inputsChanged);
     if (!savedReport_.isEmpty())
         notices << QString::fromUtf8(texts.reportSavedAt).arg(savedReport_);
+    if (!aimRefusal_.isEmpty())
+        notices << aimRefusal_;
     const bool fewerPurchases = source_.planStrategy() == PlanStrategy::FewerPurchases;
 
     warning_->clear();
-    warning_->setVerticalScrollBarPolicy(fewerPurchases || !notices.isEmpty() ? Qt::ScrollBarAsNeeded
-                                                                               : Qt::ScrollBarAlwaysOff);
+    // The memo shares its panel with the aim points: anything longer scrolls.
+    warning_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (const QString& notice : notices) {
         warning_->appendPlainText(notice);
         warning_->appendPlainText(QString());
@@ -159,10 +241,15 @@ void TForm3::ShowMemo()
         for (const QString& line : PlanMemoLines(plan_, opened_, language_))
             warning_->appendPlainText(line);
     } else if (source_.planStrategy() == PlanStrategy::LongestInterval) {
-        // A job saved with the longest-interval plan: this window plans it
-        // with no sinking known, and says so.
+        // The engine, when its next check is due (or that no sinking was
+        // known), then what the plan buys.
+        for (const QString& line : EngineMemoLines())
+            warning_->appendPlainText(line);
         warning_->appendPlainText(QString::fromStdString(
-            NextCheckText(plan_, PlanStrategy::LongestInterval, {}, language_)));
+            NextCheckText(plan_, PlanStrategy::LongestInterval, odometerUnit_, language_)));
+        warning_->appendPlainText(QString());
+        for (const QString& line : PlanMemoLines(plan_, opened_, language_))
+            warning_->appendPlainText(line);
     } else {
         for (const char* line : texts.warningLines)
             warning_->appendPlainText(QString::fromUtf8(line));

@@ -52,7 +52,8 @@ SheetPainter TForm3::PlanSheetPainter(const QDateTime& moment) const
     shown.settings.uiLanguage = language_;
     const auto sheet = std::make_shared<PlanSheet>(
         PlanSheetFor(shown, plan_, source_.planStrategy(), source_.spareShims(), moment,
-                     QLocale::system(), QFileInfo(source_.jobFile()).fileName()));
+                     QLocale::system(), QFileInfo(source_.jobFile()).fileName(), odometerUnit_,
+                     reportPlan_ == ReportPlan::ExactAimed));
     return [sheet](QPagedPaintDevice& device) { return PaintPlanSheet(device, *sheet); };
 }
 

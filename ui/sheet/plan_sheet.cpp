@@ -96,12 +96,13 @@ constexpr double kSignatures = 34;
 
 PlanSheet PlanSheetFor(const ValveSet& valveSet, const FittingPlan& plan, PlanStrategy strategy,
                        const std::vector<SpareBoxEntry>& spares, const QDateTime& moment,
-                       const QLocale& locale, const QString& jobFileName)
+                       const QLocale& locale, const QString& jobFileName, std::string_view odometerUnit,
+                       bool aimed)
 {
     const CalcSettings& settings = valveSet.settings;
     PlanSheet sheet;
-    sheet.report = ReportDataForPlan(valveSet, plan, ReportPlanOf(strategy, spares), settings.brand,
-                                     settings.brand, settings.shimSize, moment, locale);
+    sheet.report = ReportDataForPlan(valveSet, plan, ReportPlanOf(strategy, spares, aimed), settings.brand,
+                                     settings.brand, settings.shimSize, moment, locale, odometerUnit);
     sheet.listing = PlanListingFor(valveSet, plan, strategy);
     sheet.jobFileName = jobFileName;
     // The map as the placement window shows it.
@@ -152,6 +153,8 @@ SheetPlaces PaintPlanSheet(QPagedPaintDevice& device, const PlanSheet& sheet)
     line((planLine.empty() ? Q(texts.exactPlan) : Q(planLine)) + QStringLiteral(";  ") +
              Q(texts.toBuyLine).arg(listing.newShimCount),
          bold);
+    if (!report.nextCheckLine.empty())
+        line(Q(report.nextCheckLine), bold);
     y += 4;
 
     // The engine map, its legend on the right.

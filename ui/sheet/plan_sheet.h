@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -32,10 +33,14 @@ struct PlanSheet {
 
 // The sheet of a valve set after Recalculate and HandOffSelection, in its
 // interface language, for the plan PlanShims made of it with `strategy` and
-// `spares`; the date and time of `moment` as the report writes them.
+// `spares`; the date and time of `moment` as the report writes them. A
+// longest-interval plan's sheet says when its next check is due, in the
+// engine's `odometerUnit` ("km" when empty), as the report does; an exact
+// plan `aimed` at clearances other than the nominal is named so.
 PlanSheet PlanSheetFor(const ValveSet& valveSet, const FittingPlan& plan, PlanStrategy strategy,
                        const std::vector<SpareBoxEntry>& spares, const QDateTime& moment,
-                       const QLocale& locale, const QString& jobFileName);
+                       const QLocale& locale, const QString& jobFileName, std::string_view odometerUnit = {},
+                       bool aimed = false);
 
 // Paints the sheet on the device's current page, within its margins.
 SheetPlaces PaintPlanSheet(QPagedPaintDevice& device, const PlanSheet& sheet);

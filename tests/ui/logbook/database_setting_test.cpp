@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -154,25 +155,92 @@ private slots:
             fields.name = QStringLiteral("Named engine");
             QVERIFY(std::holds_alternative<std::int64_t>(std::get<std::unique_ptr<Logbook>>(opened)->AddEngine(fields)));
         }
+        DatabaseSetting onServer;
+        onServer.onServer = true;
+        onServer.server = ServerLocation{"", "", "db.workshop", 5432, "shop", ""};
+        SaveDatabaseSetting(onServer);
         NoJobs jobs;
         LogbookWindow window(jobs, [] { return UiLanguage::English; }, named);
         window.show();
         const auto* engines = window.findChild<QListWidget*>(QStringLiteral("EngineList"));
         QCOMPARE(engines->count(), 1);
         OnSettingDialog([&](QDialog& dialog) {
-            Child<QRadioButton>(dialog, "DatabaseServerRadio")->setChecked(true);
-            Child<QLineEdit>(dialog, "ServerHostField")->setText(QStringLiteral("127.0.0.1"));
-            Child<QSpinBox>(dialog, "ServerPortField")->setValue(1);
-            Child<QLineEdit>(dialog, "ServerDatabaseField")->setText(QStringLiteral("shop"));
+            Child<QRadioButton>(dialog, "DatabaseFileRadio")->setChecked(true);
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         });
         ModalBoxAnswerer boxes;
         window.findChild<QPushButton*>(QStringLiteral("DatabaseButton"))->click();
-        QVERIFY(LoadDatabaseSetting().onServer);
+        QVERIFY(!LoadDatabaseSetting().onServer);
         QCOMPARE(boxes.boxes().size(), std::size_t{1});
         QVERIFY2(boxes.boxes().front().text.contains(QDir::toNativeSeparators(named)),
                  qPrintable(boxes.boxes().front().text));
         QVERIFY(!engines->findItems(QStringLiteral("Named engine"), Qt::MatchExactly).isEmpty());
+    }
+
+    // The file option shows the file and chooses another in Qt's file dialog:
+    // a file that is not a Korvane logbook is refused saying so and left byte
+    // for byte as it was; a logbook, or a name not yet made, is taken.
+    void theFileOptionChoosesAFile()
+    {
+        const QString stranger = config_.filePath(QStringLiteral("notes.sqlite"));
+        const QByteArray bytes("Bench notes, not a logbook\n");
+        {
+            QFile file(stranger);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        const QString other = config_.filePath(QStringLiteral("other.sqlite"));
+        QStringList picks{stranger, other};
+        QTimer picker;
+        picker.setInterval(5);
+        QObject::connect(&picker, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || picks.isEmpty())
+                return;
+            QCOMPARE(dialog->objectName(), QStringLiteral("LogbookFileDialog"));
+            dialog->selectFile(picks.takeFirst());
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        picker.start();
+        for (const UiLanguage language : {UiLanguage::Russian, UiLanguage::English}) {
+            picks = QStringList{stranger, other};
+            ModalBoxAnswerer boxes;
+            QString shownFirst;
+            QString shownRefused;
+            QString shownTaken;
+            OnSettingDialog([&](QDialog& dialog) {
+                auto* field = Child<QLineEdit>(dialog, "DatabaseFileField");
+                auto* choose = Child<QPushButton>(dialog, "DatabaseFileButton");
+                shownFirst = field->text();
+                QVERIFY(choose->text().contains(u'&') && !choose->toolTip().isEmpty());
+                choose->click();
+                shownRefused = field->text();
+                choose->click();
+                shownTaken = field->text();
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            const auto chosen = AskDatabaseSetting(nullptr, DatabaseSetting{}, language);
+            QCOMPARE(shownFirst, QDir::toNativeSeparators(DefaultLogbookPath()));
+            QCOMPARE(shownRefused, shownFirst);
+            QCOMPARE(shownTaken, QDir::toNativeSeparators(other));
+            QVERIFY(chosen);
+            QVERIFY(!chosen->onServer);
+            QCOMPARE(chosen->file, other);
+            QCOMPARE(boxes.boxes().size(), std::size_t{1});
+            const QString text = boxes.boxes().front().text;
+            QVERIFY2(text.contains(QDir::toNativeSeparators(stranger)) || text.contains(stranger), qPrintable(text));
+            QVERIFY2(text.contains(language == UiLanguage::English ? QStringLiteral("not a Korvane logbook")
+                                                                   : QStringLiteral("не журнал Korvane")),
+                     qPrintable(text));
+            QCOMPARE(korvane::testing::FileBytes(stranger), bytes);
+            QVERIFY(!QFile::exists(other)); // made by the first record, not by choosing it
+        }
+        // Kept, the setting's file is the windows' logbook.
+        DatabaseSetting setting;
+        setting.file = other;
+        SaveDatabaseSetting(setting);
+        QCOMPARE(LoadDatabaseSetting(), setting);
+        QCOMPARE(WindowLogbookLocation(DefaultLogbookPath()), other);
     }
 
     // A logbook on the test server, chosen in the window: its engines are listed.
@@ -206,9 +274,11 @@ private slots:
         });
         ModalBoxAnswerer boxes;
         button->click();
-        QVERIFY(boxes.boxes().empty());
+        // Tried in a worker thread: the engines come with its answer.
         const auto* engines = window.findChild<QListWidget*>(QStringLiteral("EngineList"));
-        QVERIFY(!engines->findItems(QStringLiteral("Server engine"), Qt::MatchExactly).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!engines->findItems(QStringLiteral("Server engine"), Qt::MatchExactly).isEmpty(),
+                                 20000);
+        QVERIFY(boxes.boxes().empty());
         QVERIFY(LoadDatabaseSetting().onServer);
     }
 

@@ -102,6 +102,7 @@ private slots:
     void aRefusedCheckKeepsItsDialog();
     void aRefusedEngineKeepsItsDialog_data();
     void aRefusedEngineKeepsItsDialog();
+    void theUnitOfAnEngineWithChecksStays();
     void theClearanceAfterCellTakesWhatTheFieldsTake_data();
     void theClearanceAfterCellTakesWhatTheFieldsTake();
 
@@ -284,6 +285,57 @@ void LogbookDialogsTest::aRefusedEngineKeepsItsDialog()
     QCOMPARE(added.maker, QStringLiteral("Honda"));
     QCOMPARE(added.vin, std::optional<QString>(QStringLiteral("JH2PC4500GK000001")));
     QCOMPARE(added.serviceInterval, std::optional<std::int64_t>(24000));
+}
+
+// CBR600 has a check in km: switched to miles in its dialog, OK is refused
+// naming its unit, the dialog stays with what it holds and the focus on the
+// unit; the logbook keeps km. Back to km, the other changes are stored.
+void LogbookDialogsTest::theUnitOfAnEngineWithChecksStays()
+{
+    {
+        const auto logbook = Open(path_);
+        QVERIFY(logbook);
+        Record(*logbook, "2024-03-10", 5000);
+    }
+    window_->reload();
+    window_->selectEngine(QStringLiteral("CBR600"));
+
+    bool stayed = false;
+    bool kept = false;
+    bool focused = false;
+    QString focusedName;
+    std::vector<SeenBox> seen;
+    OnNextDialog([&](QDialog& dialog) {
+        auto* unit = Child<QComboBox>(dialog, "EngineUnitSelector");
+        QCOMPARE(unit->currentIndex(), static_cast<int>(OdometerUnit::Kilometres));
+        Child<QLineEdit>(dialog, "EngineMakerField")->setText(QStringLiteral("Honda"));
+        unit->setCurrentIndex(static_cast<int>(OdometerUnit::Miles));
+        ClickOk(dialog);
+        seen = takeBoxes();
+        stayed = dialog.isVisible();
+        kept = unit->currentIndex() == static_cast<int>(OdometerUnit::Miles)
+               && Child<QLineEdit>(dialog, "EngineMakerField")->text() == "Honda";
+        focused = FocusIn(unit);
+        focusedName = FocusedName();
+        if (!stayed)
+            return;
+        unit->setCurrentIndex(static_cast<int>(OdometerUnit::Kilometres));
+        ClickOk(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    QTest::mouseClick(Child<QPushButton>(*window_, "EditEngineButton"), Qt::LeftButton);
+    QCOMPARE(seen.size(), std::size_t{1});
+    QVERIFY2(seen[0].text.contains(QStringLiteral("CBR600")) && seen[0].text.contains(QStringLiteral("km")),
+             qPrintable(seen[0].text));
+    QVERIFY2(stayed, "the dialog closed on the refusal");
+    QVERIFY(kept);
+    QVERIFY2(focused, qPrintable(QStringLiteral("the focus is in %1").arg(focusedName)));
+    const auto logbook = Open(path_);
+    QVERIFY(logbook);
+    const Engine engine = std::get<Engine>(logbook->FindEngine(QStringLiteral("CBR600")));
+    QCOMPARE(engine.fields.unit, OdometerUnit::Kilometres);
+    QCOMPARE(engine.fields.maker, QStringLiteral("Honda"));
 }
 
 void LogbookDialogsTest::theClearanceAfterCellTakesWhatTheFieldsTake_data()

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -426,8 +427,8 @@ void JobFileTest::planAndSparesTravelWithTheJob()
     click(button("Button2"));
     TForm3* placement = placementWindow();
     QVERIFY(QTest::qWaitForWindowExposed(placement));
-    auto* fewer = placement->findChild<QCheckBox*>("FewerPurchasesCheckBox");
-    QVERIFY(fewer && fewer->isChecked());
+    auto* plans = placement->findChild<QComboBox*>("PlanChoice");
+    QVERIFY(plans && plans->currentIndex() == static_cast<int>(PlanStrategy::FewerPurchases));
 
     // Saved to its own file again, as it was.
     QVERIFY(QFile::remove(original));
@@ -435,7 +436,8 @@ void JobFileTest::planAndSparesTravelWithTheJob()
     QCOMPARE(FileBytes(original), WriteJob(job));
 
     // Unticked, and one more spare added through the dialog.
-    QTest::mouseClick(fewer, Qt::LeftButton, Qt::NoModifier, fewer->rect().center());
+    plans->setFocus();
+    QTest::keyClick(plans, Qt::Key_Up);
     placement->setSpareShimsDialogRunner([](TForm4& dialog) {
         auto* numbers = dialog.findChild<QComboBox*>("SpareNumberBox");
         numbers->setCurrentIndex(numbers->findText("135"));
@@ -448,6 +450,28 @@ void JobFileTest::planAndSparesTravelWithTheJob()
     job.plan = PlanStrategy::Exact;
     job.spares.push_back({135, 1});
     QCOMPARE(FileBytes(original), WriteJob(job));
+
+    // The longest-interval plan (no engine named or chosen: planned without
+    // sinking) and an intake aim are the job's too, and come back with it.
+    QTest::keyClick(plans, Qt::Key_End);
+    auto* intakeAim = placement->findChild<QLineEdit*>("AimIntakeField");
+    intakeAim->setFocus();
+    QTest::keyClicks(intakeAim, "0.17");
+    QTest::keyClick(intakeAim, Qt::Key_Return);
+    click(button("SaveJobButton"));
+    job.plan = PlanStrategy::LongestInterval;
+    job.aimIntakeText = "0.17";
+    QCOMPARE(FileBytes(original), WriteJob(job));
+    QVERIFY(FileBytes(original).contains("\"plan\": \"longest-interval\",\n  \"aimIntake\": \"0.17\""));
+
+    const QString plain = folder_.filePath(QStringLiteral("plain.korvane"));
+    QVERIFY(WriteFile(plain, WriteJob(StartingJob())));
+    QVERIFY(window().OpenJobFile(plain));
+    QVERIFY(window().OpenJobFile(original));
+    click(button("Button2"));
+    QVERIFY(QTest::qWaitForWindowExposed(placement));
+    QCOMPARE(plans->currentIndex(), static_cast<int>(PlanStrategy::LongestInterval));
+    QCOMPARE(intakeAim->text(), QString("0.17"));
 }
 
 // The window has no field for the clearance measured after fitting: a job

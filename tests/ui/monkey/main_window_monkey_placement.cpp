@@ -177,9 +177,9 @@ QString MainWindowMonkey::checkPlanShown()
     // its shim, worked out without the planner.
     if (QString problem = CheckPlanFitsEveryValve(*placementWindow_, *handedOff_, language); !problem.isEmpty())
         return QStringLiteral("the plan shown: ") + problem;
-    const bool fewer = window_.planStrategy() == PlanStrategy::FewerPurchases;
-    if (placementWindow_->findChild<QCheckBox*>("FewerPurchasesCheckBox")->isChecked() != fewer)
-        return QStringLiteral("the fewer-purchases box does not show the job's plan");
+    if (placementWindow_->findChild<QComboBox*>("PlanChoice")->currentIndex()
+        != static_cast<int>(window_.planStrategy()))
+        return QStringLiteral("the plan choice does not show the job's plan");
     const QString notice = QString::fromUtf8(PlacementTextsFor(language).inputsChanged);
     if (placementWindow_->findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains(notice)
         != window_.resultsOutOfDate())
@@ -221,10 +221,13 @@ MainWindowMonkey::Outcome MainWindowMonkey::usePlacementWindow()
 
 MainWindowMonkey::Outcome MainWindowMonkey::toggleFewerPurchases()
 {
-    auto* box = placementWindow_->findChild<QCheckBox*>("FewerPurchasesCheckBox");
+    // Between the exact and the fewer-purchases plans: the longest-interval
+    // plan reads a logbook, which the monkey keeps out of.
+    auto* box = placementWindow_->findChild<QComboBox*>("PlanChoice");
     const PlanStrategy before = window_.planStrategy();
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2));
-    note(QStringLiteral("click FewerPurchasesCheckBox"));
+    box->setFocus();
+    QTest::keyClick(box, before == PlanStrategy::Exact ? Qt::Key_Down : Qt::Key_Up);
+    note(QStringLiteral("key in PlanChoice"));
     ++tally_.planToggles;
     Outcome outcome;
     if (window_.planStrategy() == before)

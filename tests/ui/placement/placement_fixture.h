@@ -12,7 +12,9 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,9 @@ public:
     int shimSize = 0;
     PlanStrategy plan = PlanStrategy::Exact;
     std::vector<SpareBoxEntry> spares;
+    PlanAimTexts aim;
+    std::string engine;
+    std::optional<std::int64_t> odometer;
 
     ValveSet& currentValveSet() override { return valveSet; }
     std::optional<Brand> shownBrand() const override { return brand; }
@@ -43,6 +48,10 @@ public:
     std::vector<SpareBoxEntry> spareShims() const override { return spares; }
     void setPlanStrategy(PlanStrategy strategy) override { plan = strategy; }
     void setSpareShims(std::vector<SpareBoxEntry> box) override { spares = std::move(box); }
+    PlanAimTexts planAim() const override { return aim; }
+    void setPlanAim(const PlanAimTexts& given) override { aim = given; }
+    std::string jobEngine() const override { return engine; }
+    std::optional<std::int64_t> jobOdometer() const override { return odometer; }
 };
 
 // Results as a recalculation would leave them with every valve in tolerance

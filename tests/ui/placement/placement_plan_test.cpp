@@ -5,6 +5,7 @@
 #include "placement_tests.h"
 
 #include "calc/selection_handoff.h"
+#include "logbook/logbook.h"
 #include "ui/kit/result_grid.h"
 #include "ui/kit/shape.h"
 #include "ui/placement/placement_fonts.h"
@@ -13,7 +14,9 @@
 #include "window_test_support.h"
 #include "tests/calc/plan_jobs.h"
 
-#include <QCheckBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -92,22 +95,30 @@ void PlacementPlanTest::cleanup()
 void PlacementPlanTest::controls_data()
 {
     QTest::addColumn<UiLanguage>("language");
-    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("plans");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("aims");
     QTest::newRow("russian") << UiLanguage::Russian
-                             << QString("Меньше покупок: перестановка в пределах допуска")
-                             << QString("Шайбы в запасе…");
-    QTest::newRow("english") << UiLanguage::English << QString("Fewer purchases: reuse within tolerance")
-                             << QString("Spare shims…");
+                             << QStringList{"Точный план", "Меньше покупок: перестановка в пределах допуска",
+                                            "Дольше до проверки"}
+                             << QString("Шайбы в запасе…")
+                             << QStringList{"Цель зазора, выпуск, мм:", "Цель зазора, впуск, мм:"};
+    QTest::newRow("english") << UiLanguage::English
+                             << QStringList{"Exact plan", "Fewer purchases: reuse within tolerance",
+                                            "Longest to next check"}
+                             << QString("Spare shims…") << QStringList{"Aim, exhaust, mm:", "Aim, intake, mm:"};
 }
 
-// Both sit in the bottom row beside the save button, off and with hints in
-// the window's language; their texts fit their places.
+// The plan choice and the spare box sit in the bottom row beside the save
+// button, the exact plan chosen, each plan and the box with hints in the
+// window's language; the aim points below the memo, empty for the nominal
+// their fields show greyed. Every text fits its place.
 void PlacementPlanTest::controls()
 {
     QFETCH(UiLanguage, language);
-    QFETCH(QString, option);
+    QFETCH(QStringList, plans);
     QFETCH(QString, button);
+    QFETCH(QStringList, aims);
     FakePlacementSource source;
     WorkedExample(source.valveSet);
     source.valveSet.settings.uiLanguage = language;
@@ -115,20 +126,44 @@ void PlacementPlanTest::controls()
     TForm3 window(source);
     window.show();
 
-    auto* fewer = Find<QCheckBox>(window, "FewerPurchasesCheckBox");
+    auto* fewer = Find<QComboBox>(window, "PlanChoice");
     auto* spares = Find<QPushButton>(window, "SpareShimsButton");
     auto* save = Find<QPushButton>(window, "Button2");
-    QCOMPARE(fewer->geometry(), QRect(8, 559, 296, 17));
+    QCOMPARE(fewer->geometry(), QRect(8, 555, 296, 25));
     QCOMPARE(spares->geometry(), QRect(624, 555, 204, 25));
-    QCOMPARE(fewer->text(), option);
+    QCOMPARE(fewer->count(), 3);
+    for (int item = 0; item < 3; ++item) {
+        QCOMPARE(fewer->itemText(item), plans[item]);
+        const QString hint = fewer->itemData(item, Qt::ToolTipRole).toString();
+        QVERIFY(!hint.isEmpty());
+        QCOMPARE(hint.contains(QRegularExpression("[а-я]")), language == UiLanguage::Russian);
+    }
     QCOMPARE(spares->text(), button);
-    QVERIFY(!fewer->isChecked());
+    QCOMPARE(fewer->currentIndex(), 0);
     QVERIFY(!fewer->toolTip().isEmpty());
     QVERIFY(!spares->toolTip().isEmpty());
     QCOMPARE(fewer->toolTip().contains(QChar(0x0439)), language == UiLanguage::Russian); // "й"
     QCOMPARE(spares->toolTip().contains(QChar(0x0439)), language == UiLanguage::Russian);
     QCOMPARE(spares->font(), save->font());
     QVERIFY(spares->font().bold());
+
+    auto* panel = Find<QWidget>(window, "Panel2");
+    const QRect memo = Find<QPlainTextEdit>(window, "Memo1")->geometry();
+    int side = 0;
+    for (const char* name : {"Exhaust", "Intake"}) {
+        auto* label = Find<QLabel>(window, qPrintable(QString("Aim%1Label").arg(name)));
+        auto* field = Find<QLineEdit>(window, qPrintable(QString("Aim%1Field").arg(name)));
+        QCOMPARE(label->text(), aims[side]);
+        QCOMPARE(field->text(), QString());
+        QCOMPARE(field->placeholderText(), QString(side == 0 ? "0.20" : "0.15"));
+        QVERIFY(!field->toolTip().isEmpty());
+        QCOMPARE(field->toolTip().contains(QChar(0x0439)), language == UiLanguage::Russian);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+        QVERIFY(!label->geometry().intersects(field->geometry()));
+        QVERIFY(panel->rect().contains(field->geometry()));
+        QVERIFY(!memo.intersects(label->geometry()) && !memo.intersects(field->geometry()));
+        ++side;
+    }
 
     QVERIFY2(fewer->sizeHint().width() <= fewer->width(), qPrintable(QString::number(fewer->sizeHint().width())));
     QVERIFY(spares->sizeHint().width() <= spares->width());
@@ -199,7 +234,7 @@ void PlacementPlanTest::fewerPurchasesMemo()
     TForm3 window(source);
     window.show();
 
-    QVERIFY(Find<QCheckBox>(window, "FewerPurchasesCheckBox")->isChecked());
+    QCOMPARE(Find<QComboBox>(window, "PlanChoice")->currentIndex(), 1);
     QCOMPARE(Row(window, "StringGrid2", 1), interchange);
     QCOMPARE(Row(window, "StringGrid2", 2), QString("|||"));
     QCOMPARE(Find<ResultGrid>(window, "StringGrid1")->cell(2, 1), QString("132"));
@@ -225,26 +260,28 @@ void PlacementPlanTest::tickAndUntickReplanFromTheHandOff()
     QCOMPARE(exactFlags[0], 1);
     QCOMPARE(exactFlags[2], 1);
 
-    auto* fewer = Find<QCheckBox>(window, "FewerPurchasesCheckBox");
-    Click(fewer);
+    auto* fewer = Find<QComboBox>(window, "PlanChoice");
+    fewer->setFocus();
+    QTest::keyClick(fewer, Qt::Key_Down);
     QCOMPARE(source.plan, PlanStrategy::FewerPurchases);
     QCOMPARE(Row(window, "StringGrid2", 1), QString("Цилиндр 1 вп.  I|128| 1.275|Цилиндр 1 вып. I"));
     QCOMPARE(Find<QLabel>(window, "Label133")->text(), QString("128"));
     QCOMPARE(Availability(source.valveSet)[2], 0); // intake I's 128 is placed
     QVERIFY(MemoLines(window) != warning);
 
-    Click(fewer);
+    QTest::keyClick(fewer, Qt::Key_Up);
     QCOMPARE(source.plan, PlanStrategy::Exact);
     QCOMPARE(Lists(window), exactLists);
     QCOMPARE(Availability(source.valveSet), exactFlags);
     QCOMPARE(MemoLines(window), warning);
     QCOMPARE(Find<QLabel>(window, "Label133")->text(), QString("130"));
 
-    // Once more, by keyboard.
-    fewer->setFocus();
-    QTest::keyClick(fewer, Qt::Key_Space);
+    // Once more, through the choice's list.
+    fewer->setCurrentIndex(1);
+    emit fewer->activated(1);
     QCOMPARE(Row(window, "StringGrid2", 1), QString("Цилиндр 1 вп.  I|128| 1.275|Цилиндр 1 вып. I"));
-    QTest::keyClick(fewer, Qt::Key_Space);
+    fewer->setCurrentIndex(0);
+    emit fewer->activated(0);
     QCOMPARE(Lists(window), exactLists);
 }
 
@@ -370,7 +407,9 @@ void PlacementPlanTest::keptShim()
     QCOMPARE(Find<QLabel>(window, "Label133")->text(), QString("205"));
     QCOMPARE(Find<Shape>(window, "Shape1")->fillColour(), QColor(255, 68, 68));
 
-    Click(Find<QCheckBox>(window, "FewerPurchasesCheckBox"));
+    auto* plans = Find<QComboBox>(window, "PlanChoice");
+    plans->setFocus();
+    QTest::keyClick(plans, Qt::Key_Down);
     QCOMPARE(Row(window, "StringGrid1", 1), QString("|||"));
     QCOMPARE(Row(window, "StringGrid2", 1), QString("|||"));
     QCOMPARE(Find<QLabel>(window, "Label133")->text(), QString("200"));
@@ -420,6 +459,150 @@ void PlacementPlanTest::typedShimOutOfTolerance()
     if (fewerPurchases)
         QCOMPARE(MemoLines(window).value(0), QString("New shims to buy: 1 (exact plan: 1)."));
     QCOMPARE(source.valveSet.selection[slot].removedAvailable, 1); // its measured shim is placed nowhere
+}
+
+} // namespace korvane::testing
+
+namespace korvane::testing {
+
+namespace {
+
+// A logbook file holding "CBR", a one-cylinder engine with every valve on a
+// 200 (2.000 mm): exhaust I read 0.20, 0.17 and 0.15 at 0, 4000 and 8000 km,
+// its stack falling 0.00625 µm per km, so that a margin of m µm above the
+// lower limit lasts 160·m km; the other valves stay put and take its sinking
+// as the engine's median.
+QString SinkingLogbook(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("logbook.sqlite"));
+    auto opened = Logbook::Open(path, LogbookAccess::Write);
+    if (!std::holds_alternative<std::unique_ptr<Logbook>>(opened))
+        qFatal("the test logbook cannot be made");
+    Logbook& logbook = *std::get<std::unique_ptr<Logbook>>(opened);
+    const std::int64_t readings[][2] = {{200, 0}, {170, 4000}, {150, 8000}};
+    int month = 1;
+    for (const auto& reading : readings) {
+        CheckToRecord check;
+        check.engineName = QStringLiteral("CBR");
+        check.date = QDate(2025, month, 1);
+        month += 4;
+        check.odometer = reading[1];
+        check.jobText = "{}";
+        for (int slot = 1; slot <= 4; ++slot) {
+            const std::int64_t measured = slot == 1 ? reading[0] : IsExhaustSlot(slot) ? 200 : 150;
+            check.valves.push_back({slot, measured, 200, 2000, 200, 2000, std::nullopt, {}});
+        }
+        if (!std::holds_alternative<std::int64_t>(logbook.RecordCheck(check)))
+            qFatal("the test check is refused");
+    }
+    return path;
+}
+
+} // namespace
+
+void PlacementPlanTest::longestIntervalReadsTheEngine_data()
+{
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("jobEngine");
+    QTest::addColumn<QString>("chosenEngine");
+    QTest::addColumn<QStringList>("memoHead");
+    // At 10 000 km the exact plan leaves exhaust I on 130 and the two valves
+    // it does not change (125 on their nominal) 30 µm above their lower
+    // limits: due at 14 800. The longest-interval plan loosens every valve to
+    // +0.025 but intake I, whose loosest shim inside the tolerance, 132,
+    // leaves +0.010: 16 400.
+    const QString due = QString("Следующая проверка около 16 400 км (точный план: 14 800 км)");
+    QTest::newRow("the logbook window's engine")
+        << UiLanguage::Russian << QString() << QString("CBR") << QStringList{"Двигатель: CBR", due};
+    QTest::newRow("the job's engine first")
+        << UiLanguage::English << QString("cbr") << QString("XJR")
+        << QStringList{"Engine: cbr", "Next check due near 16,400 km (exact plan: 14,800 km)"};
+    QTest::newRow("an engine the logbook lacks")
+        << UiLanguage::Russian << QString("XJR") << QString("CBR")
+        << QStringList{"Двигатель: XJR", "Журнал не прочитан: в журнале нет двигателя 'XJR'",
+                       "Скорость проседания клапанов неизвестна: каждый клапан поставлен как можно свободнее в допуске."};
+    QTest::newRow("no engine anywhere")
+        << UiLanguage::English << QString() << QString()
+        << QStringList{"No engine chosen, neither in the job nor in the logbook window.",
+                       "No sinking known for this engine: every valve is fitted as loose as its tolerance allows."};
+}
+
+// Choosing the longest-interval plan reads the sinking of the job's engine,
+// else of the one chosen in the logbook window, and the memo says which and
+// when the next check is due; an engine that cannot be read, or none, leaves
+// the plan aiming loose, and the memo says why. The plan is the job's.
+void PlacementPlanTest::longestIntervalReadsTheEngine()
+{
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, jobEngine);
+    QFETCH(QString, chosenEngine);
+    QFETCH(QStringList, memoHead);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FakePlacementSource source;
+    source.valveSet.settings.uiLanguage = language;
+    source.valveSet.inputs[2].shimNumberText = "125";
+    source.valveSet.inputs[4].shimNumberText = "125";
+    OneCylinderJob(source.valveSet);
+    source.engine = jobEngine.toStdString();
+    source.odometer = 10000;
+    TForm3 window(source);
+    int asked = 0;
+    window.setLogbookEngine([&] { ++asked; return chosenEngine; }, SinkingLogbook(folder));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(asked, 0); // the exact plan reads no engine
+
+    auto* plans = Find<QComboBox>(window, "PlanChoice");
+    plans->setFocus();
+    QTest::keyClick(plans, Qt::Key_End);
+    QCOMPARE(source.plan, PlanStrategy::LongestInterval);
+    QCOMPARE(MemoLines(window).mid(0, memoHead.size()), memoHead);
+    QCOMPARE(asked, jobEngine.isEmpty() ? 1 : 0);
+    // Every valve strictly inside its tolerance: exhaust I on 128, +0.025.
+    QCOMPARE(Find<QLabel>(window, "Label133")->text(), QString("128"));
+
+    // A language switch rewords the memo without reading again.
+    window.ApplyLanguage(language == UiLanguage::Russian ? UiLanguage::English : UiLanguage::Russian);
+    QCOMPARE(asked, jobEngine.isEmpty() ? 1 : 0);
+    QVERIFY(MemoLines(window).first() != memoHead.first());
+}
+
+// An aim point retargets the exact plan: exhaust I (125 at 0.25) aimed at
+// 0.22 wants 1.280 mm, a 128, which intake I gives up; an aim outside the
+// tolerance is refused, saying so, and the aim in force stays; an emptied
+// field is the nominal again.
+void PlacementPlanTest::aimPointsRetargetTheExactPlan()
+{
+    FakePlacementSource source;
+    OneCylinderJob(source.valveSet);
+    TForm3 window(source);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList nominalLists = Lists(window);
+    QCOMPARE(Row(window, "StringGrid1", 1), QString("14905-KT7-013|130| 1.300|Цилиндр 1 вып. I"));
+
+    auto* exhaust = Find<QLineEdit>(window, "AimExhaustField");
+    exhaust->setFocus();
+    QTest::keyClicks(exhaust, "0.22");
+    QTest::keyClick(exhaust, Qt::Key_Return);
+    QCOMPARE(source.aim, (PlanAimTexts{"0.22", ""}));
+    QCOMPARE(Row(window, "StringGrid2", 1), QString("Цилиндр 1 вп.  I|128| 1.275|Цилиндр 1 вып. I"));
+    QCOMPARE(Find<ResultGrid>(window, "StringGrid1")->cell(2, 1), QString("132"));
+    QCOMPARE(Row(window, "StringGrid1", 2), QString("|||"));
+
+    exhaust->selectAll();
+    QTest::keyClicks(exhaust, "0.24");
+    QTest::keyClick(exhaust, Qt::Key_Return);
+    QCOMPARE(source.aim, (PlanAimTexts{"0.22", ""}));
+    QCOMPARE(exhaust->text(), QString("0.22"));
+    QCOMPARE(MemoLines(window).first(),
+             QString("Цель зазора, выпуск, мм: 0.24 - вне допуска (можно 0.18–0.22); цель прежняя."));
+
+    exhaust->clear();
+    QTest::keyClick(exhaust, Qt::Key_Return);
+    QCOMPARE(source.aim, PlanAimTexts{});
+    QCOMPARE(Lists(window), nominalLists);
 }
 
 } // namespace korvane::testing

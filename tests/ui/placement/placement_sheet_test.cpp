@@ -102,7 +102,7 @@ void PlacementSheetTest::buttonAndMenu()
     QCOMPARE(example.action("PrintSheetAction")->text(), texts[1]);
     QCOMPARE(example.action("PdfSheetAction")->text(), texts[2]);
     // In the bottom row between the save button and the spare box, the caption whole.
-    for (const char* neighbour : {"Button2", "SpareShimsButton", "FewerPurchasesCheckBox"})
+    for (const char* neighbour : {"Button2", "SpareShimsButton", "PlanChoice"})
         QVERIFY(!button->geometry().intersects(Find<QWidget>(example.window, neighbour)->geometry()));
     QVERIFY(example.window.rect().contains(button->geometry()));
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);

@@ -74,6 +74,9 @@ private slots:
     void keptShim();
     void typedShimOutOfTolerance_data();
     void typedShimOutOfTolerance();
+    void longestIntervalReadsTheEngine_data();
+    void longestIntervalReadsTheEngine();
+    void aimPointsRetargetTheExactPlan();
 
 private:
     std::unique_ptr<ModalBoxAnswerer> boxes_;

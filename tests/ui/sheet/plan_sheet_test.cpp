@@ -183,6 +183,8 @@ private slots:
     void textHoldsEveryRowAndList();
     void aShimSetIsNamedAsTheSet_data();
     void aShimSetIsNamedAsTheSet();
+    void theLongestIntervalPlanSaysWhenTheNextCheckIsDue_data();
+    void theLongestIntervalPlanSaysWhenTheNextCheckIsDue();
     void mapCirclesInTheirColoursAtTheirPlaces();
     void sixteenValvesOfLongestTextsFitOnePage_data();
     void sixteenValvesOfLongestTextsFitOnePage();
@@ -232,6 +234,61 @@ void PlanSheetTest::textHoldsEveryRowAndList()
         QVERIFY2(text.contains(LineOf({"92180-1020", "265", "2.650", SlotText(slot, language)})), qPrintable(SlotText(slot, language)));
     QVERIFY(text.contains(LineOf({"92180-1020", "265", "2.650", "3"})));
     QCOMPARE(text.count(QStringLiteral("92180-1020")), 4);
+}
+
+void PlanSheetTest::theLongestIntervalPlanSaysWhenTheNextCheckIsDue_data()
+{
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<bool>("sinking");
+    QTest::addColumn<QString>("planLine");
+    QTest::addColumn<QRegularExpression>("dueLine");
+    const QString russianPlan = "План: дольше до проверки (каждый клапан в допуске, свободнее там, где он "
+                                "проседает);  Купить новых шайб:";
+    const QString englishPlan = "Plan: longest to next check (every valve inside its tolerance, as loose as "
+                                "the sinking asks);  New shims to buy:";
+    QTest::newRow("Russian, miles") << UiLanguage::Russian << true << russianPlan
+                                    << QRegularExpression("^Следующая проверка около 4\\d \\d00 миль "
+                                                          "\\(точный план: 4\\d \\d00 миль\\)$",
+                                                          QRegularExpression::MultilineOption);
+    QTest::newRow("English, miles") << UiLanguage::English << true << englishPlan
+                                    << QRegularExpression("^Next check due near 4\\d,\\d00 mi \\(exact plan: "
+                                                          "4\\d,\\d00 mi\\)$",
+                                                          QRegularExpression::MultilineOption);
+    QTest::newRow("English, no sinking")
+        << UiLanguage::English << false << englishPlan
+        << QRegularExpression("^No sinking known for this engine: every valve is fitted as loose as its "
+                              "tolerance allows\\.$",
+                              QRegularExpression::MultilineOption);
+}
+
+// The sheet of a longest-interval plan names the plan and, under it, when
+// its next check is due in the engine's unit, or that no sinking was known;
+// the exact plan's sheet says nothing of it.
+void PlanSheetTest::theLongestIntervalPlanSaysWhenTheNextCheckIsDue()
+{
+    QFETCH(UiLanguage, language);
+    QFETCH(bool, sinking);
+    QFETCH(QString, planLine);
+    QFETCH(QRegularExpression, dueLine);
+    const PlannedJob planned = Kawasaki(language);
+    DueBasis basis;
+    basis.fromOdometer = 40000;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        basis.sinking[slot] = ValveSinking{ExactSlope{-1, 100}, SinkingOrigin::Own};
+    const FittingPlan plan =
+        PlanShims(planned.valveSet, SpareBox{planned.job.spares}, PlanStrategy::LongestInterval,
+                  sinking ? basis : DueBasis{});
+    const PlanSheet sheet = PlanSheetFor(planned.valveSet, plan, PlanStrategy::LongestInterval,
+                                         planned.job.spares, kMoment, QLocale::c(), QString(), "mi");
+    const QString text = PdfText(PdfOf(sheet, QPageSize(QPageSize::A4)));
+    QVERIFY2(text.contains(LineOf({planLine})), qPrintable(text));
+    QVERIFY2(text.contains(dueLine), qPrintable(text));
+
+    const PlanSheet exact = PlanSheetFor(planned.valveSet, planned.plan, planned.job.plan, planned.job.spares,
+                                         kMoment, QLocale::c(), QString(), "mi");
+    const QString exactText = PdfText(PdfOf(exact, QPageSize(QPageSize::A4)));
+    QVERIFY(!exactText.contains(QStringLiteral("Next check")) && !exactText.contains(QStringLiteral("Следующая")));
+    QVERIFY(!exactText.contains(QStringLiteral("No sinking")));
 }
 
 void PlanSheetTest::aShimSetIsNamedAsTheSet_data()
@@ -312,14 +369,16 @@ void PlanSheetTest::sixteenValvesOfLongestTextsFitOnePage_data()
 
 // Every valve takes a shim removed from cylinder 4's exhaust II, the longest
 // source; sixteen new shims of sixteen part numbers fill both lists; the
-// fewer-purchases plan has the longest name.
+// longest-interval plan has the longest name, and its longest due line.
 void PlanSheetTest::sixteenValvesOfLongestTextsFitOnePage()
 {
     QFETCH(QPageSize, size);
     QFETCH(QSizeF, points);
     PlanSheet sheet;
     sheet.report.language = UiLanguage::Russian;
-    sheet.report.plan = ReportPlan::FewerPurchases;
+    sheet.report.plan = ReportPlan::LongestInterval;
+    sheet.report.nextCheckLine = "Ни один клапан не дойдёт до границы допуска раньше 99 999 999 миль "
+                                 "(точный план: после 99 999 999 миль)";
     sheet.report.dateText = "31.12.2026";
     sheet.report.timeText = "23:59:59";
     sheet.report.nominalExhaustText = "0.28";
@@ -356,7 +415,8 @@ void PlanSheetTest::sixteenValvesOfLongestTextsFitOnePage()
              qPrintable(QStringLiteral("%1 > %2").arg(places.bottom).arg(places.printableBottom)));
 
     const QString text = PdfText(pdf);
-    QVERIFY(text.contains(QStringLiteral("План: меньше покупок (перестановка в пределах допуска)")));
+    QVERIFY(text.contains(QStringLiteral("План: дольше до проверки")));
+    QVERIFY(text.contains(QStringLiteral("(точный план: после 99 999 999 миль)")));
     QCOMPARE(text.count(WordsOf({"снята: Цилиндр 4 вып. II"})), 16);
     QVERIFY(text.contains(LineOf({"14941-MBB-026", "2975", "2.975", "Цилиндр 4 вп. II"})));
     QVERIFY(text.contains(LineOf({"14941-MBB-026", "2975", "2.975", "99"})));
