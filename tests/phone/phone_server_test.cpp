@@ -141,6 +141,8 @@ protected:
         received_.clear();
         socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
         EXPECT_TRUE(WaitFor([&] { return !received_.empty(); }));
+        // The socket's handler fills the list while the events are processed.
+        // cppcheck-suppress knownConditionTrueFalse
         return received_.empty() ? QJsonObject() : received_.front();
     }
 
