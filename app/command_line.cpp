@@ -3,6 +3,7 @@
 #include "app/command_line_arguments.h"
 #include "app/command_line_usage.h"
 #include "app/command_line_logbook.h"
+#include "app/command_line_phone.h"
 #include "app/database_option.h"
 #include "app/command_line_request.h"
 #include "app/command_line_shim_sets.h"
@@ -42,6 +43,7 @@ constexpr const char* kHelpText =
     "       korvane --tray [--format text|json] [--database LOCATION]\n"
     "       korvane --tray-add SHIM... | --tray-remove SHIM... [--database LOCATION]\n"
     "       korvane --shim-sets [--format text|json]\n"
+    "       korvane --phone JOB [--listen ADDRESS[:PORT]] [--lang ru|en]\n"
     "       korvane --help | --version\n"
     "\n"
     "Korvane helps choose valve-adjustment shims. With no option it opens its\n"
@@ -57,8 +59,9 @@ constexpr const char* kHelpText =
     "                       --report: text (default) or pdf (the plan sheet with the\n"
     "                       engine map, one page of the system's paper size).\n"
     "  --lang LANGUAGE      en or ru: the plan's text (default en), the report\n"
-    "                       (default ru, the window's start language) and the\n"
-    "                       message for a refused job (default en).\n"
+    "                       and the phone's page (default ru, the window's start\n"
+    "                       language) and the message for a refused job\n"
+    "                       (default en).\n"
     "  --strategy STRATEGY  --plan: exact, fewer-purchases or longest-interval\n"
     "                       (default: the job's plan).\n"
     "  --engine NAME        --plan: the logbook's engine whose valves' sinking\n"
@@ -96,6 +99,13 @@ constexpr const char* kHelpText =
     "                       ~/.local/share/Korvane/shim-sets/ ($KORVANE_SHIM_SETS),\n"
     "                       then the kits in /usr/share/korvane/shim-sets/\n"
     "                       (--format text or json).\n"
+    "  --phone              Serve the page a phone's browser opens to type JOB's\n"
+    "                       clearances and shims at the bike; prints the pairing\n"
+    "                       address (http://ADDRESS:PORT/j/TOKEN) first, writes\n"
+    "                       JOB after each value taken, ends on Ctrl+C or SIGTERM.\n"
+    "  --listen ADDRESS[:PORT]  --phone: the one address to serve on, of a private\n"
+    "                       network or this computer (default: the first network\n"
+    "                       interface up, a free port; 127.0.0.1:0 for tests).\n"
     "  --tray               List the shim tray (--format text or json).\n"
     "  --tray-add SHIM...   Put shims in the tray; SHIM is DIAMETER:THICKNESS[xN],\n"
     "                       as 7.48:1.500x2 (0.500 to 9.999 mm, N up to 9999).\n"
@@ -225,6 +235,8 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         return RunTrayCommandLine(arguments, out, err);
     if (IsShimSetsCommand(arguments))
         return RunShimSetsCommandLine(arguments, out, err);
+    if (IsPhoneCommand(arguments))
+        return RunPhoneCommandLine(arguments, out, err);
     // --engine and --database also serve --plan; with a job mode given, the
     // job's parser names what does not go with it.
     const bool jobMode = arguments.contains(QStringLiteral("--plan")) || arguments.contains(QStringLiteral("--report"))

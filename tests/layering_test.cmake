@@ -1,6 +1,6 @@
 # Fails on any include line that points up the stack of folders, or sideways
 # between two folders of one floor:
-#   core -> calc -> report -> job -> logbook -> ui/kit
+#   core -> calc -> report -> job -> logbook -> phone -> ui/kit
 #     -> ui/sheet | ui/database | ui/shim_sets           (concept folders)
 #     -> ui/main | ui/placement | ui/about | ui/logbook  (windows)
 #     -> app
@@ -24,14 +24,15 @@ cmake_minimum_required(VERSION 3.25)
 
 set(concepts ui/sheet ui/database ui/shim_sets)
 set(windows ui/main ui/placement ui/about ui/logbook)
-set(layers core calc report job logbook ui/kit ${concepts} ${windows} app)
+set(layers core calc report job logbook phone ui/kit ${concepts} ${windows} app)
 
 set(may_include_core "")
 set(may_include_calc core)
 set(may_include_report core calc)
 set(may_include_job core calc report)
 set(may_include_logbook core calc report job)
-set(may_include_ui/kit core calc report job logbook)
+set(may_include_phone core calc report job logbook)
+set(may_include_ui/kit core calc report job logbook phone)
 # The concept folders: the kit and everything below it.
 set(below_concepts ${may_include_ui/kit} ui/kit)
 foreach(concept IN LISTS concepts)
@@ -68,7 +69,7 @@ foreach(layer IN LISTS layers)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   list(APPEND checked ${files})
 endforeach()
-foreach(layer core calc report job logbook)
+foreach(layer core calc report job logbook phone)
   file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tests/${layer}/*.h ${SOURCE_DIR}/tests/${layer}/*.cpp)
   list(APPEND checked ${files})
 endforeach()

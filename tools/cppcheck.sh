@@ -14,7 +14,7 @@ jobs=${1:-2}
 cd "$here"
 
 folders=()
-for folder in core calc report job logbook ui app dist bench fuzz tests; do
+for folder in core calc report job logbook phone ui app dist bench fuzz tests; do
   [ -d "$folder" ] && folders+=("$folder")
 done
 
