@@ -108,7 +108,9 @@ int RunHistory(const LogbookRequest& request, std::ostream& out, std::ostream& e
     const LogbookResult<Engine> engine = logbook.FindEngine(request.historyName);
     if (const auto* error = std::get_if<LogbookError>(&engine))
         return Refused(*error, err);
-    const LogbookResult<std::vector<Check>> checks = logbook.Checks(std::get<Engine>(engine).id);
+    // The listings and the drift read no job but the last of each valve.
+    const LogbookResult<std::vector<Check>> checks =
+        logbook.Checks(std::get<Engine>(engine).id, Logbook::CheckJobs::LastOfEachValve);
     if (const auto* error = std::get_if<LogbookError>(&checks))
         return Refused(*error, err);
     const Engine& found = std::get<Engine>(engine);

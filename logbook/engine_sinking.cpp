@@ -34,7 +34,9 @@ LogbookResult<EngineDue> ReadEngineDue(const Logbook& logbook, const QString& na
     LogbookResult<Engine> engine = logbook.FindEngine(name);
     if (auto* error = std::get_if<LogbookError>(&engine))
         return std::move(*error);
-    LogbookResult<std::vector<Check>> checks = logbook.Checks(std::get<Engine>(engine).id);
+    // The sinking reads the valves' readings alone.
+    LogbookResult<std::vector<Check>> checks =
+        logbook.Checks(std::get<Engine>(engine).id, Logbook::CheckJobs::LastOfEachValve);
     if (auto* error = std::get_if<LogbookError>(&checks))
         return std::move(*error);
     EngineDue due;

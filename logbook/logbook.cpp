@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <map>
+#include <set>
 
 namespace korvane {
 
@@ -339,17 +340,20 @@ LogbookResult<std::int64_t> Logbook::RecordCheck(const CheckToRecord& check)
     });
 }
 
-LogbookResult<std::vector<Check>> Logbook::Checks(std::int64_t engineId) const
+LogbookResult<std::vector<Check>> Logbook::Checks(std::int64_t engineId, CheckJobs jobs) const
 {
     const Statements statements(QSqlDatabase::database(connection_, false), location_);
     return Statements::Read<std::vector<Check>>([&] {
         std::vector<Check> checks;
         std::map<std::int64_t, std::size_t> indexOf;
-        QSqlQuery rows = statements.Run(sql::kChecksOfEngine, {Bound(":engine", qlonglong(engineId))});
+        const bool allJobs = jobs == CheckJobs::All;
+        QSqlQuery rows = statements.Run(allJobs ? sql::kChecksOfEngine : sql::kChecksOfEngineWithoutJobs,
+                                        {Bound(":engine", qlonglong(engineId))});
         while (rows.next()) {
             indexOf[rows.value(0).toLongLong()] = checks.size();
             checks.push_back(CheckAt(rows));
-            checks.back().jobText = rows.value(5).toByteArray();
+            if (allJobs)
+                checks.back().jobText = rows.value(5).toByteArray();
         }
         QSqlQuery valves = statements.Run(sql::kValvesOfEngine, {Bound(":engine", qlonglong(engineId))});
         // A check has as many valves as the one before, mostly: room for them
@@ -366,6 +370,21 @@ LogbookResult<std::vector<Check>> Logbook::Checks(std::int64_t engineId) const
                 filling = &into;
             }
             into.push_back(ValveAt(valves));
+        }
+        if (!allJobs) {
+            // The last check holding each valve, the latest first.
+            std::set<std::size_t> last;
+            std::set<int> seen;
+            for (std::size_t i = checks.size(); i-- > 0 && seen.size() < static_cast<std::size_t>(kSlots);) {
+                for (const CheckValve& valve : checks[i].valves)
+                    if (seen.insert(valve.slot).second)
+                        last.insert(i);
+            }
+            for (const std::size_t i : last) {
+                QSqlQuery job = statements.Run(sql::kCheckJob, {Bound(":id", qlonglong(checks[i].id))});
+                if (job.next())
+                    checks[i].jobText = job.value(0).toByteArray();
+            }
         }
         return checks;
     });

@@ -80,8 +80,11 @@ public:
     // Returns the check's number.
     LogbookResult<std::int64_t> RecordCheck(const CheckToRecord& check);
     // The engine's checks, oldest first (by date, odometer, number), each
-    // with its valves and job.
-    LogbookResult<std::vector<Check>> Checks(std::int64_t engineId) const;
+    // with its valves and job; with CheckJobs::LastOfEachValve only the last
+    // check holding each valve has its job (all the drift reads), the others'
+    // stay empty, sparing a long history the reading of every job.
+    enum class CheckJobs { All, LastOfEachValve };
+    LogbookResult<std::vector<Check>> Checks(std::int64_t engineId, CheckJobs jobs = CheckJobs::All) const;
     // The job of a check, the job file's bytes as recorded.
     LogbookResult<QByteArray> CheckJob(std::int64_t checkId) const;
     LogbookResult<Done> DeleteCheck(std::int64_t checkId);

@@ -74,12 +74,15 @@ inline constexpr const char* kDeleteEngine = "DELETE FROM engine WHERE id = :id"
 inline constexpr const char* kChecksOfEngine =
     "SELECT id, engine_id, check_date, odometer, note, job FROM engine_check WHERE engine_id = :engine "
     "ORDER BY check_date, odometer, id";
+inline constexpr const char* kChecksOfEngineWithoutJobs =
+    "SELECT id, engine_id, check_date, odometer, note FROM engine_check WHERE engine_id = :engine "
+    "ORDER BY check_date, odometer, id";
+// In the order of the valves' own key, which needs no sorting.
 inline constexpr const char* kValvesOfEngine =
-    "SELECT check_valve.check_id, check_valve.slot, check_valve.measured, check_valve.installed_shim, "
-    "check_valve.installed_thickness, check_valve.fitted_shim, check_valve.fitted_thickness, "
-    "check_valve.clearance_after, check_valve.note FROM check_valve "
-    "JOIN engine_check ON engine_check.id = check_valve.check_id WHERE engine_check.engine_id = :engine "
-    "ORDER BY check_valve.check_id, check_valve.slot";
+    "SELECT check_id, slot, measured, installed_shim, installed_thickness, fitted_shim, fitted_thickness, "
+    "clearance_after, note FROM check_valve "
+    "WHERE check_id IN (SELECT id FROM engine_check WHERE engine_id = :engine) "
+    "ORDER BY check_id, slot";
 inline constexpr const char* kCheckById =
     "SELECT id, engine_id, check_date, odometer, note FROM engine_check WHERE id = :id";
 inline constexpr const char* kCheckJob = "SELECT job FROM engine_check WHERE id = :id";

@@ -56,6 +56,38 @@ TEST_P(LogbookBackendTest, ChecksComeBackOldestFirstWithTheirValvesAndJob)
     EXPECT_EQ(engines[0].lastOdometer, 12000);
 }
 
+// Read for the drift alone, the checks are the same but for their jobs: only
+// the last check holding each valve has its own.
+TEST_P(LogbookBackendTest, ChecksReadForTheDriftHoldTheLastJobOfEachValveOnly)
+{
+    ASSERT_TRUE(folder_.isValid());
+    auto logbook = OpenForWriting(Path());
+    ASSERT_TRUE(logbook);
+    CheckToRecord all = CheckOf(QStringLiteral("CB 500"), "2026-01-15", 4000);
+    CheckToRecord exhaust = CheckOf(QStringLiteral("CB 500"), "2026-03-01", 6000);
+    exhaust.valves.resize(2);
+    exhaust.jobText += ' ';
+    CheckToRecord exhaustAgain = CheckOf(QStringLiteral("CB 500"), "2026-06-01", 9000);
+    exhaustAgain.valves.resize(2);
+    exhaustAgain.jobText += "  ";
+    for (const CheckToRecord* check : {&all, &exhaust, &exhaustAgain})
+        Expect(logbook->RecordCheck(*check));
+    const Engine engine = Expect(logbook->FindEngine(QStringLiteral("CB 500")));
+    const std::vector<Check> whole = Expect(logbook->Checks(engine.id));
+    const std::vector<Check> forDrift = Expect(logbook->Checks(engine.id, Logbook::CheckJobs::LastOfEachValve));
+    ASSERT_EQ(forDrift.size(), 3u);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(forDrift[i].id, whole[i].id) << i;
+        EXPECT_EQ(forDrift[i].date, whole[i].date) << i;
+        EXPECT_EQ(forDrift[i].odometer, whole[i].odometer) << i;
+        EXPECT_EQ(forDrift[i].note, whole[i].note) << i;
+        EXPECT_EQ(forDrift[i].valves, whole[i].valves) << i;
+    }
+    EXPECT_EQ(forDrift[0].jobText, all.jobText); // the intake valves' last
+    EXPECT_TRUE(forDrift[1].jobText.isEmpty());
+    EXPECT_EQ(forDrift[2].jobText, exhaustAgain.jobText);
+}
+
 TEST_P(LogbookBackendTest, EngineNamesAreOneWhateverTheirCaseAndSurroundingBlanks)
 {
     ASSERT_TRUE(folder_.isValid());
