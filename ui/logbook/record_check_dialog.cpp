@@ -84,7 +84,10 @@ QString TrayChangesText(const std::vector<TrayChange>& changes, UiLanguage langu
         const QString shim = QStringLiteral("%1 ×%2")
                                  .arg(QString::fromStdString(MillimetreText(change.thickness)))
                                  .arg(change.count < 0 ? -change.count : change.count);
-        (change.count < 0 ? taken : put) << shim;
+        if (change.count < 0)
+            taken << shim;
+        else
+            put << shim;
     }
     const QString none = QString::fromUtf8(texts.trayNone);
     return QString::fromUtf8(texts.trayChanges)
