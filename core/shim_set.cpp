@@ -46,30 +46,96 @@ std::string ShimKey(std::size_t index, const char* member)
     return "shims[" + std::to_string(index) + "]." + member;
 }
 
-std::optional<ShimSetProblem> ShimProblem(const ShimSet& set, std::size_t i)
+ShimSetProblem Problem(std::string key, ShimSetReason code, std::vector<std::string> values, std::string reason)
+{
+    return ShimSetProblem{std::move(key), std::move(reason), code, std::move(values), std::nullopt, std::nullopt};
+}
+
+std::optional<ShimSetProblem> NameProblem(std::string_view name)
+{
+    const std::size_t characters = CharacterCount(name);
+    if (Trimmed(name).empty())
+        return Problem("name", ShimSetReason::NameMissing, {}, "expected a name of 1 to 60 characters, found none");
+    if (characters > kShimSetNameMaxCharacters)
+        return Problem("name", ShimSetReason::NameTooLong, {std::to_string(characters)},
+                       "expected a name of 1 to 60 characters, found " + std::to_string(characters) + " characters");
+    if (HasControlCharacter(name))
+        return Problem("name", ShimSetReason::ControlCharacter, {},
+                       "expected printable characters, found a control character");
+    if (Trimmed(name).size() != name.size())
+        return Problem("name", ShimSetReason::NameBlankAtEnd, {}, "expected a name without blanks at its ends");
+    if (IsMakerName(name))
+        return Problem("name", ShimSetReason::MakerName, {std::string(name)},
+                       "'" + std::string(name) + "' is a maker's catalogue; choose another name");
+    return std::nullopt;
+}
+
+std::optional<ShimSetProblem> DiameterProblem(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    const bool form = point != std::string_view::npos && point >= 1 && point <= 2
+                      && text.size() == point + 3
+                      && std::all_of(text.begin(), text.end(),
+                                     [](char c) { return IsDigit(c) || c == '.'; })
+                      && text.find('.', point + 1) == std::string_view::npos;
+    const std::string found = "'" + std::string(text) + "'";
+    if (!form)
+        return Problem("diameter", ShimSetReason::DiameterForm, {std::string(text)},
+                       "expected millimetres with two decimals from 1.00 to 50.00, as \"7.48\", found " + found);
+    const int hundredths = std::atoi(std::string(text.substr(0, point)).c_str()) * 100
+                           + std::atoi(std::string(text.substr(point + 1)).c_str());
+    if (hundredths < kShimSetMinDiameterHundredths || hundredths > kShimSetMaxDiameterHundredths)
+        return Problem("diameter", ShimSetReason::DiameterRange, {std::string(text)},
+                       "expected 1.00 to 50.00 mm, found " + found);
+    return std::nullopt;
+}
+
+std::optional<ShimSetProblem> PartNumberProblem(std::string_view partNumber, std::string key)
+{
+    const std::size_t characters = CharacterCount(partNumber);
+    if (characters > kShimSetPartNumberMaxCharacters)
+        return Problem(std::move(key), ShimSetReason::PartNumberTooLong, {std::to_string(characters)},
+                       "expected at most 40 characters, found " + std::to_string(characters) + " characters");
+    if (HasControlCharacter(partNumber))
+        return Problem(std::move(key), ShimSetReason::ControlCharacter, {},
+                       "expected printable characters, found a control character");
+    return std::nullopt;
+}
+
+std::optional<ShimSetProblem> ShimProblemWithoutIndex(const ShimSet& set, std::size_t i)
 {
     const SetShim& shim = set.shims[i];
     if (shim.number < 1 || shim.number > kShimSetMaxNumber)
-        return ShimSetProblem{ShimKey(i, "number"), "expected a whole number from 1 to "
-                                                        + std::to_string(kShimSetMaxNumber)
-                                                        + ", found " + std::to_string(shim.number)};
+        return Problem(ShimKey(i, "number"), ShimSetReason::NumberRange, {std::to_string(shim.number)},
+                       "expected a whole number from 1 to " + std::to_string(kShimSetMaxNumber) + ", found "
+                           + std::to_string(shim.number));
     for (std::size_t j = 0; j < i; ++j) {
-        if (set.shims[j].number == shim.number)
-            return ShimSetProblem{ShimKey(i, "number"), "shim number " + std::to_string(shim.number)
-                                                            + " is also shims["
-                                                            + std::to_string(j) + "]"};
+        if (set.shims[j].number == shim.number) {
+            ShimSetProblem problem = Problem(ShimKey(i, "number"), ShimSetReason::NumberRepeated,
+                                             {std::to_string(shim.number)},
+                                             "shim number " + std::to_string(shim.number) + " is also shims["
+                                                 + std::to_string(j) + "]");
+            problem.otherShim = j;
+            return problem;
+        }
     }
     if (shim.thickness < kShimSetMinThickness || shim.thickness > kShimSetMaxThickness)
-        return ShimSetProblem{ShimKey(i, "thickness"),
-                              "expected 0.500 to 9.999 mm, found " + SetThicknessText(shim.thickness)};
+        return Problem(ShimKey(i, "thickness"), ShimSetReason::ThicknessRange, {SetThicknessText(shim.thickness)},
+                       "expected 0.500 to 9.999 mm, found " + SetThicknessText(shim.thickness));
     if (i > 0 && shim.thickness <= set.shims[i - 1].thickness)
-        return ShimSetProblem{ShimKey(i, "thickness"),
-                              "expected more than the shim before, "
-                                  + SetThicknessText(set.shims[i - 1].thickness) + ", found "
-                                  + SetThicknessText(shim.thickness)};
-    if (const auto problem = ShimSetPartNumberProblem(shim.partNumber))
-        return ShimSetProblem{ShimKey(i, "partNumber"), *problem};
-    return std::nullopt;
+        return Problem(ShimKey(i, "thickness"), ShimSetReason::ThicknessNotAbove,
+                       {SetThicknessText(set.shims[i - 1].thickness), SetThicknessText(shim.thickness)},
+                       "expected more than the shim before, " + SetThicknessText(set.shims[i - 1].thickness)
+                           + ", found " + SetThicknessText(shim.thickness));
+    return PartNumberProblem(shim.partNumber, ShimKey(i, "partNumber"));
+}
+
+std::optional<ShimSetProblem> ShimProblem(const ShimSet& set, std::size_t i)
+{
+    std::optional<ShimSetProblem> problem = ShimProblemWithoutIndex(set, i);
+    if (problem)
+        problem->shim = i;
+    return problem;
 }
 
 } // namespace
@@ -84,57 +150,34 @@ bool IsMakerName(std::string_view name)
 
 std::optional<std::string> ShimSetNameProblem(std::string_view name)
 {
-    const std::size_t characters = CharacterCount(name);
-    if (Trimmed(name).empty())
-        return "expected a name of 1 to 60 characters, found none";
-    if (characters > kShimSetNameMaxCharacters)
-        return "expected a name of 1 to 60 characters, found " + std::to_string(characters) + " characters";
-    if (HasControlCharacter(name))
-        return std::string("expected printable characters, found a control character");
-    if (Trimmed(name).size() != name.size())
-        return std::string("expected a name without blanks at its ends");
-    if (IsMakerName(name))
-        return "'" + std::string(name) + "' is a maker's catalogue; choose another name";
+    if (auto problem = NameProblem(name))
+        return std::move(problem->reason);
     return std::nullopt;
 }
 
 std::optional<std::string> ShimSetDiameterProblem(std::string_view text)
 {
-    const std::size_t point = text.find('.');
-    const bool form = point != std::string_view::npos && point >= 1 && point <= 2
-                      && text.size() == point + 3
-                      && std::all_of(text.begin(), text.end(),
-                                     [](char c) { return IsDigit(c) || c == '.'; })
-                      && text.find('.', point + 1) == std::string_view::npos;
-    const std::string found = "'" + std::string(text) + "'";
-    if (!form)
-        return "expected millimetres with two decimals from 1.00 to 50.00, as \"7.48\", found " + found;
-    const int hundredths = std::atoi(std::string(text.substr(0, point)).c_str()) * 100
-                           + std::atoi(std::string(text.substr(point + 1)).c_str());
-    if (hundredths < kShimSetMinDiameterHundredths || hundredths > kShimSetMaxDiameterHundredths)
-        return "expected 1.00 to 50.00 mm, found " + found;
+    if (auto problem = DiameterProblem(text))
+        return std::move(problem->reason);
     return std::nullopt;
 }
 
 std::optional<std::string> ShimSetPartNumberProblem(std::string_view partNumber)
 {
-    const std::size_t characters = CharacterCount(partNumber);
-    if (characters > kShimSetPartNumberMaxCharacters)
-        return "expected at most 40 characters, found " + std::to_string(characters) + " characters";
-    if (HasControlCharacter(partNumber))
-        return std::string("expected printable characters, found a control character");
+    if (auto problem = PartNumberProblem(partNumber, "partNumber"))
+        return std::move(problem->reason);
     return std::nullopt;
 }
 
 std::optional<ShimSetProblem> ShimSetProblemOf(const ShimSet& set)
 {
-    if (const auto problem = ShimSetNameProblem(set.name))
-        return ShimSetProblem{"name", *problem};
-    if (const auto problem = ShimSetDiameterProblem(set.diameterText))
-        return ShimSetProblem{"diameter", *problem};
+    if (auto problem = NameProblem(set.name))
+        return problem;
+    if (auto problem = DiameterProblem(set.diameterText))
+        return problem;
     if (set.shims.size() < kShimSetMinShims || set.shims.size() > kShimSetMaxShims)
-        return ShimSetProblem{"shims", "expected 2 to 500 shims, found "
-                                           + std::to_string(set.shims.size())};
+        return Problem("shims", ShimSetReason::ShimCount, {std::to_string(set.shims.size())},
+                       "expected 2 to 500 shims, found " + std::to_string(set.shims.size()));
     for (std::size_t i = 0; i < set.shims.size(); ++i) {
         if (auto problem = ShimProblem(set, i))
             return problem;
@@ -168,40 +211,49 @@ ShimNumber GeneratedShimNumber(std::int32_t micrometres)
     return number;
 }
 
+std::optional<ShimSetProblem> ShimSetRangeProblem(std::int32_t first, std::int32_t last, std::int32_t step)
+{
+    if (step < kShimSetMinStep)
+        return Problem("step", ShimSetReason::StepTooSmall, {SetThicknessText(step)},
+                       "expected at least 0.010 mm, found " + SetThicknessText(step));
+    if (first < kShimSetMinThickness || first > kShimSetMaxThickness)
+        return Problem("first", ShimSetReason::ThicknessRange, {SetThicknessText(first)},
+                       "expected 0.500 to 9.999 mm, found " + SetThicknessText(first));
+    if (last < kShimSetMinThickness || last > kShimSetMaxThickness)
+        return Problem("last", ShimSetReason::ThicknessRange, {SetThicknessText(last)},
+                       "expected 0.500 to 9.999 mm, found " + SetThicknessText(last));
+    if (last <= first)
+        return Problem("last", ShimSetReason::LastNotAboveFirst, {SetThicknessText(first), SetThicknessText(last)},
+                       "expected more than the first thickness, " + SetThicknessText(first) + ", found "
+                           + SetThicknessText(last));
+    const std::int64_t count = (static_cast<std::int64_t>(last) - first) / step + 1;
+    if (count > static_cast<std::int64_t>(kShimSetMaxShims))
+        return Problem("step", ShimSetReason::TooManyShims, {std::to_string(count)},
+                       "the range would hold " + std::to_string(count) + " shims, more than 500");
+    if (count < static_cast<std::int64_t>(kShimSetMinShims))
+        return Problem("step", ShimSetReason::OneShimOnly, {}, "the range holds one shim only, expected at least 2");
+    // At 0.010 mm from a thickness ending in 5 µm every other pair rounds
+    // to one number (1.015 and 1.025 mm are both 102).
+    for (std::int32_t thickness = first + step; thickness <= last; thickness += step) {
+        const ShimNumber number = GeneratedShimNumber(thickness);
+        if (GeneratedShimNumber(thickness - step) == number)
+            return Problem("step", ShimSetReason::NumbersCollide,
+                           {SetThicknessText(thickness - step), SetThicknessText(thickness), std::to_string(number)},
+                           SetThicknessText(thickness - step) + " and " + SetThicknessText(thickness)
+                               + " mm would both be number " + std::to_string(number)
+                               + "; start at another thickness or take a larger step");
+    }
+    return std::nullopt;
+}
+
 ShimSet GenerateShimSet(std::string name, std::string diameterText, std::int32_t first,
                         std::int32_t last, std::int32_t step)
 {
-    if (step < kShimSetMinStep)
-        throw std::invalid_argument("step: expected at least 0.010 mm, found "
-                                    + SetThicknessText(step));
-    if (first < kShimSetMinThickness || first > kShimSetMaxThickness)
-        throw std::invalid_argument("first: expected 0.500 to 9.999 mm, found "
-                                    + SetThicknessText(first));
-    if (last < kShimSetMinThickness || last > kShimSetMaxThickness)
-        throw std::invalid_argument("last: expected 0.500 to 9.999 mm, found "
-                                    + SetThicknessText(last));
-    if (last <= first)
-        throw std::invalid_argument("last: expected more than the first thickness, "
-                                    + SetThicknessText(first) + ", found " + SetThicknessText(last));
-    const std::int64_t count = (static_cast<std::int64_t>(last) - first) / step + 1;
-    if (count > static_cast<std::int64_t>(kShimSetMaxShims))
-        throw std::invalid_argument("step: the range would hold " + std::to_string(count)
-                                    + " shims, more than 500");
-    if (count < static_cast<std::int64_t>(kShimSetMinShims))
-        throw std::invalid_argument("step: the range holds one shim only, expected at least 2");
-
+    if (const auto problem = ShimSetRangeProblem(first, last, step))
+        throw std::invalid_argument(problem->key + ": " + problem->reason);
     ShimSet set{std::move(name), std::move(diameterText), {}};
-    for (std::int32_t thickness = first; thickness <= last; thickness += step) {
-        const ShimNumber number = GeneratedShimNumber(thickness);
-        // At 0.010 mm from a thickness ending in 5 µm every other pair rounds
-        // to one number (1.015 and 1.025 mm are both 102).
-        if (!set.shims.empty() && set.shims.back().number == number)
-            throw std::invalid_argument("step: " + SetThicknessText(set.shims.back().thickness) + " and "
-                                        + SetThicknessText(thickness) + " mm would both be number "
-                                        + std::to_string(number) + "; start at another thickness or take a "
-                                        "larger step");
-        set.shims.push_back({number, thickness, {}});
-    }
+    for (std::int32_t thickness = first; thickness <= last; thickness += step)
+        set.shims.push_back({GeneratedShimNumber(thickness), thickness, {}});
     return set;
 }
 

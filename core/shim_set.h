@@ -43,11 +43,42 @@ struct ShimSet {
     friend bool operator==(const ShimSet&, const ShimSet&) = default;
 };
 
+// Why a set, a field of it or a range of a new set is refused: each reason
+// with the values it names, so that a window can word it in its language.
+enum class ShimSetReason {
+    Other,              // a file's form, worded in `reason` only
+    NameMissing,        // no values
+    NameTooLong,        // {characters}
+    ControlCharacter,   // no values (a name or a part number)
+    NameBlankAtEnd,     // no values
+    MakerName,          // {name}
+    DiameterForm,       // {text}
+    DiameterRange,      // {text}
+    ShimCount,          // {count}
+    NumberRange,        // {number}
+    NumberRepeated,     // {number}; otherShim: the earlier shim of that number
+    ThicknessRange,     // {thickness} (a shim's, or a new set's first or last)
+    ThicknessNotAbove,  // {the shim before's thickness, thickness}
+    PartNumberTooLong,  // {characters}
+    StepTooSmall,       // {step}
+    LastNotAboveFirst,  // {first, last}
+    TooManyShims,       // {count}
+    OneShimOnly,        // no values
+    NumbersCollide,     // {thickness, next thickness, number}
+};
+
 // What is wrong with a set: the key of the set file it concerns ("name",
-// "diameter", "shims", "shims[3].number", ...) and the reason in English.
+// "diameter", "shims", "shims[3].number", ..., and for a range "first",
+// "last", "step") and the reason in English; the same as a fact: the reason's
+// code, its values as text (millimetres with three decimals, counts) and
+// the shims concerned, counted from 0.
 struct ShimSetProblem {
     std::string key;
     std::string reason;
+    ShimSetReason code = ShimSetReason::Other;
+    std::vector<std::string> values;
+    std::optional<std::size_t> shim;
+    std::optional<std::size_t> otherShim;
 
     friend bool operator==(const ShimSetProblem&, const ShimSetProblem&) = default;
 };
@@ -75,11 +106,14 @@ std::optional<std::int32_t> SetThicknessFromText(std::string_view text);
 // (1.225 mm is 122, 1.275 mm is 128).
 ShimNumber GeneratedShimNumber(std::int32_t micrometres);
 
+// Why `first` to `last` every `step` micrometres cannot give a set of 2 to
+// 500 shims of distinct numbers (key "first", "last" or "step"), or none.
+std::optional<ShimSetProblem> ShimSetRangeProblem(std::int32_t first, std::int32_t last, std::int32_t step);
+
 // A set from `first` to at most `last` every `step` micrometres, without part
-// numbers. Throws std::invalid_argument, its message beginning "first",
-// "last" or "step", when the range or step cannot give 2 to 500 shims of
-// distinct numbers; the name and diameter are the caller's to check
-// (ShimSetProblemOf).
+// numbers. Throws std::invalid_argument, its message the range's problem as
+// "key: reason" ("last: expected more ..."), when ShimSetRangeProblem finds
+// one; the name and diameter are the caller's to check (ShimSetProblemOf).
 ShimSet GenerateShimSet(std::string name, std::string diameterText, std::int32_t first,
                         std::int32_t last, std::int32_t step);
 

@@ -23,7 +23,7 @@ struct SetRefusal {
 
 [[noreturn]] void Refuse(std::string key, std::string reason)
 {
-    throw SetRefusal{{std::move(key), std::move(reason)}};
+    throw SetRefusal{{std::move(key), std::move(reason), ShimSetReason::Other, {}, std::nullopt, std::nullopt}};
 }
 
 // The text the set is read from and where in it the set lies, so that a

@@ -8,40 +8,40 @@ namespace korvane {
 
 namespace {
 
-struct Words {
-    std::string_view dueNear;
-    std::string_view exactPlan;
-    std::string_view beyond;
-    std::string_view beyondExact;
-    std::string_view noDrift;
-};
-
-constexpr Words kEnglish{
+constexpr NextCheckWords kEnglish{
     .dueNear = "Next check due near ",
     .exactPlan = "exact plan: ",
     .beyond = "No valve reaches its limit before ",
     .beyondExact = "beyond ",
     .noDrift = "No sinking known for this engine: every valve is fitted as loose as its tolerance allows.",
+    .kilometres = "km",
+    .miles = "mi",
+    .hours = "h",
+    .thousandsSeparator = ",",
 };
 
-constexpr Words kRussian{
+constexpr NextCheckWords kRussian{
     .dueNear = "Следующая проверка около ",
     .exactPlan = "точный план: ",
     .beyond = "Ни один клапан не дойдёт до границы допуска раньше ",
     .beyondExact = "после ",
     .noDrift = "Скорость проседания клапанов неизвестна: каждый клапан поставлен как можно свободнее в допуске.",
+    .kilometres = "км",
+    .miles = "миль",
+    .hours = "ч",
+    .thousandsSeparator = " ",
 };
 
-// The unit as the engine names it, in the language of the text.
+// The unit as the engine names it ("km", "mi", "h"), in the language of the
+// text.
 std::string UnitText(std::string_view unit, UiLanguage language)
 {
-    if (language == UiLanguage::English)
-        return std::string(unit);
+    const NextCheckWords& words = NextCheckWordsFor(language);
     if (unit == "mi")
-        return "миль";
+        return std::string(words.miles);
     if (unit == "h")
-        return "ч";
-    return "км";
+        return std::string(words.hours);
+    return std::string(words.kilometres);
 }
 
 std::string Odometer(std::int64_t odometer, const std::string& unit, UiLanguage language)
@@ -51,10 +51,15 @@ std::string Odometer(std::int64_t odometer, const std::string& unit, UiLanguage 
 
 } // namespace
 
+const NextCheckWords& NextCheckWordsFor(UiLanguage language)
+{
+    return language == UiLanguage::English ? kEnglish : kRussian;
+}
+
 std::string GroupedOdometer(std::int64_t odometer, UiLanguage language)
 {
     const std::string digits = std::to_string(odometer < 0 ? -odometer : odometer);
-    const std::string separator = language == UiLanguage::English ? "," : " ";
+    const std::string separator(NextCheckWordsFor(language).thousandsSeparator);
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
@@ -68,7 +73,7 @@ std::string NextCheckText(bool sinkingKnown, std::optional<std::int64_t> dueAt,
                           std::optional<std::int64_t> dueAtExactPlan, PlanStrategy strategy, std::string_view unit,
                           UiLanguage language)
 {
-    const Words& words = language == UiLanguage::English ? kEnglish : kRussian;
+    const NextCheckWords& words = NextCheckWordsFor(language);
     if (!sinkingKnown)
         return strategy == PlanStrategy::LongestInterval ? std::string(words.noDrift) : std::string();
     const std::string unitText = UnitText(unit.empty() ? "km" : unit, language);

@@ -14,6 +14,21 @@
 
 namespace korvane {
 
+// The words of the sentence in one language.
+struct NextCheckWords {
+    std::string_view dueNear;
+    std::string_view exactPlan;
+    std::string_view beyond;
+    std::string_view beyondExact;
+    std::string_view noDrift;
+    std::string_view kilometres; // the units after an odometer
+    std::string_view miles;
+    std::string_view hours;
+    std::string_view thousandsSeparator;
+};
+
+const NextCheckWords& NextCheckWordsFor(UiLanguage language);
+
 // An odometer with its thousands grouped: "54,000" in English, "54 000" in
 // Russian.
 std::string GroupedOdometer(std::int64_t odometer, UiLanguage language);

@@ -7,6 +7,7 @@
 #include "core/shim_catalogue.h"
 #include "report/next_check_text.h"
 #include "report/plan_listing.h"
+#include "report/plan_listing_text_words.h"
 #include "report/plan_listing_words.h"
 
 #include <algorithm>
@@ -20,37 +21,6 @@
 namespace korvane {
 
 namespace {
-
-struct ListingWords {
-    std::string_view brand;
-    std::string_view shimSet;
-    std::string_view diameter; // followed by the size and the unit
-    std::string_view millimetres;
-    std::string_view cylinders;
-    std::string_view selectionTitle;
-    std::array<std::string_view, 2> selectionModes; // by SelectionMode
-    std::string_view removedTitle;
-    std::string_view removedReused;
-    std::string_view removedNotReused;
-    std::string_view planTitle;
-    std::array<std::string_view, 3> plans; // by PlanStrategy
-    std::string_view toBuy;
-    std::string_view exactPlanBuys;
-
-    std::array<std::string_view, 12> valveHeaders;
-    std::string_view yes;
-    std::string_view no;
-    std::array<std::string_view, 4> sources; // by ShimSource; Removed is followed by the valve
-    std::string_view spareBox;
-
-    std::string_view newShimsTitle;
-    std::array<std::string_view, 4> newShimHeaders;
-    std::string_view interchangeTitle;
-    std::array<std::string_view, 4> interchangeHeaders;
-    std::string_view purchaseTitle;
-    std::array<std::string_view, 4> purchaseHeaders;
-    std::string_view none;
-};
 
 constexpr ListingWords kEnglish{
     .brand = "Brand: ",
@@ -222,9 +192,14 @@ std::string Section(std::string_view title, const Table& table, bool empty, cons
 
 } // namespace
 
+const ListingWords& PlanListingWordsFor(UiLanguage language)
+{
+    return language == UiLanguage::English ? kEnglish : kRussian;
+}
+
 std::string PlanListingText(const PlanListing& listing, UiLanguage language)
 {
-    const ListingWords& words = language == UiLanguage::English ? kEnglish : kRussian;
+    const ListingWords& words = PlanListingWordsFor(language);
     using enum Align;
     std::string text = Heading(words, listing, language) + "\n" + ValveTable(words, listing, language);
 

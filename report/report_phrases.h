@@ -299,9 +299,23 @@ struct ShimSetPhrases {
 };
 
 inline constexpr ShimSetPhrases kEnglishShimSet{
-    "Shim set: ", "Shims from ", "mm to ", "mm, ", " in the set", "Shim diameter is ", "mm"};
+    .name = "Shim set: ",
+    .rangeFrom = "Shims from ",
+    .rangeTo = "mm to ",
+    .countBefore = "mm, ",
+    .countAfter = " in the set",
+    .diameter = "Shim diameter is ",
+    .millimetres = "mm",
+};
 inline constexpr ShimSetPhrases kRussianShimSet{
-    "Набор шайб: ", "Шайбы в диапазоне от ", "мм до ", "мм, ", " шт. в наборе", "Диаметр шайб ", "мм"};
+    .name = "Набор шайб: ",
+    .rangeFrom = "Шайбы в диапазоне от ",
+    .rangeTo = "мм до ",
+    .countBefore = "мм, ",
+    .countAfter = " шт. в наборе",
+    .diameter = "Диаметр шайб ",
+    .millimetres = "мм",
+};
 
 static_assert(CharCount(kEnglish.interchangeHeader) == 75 &&
               CharCount(kRussian.interchangeHeader) == 71);

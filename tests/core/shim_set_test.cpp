@@ -104,8 +104,33 @@ TEST(ShimSetProblem, ReasonSaysWhatWasFound)
     ShimSet set = ValidSet();
     set.shims[2].thickness = 2010;
     EXPECT_EQ(ShimSetProblemOf(set),
-              (ShimSetProblem{"shims[2].thickness",
-                              "expected more than the shim before, 2.020, found 2.010"}));
+              (ShimSetProblem{"shims[2].thickness", "expected more than the shim before, 2.020, found 2.010",
+                              ShimSetReason::ThicknessNotAbove, {"2.020", "2.010"}, 2, std::nullopt}));
+}
+
+// The facts a window words in its own language: the reason's code, its
+// values and the shims concerned, counted from 0 as the file's keys.
+TEST(ShimSetProblem, FactNamesTheShimsAndValues)
+{
+    ShimSet set = ValidSet();
+    set.shims[2].number = 200;
+    EXPECT_EQ(ShimSetProblemOf(set),
+              (ShimSetProblem{"shims[2].number", "shim number 200 is also shims[0]", ShimSetReason::NumberRepeated,
+                              {"200"}, 2, 0}));
+    set = ValidSet();
+    set.name = "Honda";
+    EXPECT_EQ(ShimSetProblemOf(set),
+              (ShimSetProblem{"name", "'Honda' is a maker's catalogue; choose another name", ShimSetReason::MakerName,
+                              {"Honda"}, std::nullopt, std::nullopt}));
+    EXPECT_EQ(ShimSetRangeProblem(2000, 1900, 20),
+              (ShimSetProblem{"last", "expected more than the first thickness, 2.000, found 1.900",
+                              ShimSetReason::LastNotAboveFirst, {"2.000", "1.900"}, std::nullopt, std::nullopt}));
+    EXPECT_EQ(ShimSetRangeProblem(1015, 1045, 10),
+              (ShimSetProblem{"step",
+                              "1.015 and 1.025 mm would both be number 102; start at another thickness or take a "
+                              "larger step",
+                              ShimSetReason::NumbersCollide, {"1.015", "1.025", "102"}, std::nullopt, std::nullopt}));
+    EXPECT_FALSE(ShimSetRangeProblem(2000, 2100, 20));
 }
 
 TEST(ShimSetThicknessText, ReadsUpToThreeDecimals)

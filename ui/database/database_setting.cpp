@@ -1,6 +1,7 @@
 #include "ui/database/database_setting.h"
 
 #include "logbook/logbook_location.h"
+#include "ui/database/database_texts.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -16,17 +17,6 @@ namespace {
 // "logbook".
 constexpr const char* kOrganisation = "Korvane";
 constexpr const char* kGroup = "logbook";
-
-// The password field's title and prompt, %1 the server (user@host:port/dbname).
-QString PasswordTitle(UiLanguage language)
-{
-    return QString::fromUtf8(language == UiLanguage::English ? "Password" : "Пароль");
-}
-
-QString PasswordPrompt(UiLanguage language)
-{
-    return QString::fromUtf8(language == UiLanguage::English ? "Password for %1:" : "Пароль для %1:");
-}
 
 } // namespace
 
@@ -78,10 +68,11 @@ QString SettingFile(const DatabaseSetting& setting)
 
 std::optional<QString> AskServerPassword(QWidget* parent, const ServerLocation& server, UiLanguage language)
 {
+    const DatabaseTexts& texts = DatabaseTextsFor(language);
     bool ok = false;
-    const QString asked = QInputDialog::getText(parent, PasswordTitle(language),
-                                                PasswordPrompt(language).arg(ServerName(server)), QLineEdit::Password,
-                                                QString(), &ok);
+    const QString asked = QInputDialog::getText(parent, QString::fromUtf8(texts.passwordTitle),
+                                                QString::fromUtf8(texts.passwordPrompt).arg(ServerName(server)),
+                                                QLineEdit::Password, QString(), &ok);
     return ok ? std::optional<QString>(asked) : std::nullopt;
 }
 

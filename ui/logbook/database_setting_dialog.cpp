@@ -2,6 +2,7 @@
 
 #include "logbook/logbook_location.h"
 #include "logbook/server_location.h"
+#include "ui/logbook/database_setting_texts.h"
 #include "ui/logbook/logbook_window.h"
 
 #include <QComboBox>
@@ -25,96 +26,6 @@ namespace korvane {
 
 namespace {
 
-struct SettingTexts {
-    const char* button;
-    const char* buttonHint;
-    const char* title;
-    const char* file;
-    const char* fileHint;
-    const char* chooseFile;
-    const char* chooseFileHint;
-    const char* fileDialogTitle;
-    const char* fileFilter;
-    const char* notTaken; // %1 why the file chosen cannot be the logbook
-    const char* server;
-    const char* serverHint;
-    const char* host;
-    const char* hostHint;
-    const char* port;
-    const char* portHint;
-    const char* database;
-    const char* databaseHint;
-    const char* user;
-    const char* userHint;
-    const char* tls;
-    const char* tlsHint;
-    const char* passwordNote;
-    const char* missing;
-    const char* namedAtStart; // %1 the logbook named when Korvane started
-};
-
-constexpr SettingTexts kRussian{
-    "База данных…",
-    "Где хранится журнал: файл этого компьютера или сервер PostgreSQL мастерской",
-    "База данных журнала",
-    "&Файл этого компьютера",
-    "Журнал в файле на этом компьютере (путь ниже)",
-    "&Выбрать файл…",
-    "Выбрать другой файл журнала Korvane или имя нового; файл, который не журнал Korvane, не принимается и "
-    "не меняется",
-    "Файл журнала",
-    "Журнал Korvane (*.sqlite);;Все файлы (*)",
-    "Этот файл не может быть журналом.\n%1",
-    "&Сервер PostgreSQL",
-    "Один журнал и один лоток для всех рабочих мест мастерской",
-    "Сервер:",
-    "Имя или адрес сервера",
-    "Порт:",
-    "Порт сервера; обычно 5432",
-    "База данных:",
-    "Имя базы данных на сервере",
-    "Пользователь:",
-    "Имя пользователя на сервере; пусто — имя входа в систему",
-    "Шифрование (TLS):",
-    "verify-full проверяет сертификат и имя сервера; require только шифрует",
-    "Пароль не сохраняется: его спросят, когда сервер его потребует.",
-    "Укажите сервер и имя базы данных.",
-    "Настройка сохранена. Это окно работает с журналом, указанным при запуске Korvane (%1); настройка "
-    "действует, когда журнал не указан (--database, KORVANE_DATABASE).",
-};
-
-constexpr SettingTexts kEnglish{
-    "Database…",
-    "Where the logbook is kept: this computer's file or the workshop's PostgreSQL server",
-    "Logbook database",
-    "&This computer's file",
-    "The logbook in a file on this computer (its path below)",
-    "&Choose file…",
-    "Choose another Korvane logbook file, or a new file's name; a file that is not a Korvane logbook is "
-    "refused and left as it is",
-    "Logbook file",
-    "Korvane logbook (*.sqlite);;All files (*)",
-    "This file cannot be the logbook.\n%1",
-    "PostgreSQL &server",
-    "One logbook and one tray for every bench of the workshop",
-    "Host:",
-    "The server's name or address",
-    "Port:",
-    "The server's port; usually 5432",
-    "Database:",
-    "The database's name on the server",
-    "User:",
-    "The user name on the server; empty: the login name",
-    "Encryption (TLS):",
-    "verify-full checks the server's certificate and name; require only encrypts",
-    "The password is never stored: it is asked for when the server wants one.",
-    "Give the server's host and the database's name.",
-    "The setting is saved. This window keeps the logbook named when Korvane started (%1); the setting "
-    "applies when no logbook is named (--database, KORVANE_DATABASE).",
-};
-
-const SettingTexts& TextsFor(UiLanguage language) { return language == UiLanguage::English ? kEnglish : kRussian; }
-
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 template <class Widget>
@@ -130,7 +41,7 @@ Widget* Named(Widget* widget, const char* name, const char* hint)
 // only read, left byte for byte as it was), or none.
 std::optional<QString> AskLogbookFile(QWidget* parent, const QString& start, UiLanguage language)
 {
-    const SettingTexts& texts = TextsFor(language);
+    const DatabaseSettingTexts& texts = DatabaseSettingTextsFor(language);
     QFileDialog dialog(parent, Text(texts.fileDialogTitle));
     dialog.setObjectName("LogbookFileDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -159,14 +70,14 @@ std::optional<QString> AskLogbookFile(QWidget* parent, const QString& start, UiL
 
 void LabelDatabaseButton(QPushButton* button, UiLanguage language)
 {
-    button->setText(Text(TextsFor(language).button));
-    button->setToolTip(Text(TextsFor(language).buttonHint));
+    button->setText(Text(DatabaseSettingTextsFor(language).button));
+    button->setToolTip(Text(DatabaseSettingTextsFor(language).buttonHint));
 }
 
 
 std::optional<DatabaseSetting> AskDatabaseSetting(QWidget* parent, const DatabaseSetting& start, UiLanguage language)
 {
-    const SettingTexts& texts = TextsFor(language);
+    const DatabaseSettingTexts& texts = DatabaseSettingTextsFor(language);
     QDialog dialog(parent);
     dialog.setObjectName("DatabaseSettingDialog");
     dialog.setWindowTitle(Text(texts.title));
@@ -274,7 +185,7 @@ bool LogbookWindow::KeepDatabaseSetting(const DatabaseSetting& setting)
     if (IsDefaultLogbookLocation(given_))
         return true;
     QMessageBox::information(this, windowTitle(),
-                             Text(TextsFor(language()).namedAtStart)
+                             Text(DatabaseSettingTextsFor(language()).namedAtStart)
                                  .arg(QDir::toNativeSeparators(LocationWithoutPassword(given_))));
     return false;
 }

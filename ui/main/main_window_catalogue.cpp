@@ -216,7 +216,7 @@ void TForm1::ShowCatalogueNotice()
         return;
     }
     catalogueNoticeText_->setText(QString::fromStdString(CatalogueChangeNoticeText(*catalogueChange_, language())));
-    catalogueNoticeClose_->setToolTip(QString::fromUtf8(CatalogueNoticeCloseHint(language())));
+    catalogueNoticeClose_->setToolTip(QString::fromUtf8(CatalogueNoticeTextsFor(language()).closeHint));
     // As wide as the cylinder groups, as tall as the text needs.
     constexpr int kLeft = 8;
     constexpr int kTop = 398;

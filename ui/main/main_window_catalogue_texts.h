@@ -25,9 +25,23 @@ struct CatalogueChangeNotice {
     friend bool operator==(const CatalogueChangeNotice&, const CatalogueChangeNotice&) = default;
 };
 
+// The notice's texts in one language: in its sentences %1 is a count of
+// valves and %2 the word "valve" as that count takes it.
+struct CatalogueNoticeTexts {
+    const char* catalogue;       // %1 "Kawasaki 7.48"
+    const char* shimSet;         // %1 the set's name
+    const char* valveOne;        // after 1 (Russian: 21, 31, ... too)
+    const char* valveMany;
+    const char* byThicknessOne;  // %3 the catalogue or set
+    const char* byThicknessMany; // %3 the catalogue or set
+    const char* heldOne;         // %3 and %4 the lower and upper limit
+    const char* heldMany;        // %3 and %4 the lower and upper limit
+    const char* closeHint;
+};
+
+const CatalogueNoticeTexts& CatalogueNoticeTextsFor(UiLanguage language);
+
 // The notice in one language (UTF-8).
 std::string CatalogueChangeNoticeText(const CatalogueChangeNotice& notice, UiLanguage language);
-// The hint of the notice's close button.
-const char* CatalogueNoticeCloseHint(UiLanguage language);
 
 } // namespace korvane

@@ -5,23 +5,23 @@ namespace korvane {
 namespace {
 
 const MainWindowJobTexts kRussian{
-    "Открыть задание",
-    "Сохранить задание",
-    "Задания Korvane (*.korvane)",
-    "Задание.korvane",
-    "Сохранить задание в файл %1 (Ctrl+S; под другим именем: Ctrl+Shift+S)",
-    "Сохранить изменения в задании?",
-    "Задание сохранено в %1 без шайб в запасе, которых нет в каталоге этой марки и диаметра: %2.",
+    .openTitle = "Открыть задание",
+    .saveTitle = "Сохранить задание",
+    .filter = "Задания Korvane (*.korvane)",
+    .untitledName = "Задание.korvane",
+    .saveHintWithFile = "Сохранить задание в файл %1 (Ctrl+S; под другим именем: Ctrl+Shift+S)",
+    .closeQuestion = "Сохранить изменения в задании?",
+    .sparesLeftOut = "Задание сохранено в %1 без шайб в запасе, которых нет в каталоге этой марки и диаметра: %2.",
 };
 
 const MainWindowJobTexts kEnglish{
-    "Open job",
-    "Save job",
-    "Korvane jobs (*.korvane)",
-    "Job.korvane",
-    "Save the job to %1 (Ctrl+S; under another name: Ctrl+Shift+S)",
-    "Save changes to the job?",
-    "The job was saved to %1 without the spare shims that this brand and size do not have: %2.",
+    .openTitle = "Open job",
+    .saveTitle = "Save job",
+    .filter = "Korvane jobs (*.korvane)",
+    .untitledName = "Job.korvane",
+    .saveHintWithFile = "Save the job to %1 (Ctrl+S; under another name: Ctrl+Shift+S)",
+    .closeQuestion = "Save changes to the job?",
+    .sparesLeftOut = "The job was saved to %1 without the spare shims that this brand and size do not have: %2.",
 };
 
 } // namespace

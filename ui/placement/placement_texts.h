@@ -3,7 +3,6 @@
 #include "core/settings.h"
 
 #include <array>
-#include <vector>
 
 namespace korvane {
 
@@ -24,7 +23,7 @@ struct PlacementTexts {
     const char* saveButton;                    // Button2
     std::array<const char*, 4> newShimHeaders;     // StringGrid1, columns 1..4
     std::array<const char*, 4> interchangeHeaders; // StringGrid2, columns 1..4
-    std::vector<const char*> warningLines;         // Memo1, line by line
+    const char* warningLines;                      // Memo1, '\n' between its lines
     // The report was saved but the desktop has no program to show it; %1 is
     // the report's full path.
     const char* reportSavedUnopened;

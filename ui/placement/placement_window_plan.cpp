@@ -251,8 +251,8 @@ void TForm3::ShowMemo()
         for (const QString& line : PlanMemoLines(plan_, opened_, language_))
             warning_->appendPlainText(line);
     } else {
-        for (const char* line : texts.warningLines)
-            warning_->appendPlainText(QString::fromUtf8(line));
+        for (const QString& line : QString::fromUtf8(texts.warningLines).split(QLatin1Char('\n')))
+            warning_->appendPlainText(line);
     }
     warning_->verticalScrollBar()->setValue(0);
 }

@@ -124,8 +124,8 @@ void TForm4::ApplyTexts()
     remove_->setText(QString::fromUtf8(texts.removeButton));
     ok_->setText(QString::fromUtf8(texts.okButton));
     cancel_->setText(QString::fromUtf8(texts.cancelButton));
-    fromTray_->setText(QString::fromUtf8(FromTrayButtonText(language_)));
-    fromTray_->setToolTip(QString::fromUtf8(FromTrayButtonHint(language_)));
+    fromTray_->setText(QString::fromUtf8(texts.fromTrayButton));
+    fromTray_->setToolTip(QString::fromUtf8(texts.fromTrayHint));
 }
 
 void TForm4::ApplyLanguage(UiLanguage language)

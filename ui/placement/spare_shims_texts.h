@@ -17,6 +17,8 @@ struct SpareShimsTexts {
     const char* entry;          // a list item: %1 the shim number, %2 how many
     const char* notInCatalogue; // after the item of a number the catalogue lacks
     const char* listHint;
+    const char* fromTrayButton; // FromTrayButton
+    const char* fromTrayHint;
 };
 
 const SpareShimsTexts& SpareShimsTextsFor(UiLanguage language);

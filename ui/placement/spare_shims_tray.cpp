@@ -4,6 +4,7 @@
 #include "logbook/logbook_location.h"
 #include "logbook/tray_of_job.h"
 #include "ui/database/database_setting.h"
+#include "ui/placement/spare_shims_texts.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -12,25 +13,11 @@
 
 namespace korvane {
 
-const char* FromTrayButtonText(UiLanguage language)
-{
-    return language == UiLanguage::English ? "From the tray" : "Из лотка";
-}
-
-const char* FromTrayButtonHint(UiLanguage language)
-{
-    return language == UiLanguage::English
-               ? "Fill the box with the workshop tray's shims of this diameter\n"
-                 "that the catalogue has (the logbook's tray)."
-               : "Заполнить запас шайбами из лотка мастерской этого диаметра,\n"
-                 "которые есть в каталоге (лоток журнала).";
-}
-
 std::optional<std::vector<SpareBoxEntry>> SparesFromTray(const CatalogueInForce& catalogue, UiLanguage language,
                                                          QWidget* parent)
 {
     const auto warn = [&](const LogbookError& error) {
-        QMessageBox::warning(parent, QString::fromUtf8(FromTrayButtonText(language)),
+        QMessageBox::warning(parent, QString::fromUtf8(SpareShimsTextsFor(language).fromTrayButton),
                              QString::fromStdString(LogbookErrorText(error, language)));
     };
     // The logbook the logbook window uses: --database or KORVANE_DATABASE,

@@ -14,10 +14,6 @@ class QWidget;
 
 namespace korvane {
 
-// FromTrayButton's text and hover hint.
-const char* FromTrayButtonText(UiLanguage language);
-const char* FromTrayButtonHint(UiLanguage language);
-
 // The tray's shims of the catalogue's diameter that it has, as box entries
 // by number (none when nothing has been kept yet); none, after a warning
 // over `parent` naming what was wrong, when the logbook cannot be read.

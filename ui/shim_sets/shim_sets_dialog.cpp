@@ -3,6 +3,7 @@
 #include "job/shim_set_file.h"
 #include "ui/kit/general_error.h"
 #include "ui/kit/save_file_dialog.h"
+#include "ui/shim_sets/shim_set_problem_text.h"
 #include "ui/shim_sets/shim_sets_dialog_texts.h"
 
 #include <QDialogButtonBox>
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -311,15 +311,13 @@ std::optional<ShimSet> ShimSetsDialog::SetShown()
 void ShimSetsDialog::ShowProblem(const ShimSetProblem& problem)
 {
     const ShimSetsDialogTexts& t = ShimSetsDialogTextsFor(language_);
-    static const QRegularExpression shimKey(QStringLiteral("^shims\\[([0-9]+)\\]\\.(number|thickness|partNumber)$"));
     const QString key = Q(problem.key);
-    const QString reason = Q(problem.reason);
-    if (const QRegularExpressionMatch shim = shimKey.match(key); shim.hasMatch()) {
-        const int row = shim.captured(1).toInt();
-        const QString field = shim.captured(2);
-        const int column = field == QLatin1String("number")      ? kNumberColumn
-                           : field == QLatin1String("thickness") ? kThicknessColumn
-                                                                 : kPartNumberColumn;
+    const QString reason = ShimSetProblemText(problem, t);
+    if (problem.shim) {
+        const int row = static_cast<int>(*problem.shim);
+        const int column = key.endsWith(QLatin1String(".number"))      ? kNumberColumn
+                           : key.endsWith(QLatin1String(".thickness")) ? kThicknessColumn
+                                                                       : kPartNumberColumn;
         const char* columnName = column == kNumberColumn      ? t.numberColumn
                                  : column == kThicknessColumn ? t.thicknessColumn
                                                               : t.partNumberColumn;
@@ -411,25 +409,24 @@ bool ShimSetsDialog::CreateSet(const QString& name, const QString& diameter, con
     const auto firstUm = Micrometres(first);
     const auto lastUm = Micrometres(last);
     const auto stepUm = Micrometres(step);
-    try {
-        if (!firstUm || !lastUm || !stepUm)
-            throw std::invalid_argument((!firstUm ? "first" : !lastUm ? "last" : "step")
-                                        + std::string(": expected millimetres of the form d.ddd"));
-        ShimSet set = GenerateShimSet(name.trimmed().toStdString(),
-                                      diameter.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString(),
-                                      *firstUm, *lastUm, *stepUm);
-        if (const auto problem = ShimSetProblemOf(set)) {
-            ShowError(NewSetPlace(problem->key) + QStringLiteral(": ") + Q(problem->reason));
-            return false;
-        }
-        return Store(std::move(set), {});
-    } catch (const std::invalid_argument& error) {
-        // The message begins with the field it is about: "last: expected ...".
-        const QString message = QString::fromUtf8(error.what());
-        const qsizetype colon = message.indexOf(QStringLiteral(": "));
-        ShowError(colon < 0 ? message : NewSetPlace(message.left(colon).toStdString()) + message.mid(colon));
+    const ShimSetsDialogTexts& t = ShimSetsDialogTextsFor(language_);
+    if (!firstUm || !lastUm || !stepUm) {
+        ShowError(NewSetPlace(!firstUm ? "first" : !lastUm ? "last" : "step") + QStringLiteral(": ")
+                  + QString::fromUtf8(t.notMillimetres));
         return false;
     }
+    if (const auto problem = ShimSetRangeProblem(*firstUm, *lastUm, *stepUm)) {
+        ShowError(NewSetPlace(problem->key) + QStringLiteral(": ") + ShimSetProblemText(*problem, t));
+        return false;
+    }
+    ShimSet set = GenerateShimSet(name.trimmed().toStdString(),
+                                  diameter.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toStdString(),
+                                  *firstUm, *lastUm, *stepUm);
+    if (const auto problem = ShimSetProblemOf(set)) {
+        ShowError(NewSetPlace(problem->key) + QStringLiteral(": ") + ShimSetProblemText(*problem, t));
+        return false;
+    }
+    return Store(std::move(set), {});
 }
 
 QString ShimSetsDialog::NewSetPlace(const std::string& key) const

@@ -41,6 +41,28 @@ struct ShimSetsDialogTexts {
     // Asked of the main window when a job's set differs from the stored set
     // of its name: %1 the name, %2 the name offered.
     const char* jobSetDiffers;
+
+    // Why a set is refused, after the place ("Row 3, Thickness, mm: "): the
+    // values of the reason (ShimSetReason) in its order.
+    const char* notMillimetres;     // a field of the new-set dialog that is not d.ddd
+    const char* nameMissing;
+    const char* nameTooLong;        // %1 characters
+    const char* controlCharacter;
+    const char* nameBlankAtEnd;
+    const char* makerName;          // %1 the name
+    const char* diameterForm;       // %1 the text
+    const char* diameterRange;      // %1 the text
+    const char* shimCount;          // %1 shims
+    const char* numberRange;        // %1 the number
+    const char* numberRepeated;     // %1 the number, %2 the other row (from 1)
+    const char* thicknessRange;     // %1 the thickness
+    const char* thicknessNotAbove;  // %1 the row above's thickness, %2 this row's
+    const char* partNumberTooLong;  // %1 characters
+    const char* stepTooSmall;       // %1 the step
+    const char* lastNotAboveFirst;  // %1 the first, %2 the last
+    const char* tooManyShims;       // %1 shims
+    const char* oneShimOnly;
+    const char* numbersCollide;     // %1 and %2 the thicknesses, %3 the number
 };
 
 const ShimSetsDialogTexts& ShimSetsDialogTextsFor(UiLanguage language);

@@ -217,18 +217,31 @@ void ShimSetsDialogTest::aSetFileKeepsItsNameInEveryScript()
 void ShimSetsDialogTest::aRefusalNamesTheRowAsTheTableNumbersIt_data()
 {
     QTest::addColumn<UiLanguage>("language");
-    QTest::addColumn<QString>("place");
-    QTest::newRow("English") << UiLanguage::English << QStringLiteral("Row 3, Thickness, mm: ");
-    QTest::newRow("Russian") << UiLanguage::Russian << QString::fromUtf8("Строка 3, Толщина, мм: ");
+    QTest::addColumn<int>("column");   // of the third row, typed over
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString thinner = QStringLiteral("2.010");
+    QTest::newRow("English, thinner") << UiLanguage::English << 1 << thinner
+                                      << QStringLiteral("Row 3, Thickness, mm: expected more than the row above, "
+                                                        "2.020, found 2.010");
+    QTest::newRow("Russian, thinner") << UiLanguage::Russian << 1 << thinner
+                                      << QString::fromUtf8("Строка 3, Толщина, мм: нужно больше, чем в строке выше "
+                                                           "(2.020), введено 2.010");
+    QTest::newRow("English, number twice") << UiLanguage::English << 0 << QStringLiteral("202")
+                                           << QStringLiteral("Row 3, Number: number 202 is also in row 2");
+    QTest::newRow("Russian, number twice") << UiLanguage::Russian << 0 << QStringLiteral("202")
+                                           << QString::fromUtf8("Строка 3, Номер: номер 202 уже есть в строке 2");
 }
 
-// The third shim made thinner than the second: the refusal names the row as
-// the table numbers it (from 1), in the dialog's language, and the focus
-// goes to that cell; nothing is stored.
+// The third shim made thinner than the second, or given the second's number:
+// the refusal names the rows as the table numbers them (from 1), worded in
+// the dialog's language, and the focus goes to that cell; nothing is stored.
 void ShimSetsDialogTest::aRefusalNamesTheRowAsTheTableNumbersIt()
 {
     QFETCH(UiLanguage, language);
-    QFETCH(QString, place);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     const QByteArray kitBytes = FileBytes(kitPath_);
     dialog_ = std::make_unique<ShimSetsDialog>(language, user_, QStringList{});
     dialog_->show();
@@ -236,18 +249,18 @@ void ShimSetsDialogTest::aRefusalNamesTheRowAsTheTableNumbersIt()
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
     clickSet(QStringLiteral("0.02"));
     auto* table = find<QTableWidget>("ShimTable");
-    table->item(2, 1)->setText(QStringLiteral("2.010"));
+    table->item(2, column)->setText(typed);
     QTest::mouseClick(find<QPushButton>("SaveShimSetButton"), Qt::LeftButton);
     const std::vector<SeenBox> boxes = takeBoxes();
     QCOMPARE(boxes.size(), std::size_t{1});
-    QVERIFY2(boxes[0].text.startsWith(place), qPrintable(boxes[0].text));
+    QCOMPARE(boxes[0].text, message);
     QCOMPARE(FileBytes(kitPath_), kitBytes);
     dialog_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
     QWidget* focused = QApplication::focusWidget(); // the table, or the cell's editor
     QVERIFY2(focused == table || table->isAncestorOf(focused), focused ? focused->metaObject()->className() : "none");
     QCOMPARE(table->currentRow(), 2);
-    QCOMPARE(table->currentColumn(), 1);
+    QCOMPARE(table->currentColumn(), column);
 }
 
 // A range whose last thickness is below the first: the refusal names the
@@ -259,7 +272,8 @@ void ShimSetsDialogTest::aNewSetsRefusalNamesTheFieldInTheDialogsLanguage()
                                 QStringLiteral("1.9"), QStringLiteral("0.02")));
     const std::vector<SeenBox> boxes = takeBoxes();
     QCOMPARE(boxes.size(), std::size_t{1});
-    QVERIFY2(boxes[0].text.startsWith(QString::fromUtf8("Последняя толщина, мм: ")), qPrintable(boxes[0].text));
+    QCOMPARE(boxes[0].text, QString::fromUtf8("Последняя толщина, мм: нужно больше первой толщины (2.000), "
+                                              "введено 1.900"));
     QCOMPARE(LoadShimSets(user_, {}).sets.size(), std::size_t{2});
 }
 
