@@ -33,7 +33,9 @@ constexpr const char* kHelpText =
     "                          [--engine NAME] [--spares tray] [--database LOCATION]\n"
     "                          [--shim-set FILE]\n"
     "       korvane --report JOB [--lang ru|en] [--output FILE|-] [--encoding cp1251|utf-8]\n"
+    "                            [--engine NAME] [--database LOCATION]\n"
     "       korvane --report JOB --format pdf [--lang ru|en] [--output FILE|-]\n"
+    "                            [--engine NAME] [--database LOCATION]\n"
     "       korvane --worksheet [--cylinders 1|2|4] [--lang ru|en] [--job JOB] --output FILE|-\n"
     "       korvane --log JOB --engine NAME --odometer N [--date YYYY-MM-DD]\n"
     "                         [--unit km|mi|h] [--interval N] [--update-tray]\n"
@@ -64,7 +66,7 @@ constexpr const char* kHelpText =
     "                       (default en).\n"
     "  --strategy STRATEGY  --plan: exact, fewer-purchases or longest-interval\n"
     "                       (default: the job's plan).\n"
-    "  --engine NAME        --plan: the logbook's engine whose valves' sinking\n"
+    "  --engine NAME        --plan, --report: the logbook's engine whose valves' sinking\n"
     "                       dates the next check (default: the job's \"engine\",\n"
     "                       read for longest-interval only).\n"
     "  --output FILE        --report: write to FILE, or to standard output for -.\n"
@@ -332,8 +334,6 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
         return notFor(options.spares);
     if (report && parser.isSet(options.shimSet))
         return notFor(options.shimSet);
-    if (report && parser.isSet(options.engine))
-        return notFor(options.engine);
     if (parser.isSet(options.database) && !parser.isSet(options.spares) && !parser.isSet(options.engine)
         && !(parser.isSet(options.strategy) && parser.value(options.strategy) == QLatin1String("longest-interval")))
         return UsageExit(err, "--database needs --spares tray, --engine or --strategy longest-interval");

@@ -2,6 +2,7 @@
 // job as the main window would show it after opening it.
 
 #include "app/command_line.h"
+#include "app/command_line_due.h"
 #include "app/command_line_request.h"
 
 #include "calc/shim_plan.h"
@@ -51,12 +52,19 @@ int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream
         // The placement window's plan: the job's own, with its spare box, of
         // the handed-off selection; the main window shows the job's brand and
         // size.
-        const JobPlan planned = PlanOfValveSet(calculated->valveSet, SpareBox{job.spares}, job.plan, {}, PlanAimOfJob(job));
-        const ReportData data =
-            ReportDataForPlan(planned.valveSet, planned.plan, ReportPlanOf(job.plan, job.spares, PlanAimOfJob(job).Any()), job.brand,
-                              job.brand, job.shimSize, moment, QLocale::system());
+        // Dated, as --plan dates it, by the sinking of --engine or of the
+        // job's engine for the longest-interval plan.
+        const std::optional<DueFacts> due = DueFactsOf(request, *calculated, job.plan, err);
+        if (!due)
+            return kExitFailed;
+        const JobPlan planned =
+            PlanOfValveSet(calculated->valveSet, SpareBox{job.spares}, job.plan, due->basis, PlanAimOfJob(job));
+        const ReportData data = ReportDataForPlan(planned.valveSet, planned.plan,
+                                                  ReportPlanOf(job.plan, job.spares, PlanAimOfJob(job).Any()),
+                                                  job.brand, job.brand, job.shimSize, moment, QLocale::system(),
+                                                  due->unit);
         const bool pdf = request.reportFormat == ReportFormat::Pdf;
-        const QByteArray bytes = pdf ? PlanSheetPdfOfJob(*calculated, planned.plan, moment, request.jobPath)
+        const QByteArray bytes = pdf ? PlanSheetPdfOfJob(*calculated, planned.plan, moment, request.jobPath, due->unit)
                                      : ReportFileBytes(ResultsReportLines(data), request.encoding);
 
         const QString dateText = QString::fromStdString(data.dateText);

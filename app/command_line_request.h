@@ -15,6 +15,7 @@
 
 #include <iosfwd>
 #include <optional>
+#include <string_view>
 
 namespace korvane {
 
@@ -83,8 +84,10 @@ int WriteOutput(const QString& path, const QByteArray& bytes, std::ostream& out,
 int RunPlan(const CommandLineRequest& request, std::ostream& out, std::ostream& err);
 int RunReport(const CommandLineRequest& request, std::ostream& out, std::ostream& err);
 // command_line_sheet.cpp: the report as the plan sheet, and the blank sheet.
+// The plan sheet of the job as a PDF; a longest-interval plan's due line in
+// the engine's `odometerUnit` ("km" when empty).
 QByteArray PlanSheetPdfOfJob(const CalculatedJob& calculated, const FittingPlan& plan, const QDateTime& moment,
-                             const QString& jobPath);
+                             const QString& jobPath, std::string_view odometerUnit = {});
 int RunWorksheet(const WorksheetRequest& request, std::ostream& out, std::ostream& err);
 
 } // namespace korvane

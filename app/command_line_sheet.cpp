@@ -23,11 +23,11 @@
 namespace korvane {
 
 QByteArray PlanSheetPdfOfJob(const CalculatedJob& calculated, const FittingPlan& plan, const QDateTime& moment,
-                             const QString& jobPath)
+                             const QString& jobPath, std::string_view odometerUnit)
 {
     const Job& job = calculated.job;
     const PlanSheet sheet = PlanSheetFor(calculated.valveSet, plan, job.plan, job.spares, moment,
-                                         QLocale::system(), QFileInfo(jobPath).fileName(), {},
+                                         QLocale::system(), QFileInfo(jobPath).fileName(), odometerUnit,
                                          PlanAimOfJob(job).Any());
     const SheetTexts& texts = SheetTextsFor(sheet.report.language);
     return SheetPdf([&sheet](QPagedPaintDevice& device) { return PaintPlanSheet(device, sheet); },

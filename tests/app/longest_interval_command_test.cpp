@@ -3,6 +3,7 @@
 // refusals of an engine that is not there.
 
 #include "logbook_command_fixture.h"
+#include "pdf_reading.h"
 
 #include <QFile>
 
@@ -137,9 +138,37 @@ TEST_P(LongestIntervalCommandTest, AnEngineThatIsNotThereIsRefused)
     EXPECT_EQ(InProcess({"--plan", job}).status, 0);
 
     ExpectUsageRefusals({{{"--plan", job, "--engine", ""}, "--engine needs the name of an engine of the logbook"},
-                         {{"--report", job, "--engine", "CBR"}, "--engine does not go with --report"},
                          {{"--worksheet", "--engine", "CBR", "--output", "-"}, "--engine does not go with --worksheet"}},
                         Path("none.sqlite"));
+}
+
+// The report and the plan sheet of the job say what --plan says, the
+// engine's sinking read as --plan reads it.
+TEST_P(LongestIntervalCommandTest, TheReportAndTheSheetSayWhenTheNextCheckIsDue)
+{
+    LogHistory();
+    const QString job = Write("now.korvane", SinkingJob("0.30", "0.23",
+                                                        R"(, "engine": "CBR", "odometer": 10000, "plan": "longest-interval")"));
+    Outcome run = InProcess({"--report", job, "--lang", "en", "--encoding", "utf-8", "--output", "-", "--engine",
+                             "CBR", "--database", database()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Next check due near 20,400 km (exact plan: 16,400 km)"), std::string::npos) << run.out;
+    const QString pdf = Path("sheet.pdf");
+    // The sheet is painted with the fonts of a GUI application: the program's own process.
+    run = Binary({"--report", job, "--format", "pdf", "--lang", "ru", "--output", pdf, "--engine", "CBR",
+                  "--database", database()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    QFile sheet(pdf);
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    const QString text = testing::PdfText(sheet.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Следующая проверка около 20 400 км (точный план: 16 400 км)")))
+        << text.toStdString();
+    // An engine the logbook lacks is refused, the report unwritten.
+    const QString other = Write("other.korvane", SinkingJob("0.30", "0.23", R"(, "plan": "longest-interval")"));
+    run = InProcess({"--report", other, "--engine", "XJR", "--output", Path("none.txt"), "--database", database()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("XJR"), std::string::npos) << run.err;
+    EXPECT_FALSE(QFile::exists(Path("none.txt")));
 }
 
 TEST_P(LongestIntervalCommandTest, TheExactPlanAimsWhereTheJobSays)
