@@ -74,7 +74,14 @@ TForm3::TForm3(PlacementSource& source, QWidget* parent) : QWidget(parent), sour
     FitOnScreen(*this);
 }
 
-TForm3::~TForm3() = default;
+TForm3::~TForm3()
+{
+    // An aim field losing the focus as the widgets go would otherwise call
+    // back into this window after its destructor has run.
+    for (QLineEdit* field : aimFields_)
+        if (field)
+            field->disconnect(this);
+}
 
 // The window's controls are made when it is first shown: most runs never
 // open it.
