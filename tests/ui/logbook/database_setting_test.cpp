@@ -10,6 +10,7 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_location.h"
 #include "ui/kit/logbook_job_source.h"
+#include "setting_dialog_support.h"
 #include "window_test_support.h"
 
 #include <QComboBox>
@@ -33,30 +34,10 @@
 
 using namespace korvane;
 using korvane::testing::ModalBoxAnswerer;
+using korvane::testing::NoJobs;
+using korvane::testing::OnSettingDialog;
 
 namespace {
-
-class NoJobs : public LogbookJobSource {
-public:
-    Job currentJob() const override { return StartingJob(); }
-    bool openRecordedJob(const QByteArray&, const QString&) override { return false; }
-};
-
-// Runs `fill` on the setting dialog once it is open.
-void OnSettingDialog(const std::function<void(QDialog&)>& fill)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, fill] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != QLatin1String("DatabaseSettingDialog"))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        fill(*dialog);
-    });
-    timer->start();
-}
 
 template <class T>
 T* Child(QWidget& parent, const char* name)

@@ -12,6 +12,7 @@
 #include "logbook/server_location.h"
 #include "ui/database/database_setting.h"
 #include "ui/kit/logbook_job_source.h"
+#include "setting_dialog_support.h"
 #include "window_test_support.h"
 
 #include <QDialog>
@@ -41,16 +42,12 @@
 
 using namespace korvane;
 using korvane::testing::ModalBoxAnswerer;
+using korvane::testing::NoJobs;
+using korvane::testing::OnSettingDialog;
 
 Q_DECLARE_METATYPE(korvane::UiLanguage)
 
 namespace {
-
-class NoJobs : public LogbookJobSource {
-public:
-    Job currentJob() const override { return StartingJob(); }
-    bool openRecordedJob(const QByteArray&, const QString&) override { return false; }
-};
 
 // A server that accepts every connection and never says a word.
 class SilentServer {
@@ -80,22 +77,6 @@ T* Child(const QWidget& parent, const char* name)
     if (!child)
         qFatal("no %s", name);
     return child;
-}
-
-// Runs `fill` on the setting dialog once it is open.
-void OnSettingDialog(const std::function<void(QDialog&)>& fill)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, fill] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != QLatin1String("DatabaseSettingDialog"))
-            return;
-        timer->stop();
-        timer->deleteLater();
-        fill(*dialog);
-    });
-    timer->start();
 }
 
 // Adds the engine unless the logbook has it.
