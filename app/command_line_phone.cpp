@@ -110,7 +110,8 @@ int RunPhoneCommandLine(const QStringList& arguments, std::ostream& out, std::os
     const QCommandLineOption phone{"phone"};
     const QCommandLineOption listenOption{"listen", {}, "address"};
     const QCommandLineOption lang{"lang", {}, "language"};
-    parser.addOptions({phone, listenOption, lang});
+    const QCommandLineOption nameOption{"name", {}, "host"};
+    parser.addOptions({phone, listenOption, lang, nameOption});
     if (!parser.parse(arguments))
         return UsageExit(err, parser.errorText().toStdString());
     const QStringList jobs = parser.positionalArguments();
@@ -121,6 +122,7 @@ int RunPhoneCommandLine(const QStringList& arguments, std::ostream& out, std::os
                                   jobs[1].toStdString() + "' is one too many)");
     std::optional<UiLanguage> language;
     std::optional<ListenAddress> listen;
+    QString hostName;
     try {
         RefuseRepeatedFlag(parser, phone);
         if (const auto given = OptionalValue(parser, lang))
@@ -130,6 +132,12 @@ int RunPhoneCommandLine(const QStringList& arguments, std::ostream& out, std::os
             if (auto* message = std::get_if<std::string>(&read))
                 return UsageExit(err, *message);
             listen = std::get<ListenAddress>(read);
+        }
+        if (const auto given = OptionalValue(parser, nameOption)) {
+            hostName = given->toLower();
+            if (!IsPhoneHostName(hostName))
+                return UsageExit(err, "--name takes a host name of letters, digits, hyphens and dots (as "
+                                      "workshop.lan), not '" + given->toStdString() + "'");
         }
     } catch (const UsageError& usage) {
         return UsageExit(err, usage.message);
@@ -162,7 +170,7 @@ int RunPhoneCommandLine(const QStringList& arguments, std::ostream& out, std::os
     // The page follows the window's start language unless --lang says.
     JobPhoneDesk desk(jobPath, std::get<Job>(std::move(reading)), language.value_or(UiLanguage::Russian));
     PhoneServer server(desk);
-    if (!server.listen(listen->address, listen->port)) {
+    if (!server.listen(listen->address, listen->port, hostName)) {
         err << "korvane: cannot serve the phone's page on " << listen->address.toString().toStdString() << ":"
             << listen->port << ": " << server.errorString().toStdString() << "\n";
         return kExitFailed;

@@ -1,6 +1,6 @@
 #pragma once
 
-// korvane --phone JOB [--listen ADDRESS[:PORT]] [--lang ru|en]: the phone's
+// korvane --phone JOB [--listen ADDRESS[:PORT]] [--name HOST] [--lang ru|en]: the phone's
 // page for JOB without a window, until SIGINT or SIGTERM.
 
 #include <QHostAddress>

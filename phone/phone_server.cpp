@@ -14,6 +14,7 @@
 #include <QUrlQuery>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <variant>
 
 namespace korvane {
@@ -61,8 +62,28 @@ PhoneServer::~PhoneServer()
         phone_->abort();
 }
 
-bool PhoneServer::listen(const QHostAddress& address, quint16 port)
+bool IsPhoneHostName(const QString& name)
 {
+    if (name.isEmpty() || name.size() > 253)
+        return false;
+    const QStringList labels = name.split(QLatin1Char('.'));
+    for (const QString& label : labels) {
+        if (label.isEmpty() || label.size() > 63 || label.startsWith(QLatin1Char('-')) || label.endsWith(QLatin1Char('-')))
+            return false;
+        for (const QChar c : label)
+            if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'))
+                return false;
+    }
+    const QString& last = labels.constLast();
+    return std::any_of(last.begin(), last.end(), [](QChar c) { return c < u'0' || c > u'9'; });
+}
+
+bool PhoneServer::listen(const QHostAddress& address, quint16 port, const QString& hostName)
+{
+    if (!hostName.isEmpty() && !IsPhoneHostName(hostName)) {
+        error_ = QStringLiteral("'%1' is no host name (lower-case letters, digits, hyphens and dots)").arg(hostName);
+        return false;
+    }
     if (address.isNull() || address == QHostAddress::Any || address == QHostAddress::AnyIPv4
         || address == QHostAddress::AnyIPv6) {
         error_ = QStringLiteral("the page is served on one address of this computer, not on all of them");
@@ -72,7 +93,8 @@ bool PhoneServer::listen(const QHostAddress& address, quint16 port)
         error_ = tcp_.errorString();
         return false;
     }
-    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+    const QString host = !hostName.isEmpty() ? hostName
+                         : address.protocol() == QAbstractSocket::IPv6Protocol
                              ? QLatin1Char('[') + address.toString() + QLatin1Char(']')
                              : address.toString();
     authority_ = (host + QLatin1Char(':') + QString::number(tcp_.serverPort())).toLatin1();

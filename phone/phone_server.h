@@ -36,6 +36,11 @@ namespace korvane {
 inline constexpr int kMaxPhoneConnections = 8;
 inline constexpr std::chrono::seconds kUpgradeTimeLimit{60};
 
+// A DNS name the page may be served under: labels of lower-case letters,
+// digits and inner hyphens, 1 to 63 each, at most 253 in all, the last not
+// all digits (no address in disguise).
+bool IsPhoneHostName(const QString& name);
+
 class PhoneServer : public QObject {
     Q_OBJECT
 
@@ -44,11 +49,14 @@ public:
     ~PhoneServer() override;
 
     // Listens on the one address given (port 0: a free port); the any
-    // addresses are refused. False with errorString() when it cannot.
-    bool listen(const QHostAddress& address, quint16 port);
+    // addresses are refused. Requests then name the server by that address,
+    // or by hostName where one is given (the workshop's DNS name for this
+    // computer, lower case, see IsPhoneHostName): one name, never both.
+    // False with errorString() when it cannot.
+    bool listen(const QHostAddress& address, quint16 port, const QString& hostName = {});
     QString errorString() const { return error_; }
 
-    // "ADDRESS:PORT" as requests must name the server.
+    // "ADDRESS:PORT" (or "NAME:PORT") as requests must name the server.
     QByteArray authority() const { return authority_; }
     // http://ADDRESS:PORT/j/TOKEN, with a token valid for kTokenLifetime.
     QString pairingAddress();

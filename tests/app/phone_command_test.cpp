@@ -123,6 +123,8 @@ TEST(PhoneCommand, RefusesAJobThatDoesNotReadAndAnAddressNotPrivate)
         {"all addresses", {"--phone", jobPath, "--listen", "0.0.0.0"}, 2, "no address of a private network"},
         {"no job", {"--phone", "--listen", "127.0.0.1:0"}, 2, "--phone needs a job file"},
         {"a bad port", {"--phone", jobPath, "--listen", "127.0.0.1:70000"}, 2, "the port must be"},
+        {"a name that is no host name", {"--phone", jobPath, "--listen", "127.0.0.1:0", "--name", "10.0.0.1"}, 2,
+         "--name takes a host name"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.what);

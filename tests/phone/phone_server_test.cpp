@@ -386,5 +386,58 @@ TEST(PhoneServer, ListensOnOneAddressOnly)
     }
 }
 
+TEST(PhoneServer, UnderAHostNameRequestsMustNameItAndNotTheAddress)
+{
+    Job job = StartingJob();
+    JobPhoneDesk desk(QString(), job, UiLanguage::Russian);
+    PhoneServer server(desk);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0, "workshop.lan")) << server.errorString().toStdString();
+    const QByteArray port = server.authority().split(':').last();
+    EXPECT_EQ(server.authority(), "workshop.lan:" + port);
+    EXPECT_TRUE(server.pairingAddress().startsWith("http://workshop.lan:" + port + "/j/"));
+    const auto status = [&](const QByteArray& host, const QByteArray& origin) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(port.toInt()));
+        EXPECT_TRUE(WaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+        socket.write("GET / HTTP/1.1\r\nHost: " + host + "\r\n" + (origin.isEmpty() ? QByteArray() : "Origin: " + origin + "\r\n") + "\r\n");
+        QByteArray all;
+        EXPECT_TRUE(WaitFor([&] {
+            all += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        }));
+        all += socket.readAll();
+        return all.mid(9, 3).toInt();
+    };
+    EXPECT_EQ(status("workshop.lan:" + port, {}), 200);
+    EXPECT_EQ(status("workshop.lan:" + port, "http://workshop.lan:" + port), 200);
+    EXPECT_EQ(status("127.0.0.1:" + port, {}), 403);
+    EXPECT_EQ(status("workshop.lan:" + port, "http://127.0.0.1:" + port), 403);
+    EXPECT_EQ(status("workshop.lan", {}), 403);
+}
+
+TEST(PhoneServer, TakesOnlyAHostNameForTheName)
+{
+    const struct {
+        const char* name;
+        bool taken;
+    } cases[]{
+        {"workshop.lan", true}, {"korvane.test", true}, {"bench-2", true}, {"a1.b2.c3", true},
+        {"Workshop.lan", false}, {"192.168.1.20", false}, {"10.0.0.1.", false}, {"", false},
+        {"-bench.lan", false}, {"bench-.lan", false}, {"work shop", false}, {"bench..lan", false},
+        {"b\u00e4nk.lan", false}, {"host:80", false}, {"[::1]", false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(IsPhoneHostName(QString::fromUtf8(entry.name)), entry.taken);
+    }
+    EXPECT_TRUE(IsPhoneHostName(QString(63, 'a') + ".lan"));
+    EXPECT_FALSE(IsPhoneHostName(QString(64, 'a') + ".lan"));
+    Job job = StartingJob();
+    JobPhoneDesk desk(QString(), job, UiLanguage::Russian);
+    PhoneServer server(desk);
+    EXPECT_FALSE(server.listen(QHostAddress::LocalHost, 0, "evil example"));
+    EXPECT_FALSE(server.errorString().isEmpty());
+}
+
 } // namespace
 } // namespace korvane
