@@ -11,12 +11,18 @@ packages=(
   clang libclang-rt-14-dev cppcheck
   locales fonts-liberation fonts-dejavu-core qt6-translations-l10n poppler-utils
   xvfb xauth imagemagick x11-utils xdotool desktop-file-utils
+  chromium chromium-driver
   dpkg-dev lintian appstream shared-mime-info xdg-utils libfile-mimeinfo-perl libglib2.0-bin man-db file
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+# The phone page's browser tests: chromedriver speaks only to the Chromium of
+# its own version, so the two are installed (or brought up) together.
+for p in "${missing[@]}"; do
+  case "$p" in chromium|chromium-driver) missing+=(chromium chromium-driver); break ;; esac
 done
 
 sudo_cmd=()
