@@ -15,6 +15,8 @@
 #include <QWebSocket>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <variant>
 
 namespace korvane {
@@ -124,9 +126,16 @@ void PhoneServer::takeConnections()
             continue;
         }
         ++connections_;
-        // Counted until the socket is gone, whoever ends it: the answer
-        // written, the time limit, the peer, or the WebSocket it became.
-        connect(socket, &QObject::destroyed, this, [this] { --connections_; });
+        // Counted until the connection is gone, whoever ends it: the answer
+        // written, the time limit, the peer, or the WebSocket it became (whose
+        // socket is closed, not always deleted, when it goes): once.
+        auto counted = std::make_shared<bool>(true);
+        const auto uncount = [this, counted] {
+            if (std::exchange(*counted, false))
+                --connections_;
+        };
+        connect(socket, &QObject::destroyed, this, uncount);
+        connect(socket, &QTcpSocket::disconnected, this, uncount);
         socket->setReadBufferSize(kMaxRequestHead + 1);
         auto* limit = new QTimer(socket);
         limit->setObjectName(QStringLiteral("upgradeTimeLimit"));
@@ -192,7 +201,9 @@ void PhoneServer::readHead(QTcpSocket* socket)
         break;
     }
     socket->setProperty(kDoneProperty, true);
-    socket->disconnect(this);
+    // Only the head's reading ends here: the count of connections goes on
+    // until the WebSocket it becomes is gone.
+    disconnect(socket, SIGNAL(readyRead()), this, nullptr);
     disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     delete socket->findChild<QTimer*>(QStringLiteral("upgradeTimeLimit"), Qt::FindDirectChildrenOnly);
     socket->setReadBufferSize(0);

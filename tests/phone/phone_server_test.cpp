@@ -364,6 +364,21 @@ TEST_F(PhoneServerTest, TakesEightConnectionsAtOnceAndClosesTheNinth)
     }));
 }
 
+TEST_F(PhoneServerTest, APhoneThatComesBackOftenIsNotCountedAgainstTheConnections)
+{
+    // A phone on a poor Wi-Fi reconnects many times in a session: each
+    // WebSocket, once gone, frees its place among the connections.
+    const QByteArray secret = Pair();
+    for (int again = 0; again <= kMaxPhoneConnections; ++again) {
+        SCOPED_TRACE(again);
+        std::unique_ptr<QWebSocket> phone = Phone(secret);
+        ASSERT_EQ(phone->state(), QAbstractSocket::ConnectedState);
+        phone->close();
+        ASSERT_TRUE(WaitFor([&] { return !server_->phoneConnected(); }));
+    }
+    EXPECT_EQ(Get("/").status, 200);
+}
+
 TEST_F(PhoneServerTest, ClosesAConnectionThatDoesNotUpgradeInTime)
 {
     server_->setUpgradeTimeLimit(std::chrono::milliseconds(300));
