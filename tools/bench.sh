@@ -31,3 +31,6 @@ echo "== planning 16 changing valves with 116 candidate sources: exact, fewer pu
 echo
 echo "== logbook: --history of one engine of 100 x 100 checks against --version, and the logbook window opening on it (fresh processes, medians)"
 "${on_display[@]}" ./bench/korvane_bench_logbook "$runs" 2> >(grep -v XDG_RUNTIME_DIR >&2)
+echo
+echo "== the phone page on loopback in headless Chromium (WebDriver): its first load and a value's round trip (medians of 9)"
+./tests/phone/korvane_phone_browser_tests --bench 9

@@ -236,6 +236,20 @@ bool Browser::click(const QString& id)
     return error_.isEmpty();
 }
 
+bool Browser::screenshot(QIODevice& file)
+{
+    // A phone's screen of 360 x 640 CSS pixels (a headless window is wider
+    // than asked for).
+    call("POST", "/goog/cdp/execute",
+         {{"cmd", "Emulation.setDeviceMetricsOverride"},
+          {"params", QJsonObject{{"width", 360}, {"height", 640}, {"deviceScaleFactor", 1}, {"mobile", true}}}});
+    if (!error_.isEmpty())
+        return false;
+    WaitFor([] { return false; }, 300);
+    const QByteArray png = QByteArray::fromBase64(call("GET", "/screenshot").toString().toLatin1());
+    return error_.isEmpty() && !png.isEmpty() && file.write(png) == png.size();
+}
+
 bool Browser::setOffline(bool offline)
 {
     call("POST", "/chromium/network_conditions",

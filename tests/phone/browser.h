@@ -11,6 +11,7 @@
 // temporary folder removed with it.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -58,6 +59,8 @@ public:
     // in place of what it holds.
     bool type(const QString& id, const QString& keys);
     bool click(const QString& id);
+    // The window as a PNG file.
+    bool screenshot(QIODevice& file);
     // Chromium's network emulation: offline or back on.
     bool setOffline(bool offline);
 

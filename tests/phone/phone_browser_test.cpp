@@ -10,6 +10,8 @@
 #include "job/job_writer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QTcpServer>
@@ -18,7 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdio>
+#include <vector>
 #include <memory>
 
 namespace korvane {
@@ -331,10 +336,91 @@ TEST_F(PhoneBrowserTest, AnOversizedMessageClosesTheSocket)
 } // namespace
 } // namespace korvane
 
+namespace korvane {
+namespace {
+
+// --screenshots DIR: the page at 360 x 640 in English and Russian, once its
+// fields are drawn from the desktop's state. (Chromium's own --screenshot
+// and --dump-dom take the page at its load, before the WebSocket's first
+// message has come: the page then still waits for the computer.)
+// --bench N: the page's first load and a value's round trip, medians of N.
+int Extra(const QStringList& arguments)
+{
+    QTemporaryDir folder;
+    const QString jobPath = folder.filePath("job.korvane");
+    {
+        QFile file(jobPath);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(WriteJob(StartingJob()));
+    }
+    browser::Chromedriver driver;
+    Browser page(driver);
+    if (!page.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(page.error()));
+        return 1;
+    }
+    const auto paired = [&](PhoneServerProcess& server) {
+        return page.open(server.pairing()) &&
+               page.waitUntil("return document.getElementById('measured-4-intake-II') !== null");
+    };
+    if (arguments[1] == "--screenshots") {
+        for (const char* language : {"en", "ru"}) {
+            PhoneServerProcess server(jobPath, {"--lang", language});
+            if (!server.ok() || !paired(server))
+                return 1;
+            QFile file(QDir(arguments[2]).filePath(QString("phone-%1.png").arg(language)));
+            if (!file.open(QIODevice::WriteOnly) || !page.screenshot(file))
+                return 1;
+            page.open("about:blank");
+        }
+        return 0;
+    }
+    const int runs = arguments[2].toInt();
+    std::vector<double> loads, trips;
+    for (int run = 0; run < runs; ++run) {
+        PhoneServerProcess server(jobPath, {"--lang", "en"});
+        if (!server.ok())
+            return 1;
+        QElapsedTimer timer;
+        timer.start();
+        if (!paired(server))
+            return 1;
+        loads.push_back(timer.nsecsElapsed() / 1e6);
+        // In the page: from the change of a field to its "saved".
+        const QJsonValue trip = page.run(
+            "const input = document.getElementById('measured-1-exhaust-I');"
+            "return new Promise(done => {"
+            "  const start = performance.now();"
+            "  new MutationObserver(() => { if (input.dataset.state === 'saved') done(performance.now() - start); })"
+            "    .observe(input, {attributes: true});"
+            "  input.value = arguments[0]; input.dispatchEvent(new Event('change'));"
+            "});",
+            {QString("0.%1").arg(10 + run % 40)});
+        trips.push_back(trip.toDouble());
+        page.open("about:blank");
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::printf("phone page first load (pairing address opened -> fields drawn from the state): median %.1f ms of %d\n",
+                median(loads), runs);
+    std::printf("phone value round trip (field changed -> desktop wrote the job -> \"saved\"): median %.2f ms of %d\n",
+                median(trips), runs);
+    return 0;
+}
+
+} // namespace
+} // namespace korvane
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_ALL, "");
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 3 && (arguments[1] == "--screenshots" || arguments[1] == "--bench"))
+        return korvane::Extra(arguments);
     ::testing::InitGoogleTest(&argc, argv);
     int status = 1;
     {
