@@ -12,6 +12,7 @@
 #include "ui/logbook/tray_texts.h"
 #include "ui/main/main_window_catalogue_texts.h"
 #include "ui/main/main_window_job_texts.h"
+#include "ui/main/main_window_texts.h"
 #include "ui/placement/placement_texts.h"
 #include "ui/placement/spare_shims_texts.h"
 #include "ui/sheet/sheet_texts.h"
@@ -69,6 +70,10 @@ TEST(WindowTextTables, BothLanguagesAreWholeAndAgree)
     {
         SCOPED_TRACE("DatabaseTexts");
         ExpectWhole(&DatabaseTextsFor);
+    }
+    {
+        SCOPED_TRACE("MainWindowTexts");
+        ExpectWhole(&MainWindowTextsFor);
     }
     {
         SCOPED_TRACE("MainWindowJobTexts");
