@@ -5,6 +5,7 @@
 
 #include "tests/text_tables.h"
 
+#include "ui/about/about_texts.h"
 #include "ui/database/database_texts.h"
 #include "ui/logbook/database_setting_texts.h"
 #include "ui/logbook/logbook_texts.h"
@@ -82,6 +83,10 @@ TEST(WindowTextTables, BothLanguagesAreWholeAndAgree)
     {
         SCOPED_TRACE("CatalogueNoticeTexts");
         ExpectWhole(&CatalogueNoticeTextsFor);
+    }
+    {
+        SCOPED_TRACE("AboutTexts");
+        ExpectWhole(&AboutTextsFor);
     }
 }
 
