@@ -1,9 +1,11 @@
-// Every text table of the windows: both languages hold every text and carry
+// Every text table of the windows and the command line: both languages hold every text and carry
 // the same placeholders. A text left out of a designated initialiser is a
 // null pointer; one added to a single language's table, or a %2 lost in
 // translation, shows here with the index of its entry.
 
 #include "tests/text_tables.h"
+
+#include "app/command_line_job_texts.h"
 
 #include "ui/about/about_texts.h"
 #include "ui/database/database_texts.h"
@@ -88,6 +90,12 @@ TEST(WindowTextTables, BothLanguagesAreWholeAndAgree)
         SCOPED_TRACE("AboutTexts");
         ExpectWhole(&AboutTextsFor);
     }
+}
+
+TEST(CommandLineTextTables, BothLanguagesAreWholeAndAgree)
+{
+    SCOPED_TRACE("CommandLineJobTexts");
+    ExpectWhole(&CommandLineJobTextsFor);
 }
 
 // The check itself, on a small table of the test's own: an entry left out
