@@ -4,6 +4,7 @@
 #include "app/command_line_request.h"
 
 #include "app/command_line.h"
+#include "app/command_line_job_texts.h"
 
 #include "calc/recalculation.h"
 #include "core/catalogue_in_force.h"
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QString>
 
 #include <cstdint>
 #include <exception>
@@ -35,24 +37,29 @@ namespace korvane {
 
 namespace {
 
-bool English(UiLanguage language) { return language == UiLanguage::English; }
-
-// "cylinder 1 exhaust I", "цилиндр 1 выпуск I".
-std::string ValveText(int slot, UiLanguage language)
+// The text with its placeholders filled in one pass, so that a value holding
+// "%1" stays as it is.
+template <class... Values>
+std::string Said(const char* text, const Values&... values)
 {
-    const std::string valve = IsValveOne(slot) ? "I" : "II";
-    if (English(language))
-        return "cylinder " + std::to_string(CylinderOf(slot)) + (IsExhaustSlot(slot) ? " exhaust " : " intake ") + valve;
-    return "цилиндр " + std::to_string(CylinderOf(slot)) + (IsExhaustSlot(slot) ? " выпуск " : " впуск ") + valve;
+    return QString::fromUtf8(text).arg(QString::fromStdString(values)...).toStdString();
+}
+
+// "cylinder 1 exhaust I", "цилиндр 1 выпуск I", or in the wording of `text`.
+std::string ValveText(int slot, const CommandLineJobTexts& texts, const char* text)
+{
+    return Said(text, std::to_string(CylinderOf(slot)), std::string(IsExhaustSlot(slot) ? texts.exhaust : texts.intake),
+                std::string(IsValveOne(slot) ? "I" : "II"));
 }
 
 // "Honda 9.48 mm", or a set's name.
-std::string CatalogueText(const CatalogueInForce& catalogue, UiLanguage language)
+std::string CatalogueText(const CatalogueInForce& catalogue, const CommandLineJobTexts& texts)
 {
     if (catalogue.shimSet())
         return catalogue.shimSet()->name;
-    return std::string(plan_listing_words::kBrandNames.at(static_cast<std::size_t>(catalogue.brand()))) + " "
-           + CatalogueFor(catalogue.brand(), catalogue.shimSize()).diameterText + (English(language) ? " mm" : " мм");
+    return Said(texts.catalogue,
+                std::string(plan_listing_words::kBrandNames.at(static_cast<std::size_t>(catalogue.brand()))),
+                std::string(CatalogueFor(catalogue.brand(), catalogue.shimSize()).diameterText));
 }
 
 // The valves the set lacks the shims of, now given by their thickness, as
@@ -62,25 +69,21 @@ void TellValvesByThickness(const JobOnShimSet& carried, const CatalogueInForce& 
 {
     if (carried.byThickness.empty())
         return;
-    const bool en = English(language);
+    const CommandLineJobTexts& texts = CommandLineJobTextsFor(language);
     std::string valves;
     for (const ValveByThickness& valve : carried.byThickness)
-        valves += (valves.empty() ? "" : ", ") + ValveText(valve.slot, language) + " " + std::to_string(valve.number)
-                  + " (" + MillimetreText(Micrometres(valve.thickness)) + (en ? " mm)" : " мм)");
-    const std::string set = carried.job.shimSet->name;
+        valves += (valves.empty() ? "" : ", ")
+                  + Said(texts.valveByThickness, ValveText(valve.slot, texts, texts.valve),
+                         std::to_string(valve.number), MillimetreText(Micrometres(valve.thickness)));
     err << "korvane: "
-        << (en ? "shims the set " + set + " lacks, given by their thickness in " + CatalogueText(before, language)
-               : "шайбы, которых нет в наборе " + set + ", заданы толщиной по " + CatalogueText(before, language))
-        << ": " << valves << "\n";
+        << Said(texts.byThickness, carried.job.shimSet->name, CatalogueText(before, texts), valves) << "\n";
 }
 
-// The recalculation's warning in the language of the run's messages (the
-// window shows it in Russian whatever its language).
+// The recalculation's warning in the language of the run's messages.
 std::string InstalledThicknessWarningText(int slot, UiLanguage language)
 {
-    if (!English(language))
-        return InstalledThicknessWarning(slot);
-    return "check the installed shim's number or thickness: " + ValveText(slot, language);
+    const CommandLineJobTexts& texts = CommandLineJobTextsFor(language);
+    return ValveText(slot, texts, texts.installedThickness);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "logbook/logbook_error_texts.h"
 
 #include "logbook/internal/logbook_schema.h"
+#include "logbook/internal/logbook_sql.h"
 #include "logbook/logbook_types.h"
 #include "logbook/logbook_values.h"
 #include "logbook/tray_types.h"
@@ -129,7 +130,9 @@ std::string LogbookErrorText(const LogbookError& error, UiLanguage language)
     using K = LogbookErrorKind;
     switch (error.kind) {
     case K::NoDriver:
-        return Said(error.detail == QLatin1String("QPSQL") ? t.noDriverPostgres : t.noDriverSqlite);
+        // `detail` is the missing driver's name.
+        return Said(DialectOfDriver(error.detail).engine == SqlEngine::Postgres ? t.noDriverPostgres
+                                                                                 : t.noDriverSqlite);
     case K::BadLocation:
         return Said(t.badLocation, error.location, error.detail);
     case K::Missing:

@@ -137,11 +137,23 @@ bool WriteAndClose(int fd, const QByteArray& bytes)
 
 } // namespace
 
+namespace {
+
+constexpr ReportFileWords kRussianFileWords{.nameSuffix = "_rus.txt"};
+constexpr ReportFileWords kEnglishFileWords{.nameSuffix = "_eng.txt"};
+
+} // namespace
+
+const ReportFileWords& ReportFileWordsFor(UiLanguage language)
+{
+    return language == UiLanguage::English ? kEnglishFileWords : kRussianFileWords;
+}
+
 QString ReportFileName(UiLanguage language, const QString& dateText)
 {
-    const QString suffix =
-        language == UiLanguage::English ? QStringLiteral("_eng.txt") : QStringLiteral("_rus.txt");
-    return QStringLiteral("Korvane ") + dateText + suffix;
+    const std::string_view suffix = ReportFileWordsFor(language).nameSuffix;
+    return QStringLiteral("Korvane ") + dateText
+           + QString::fromUtf8(suffix.data(), static_cast<qsizetype>(suffix.size()));
 }
 
 QByteArray ReportFileBytes(const std::vector<std::string>& lines, ReportEncoding encoding)

@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -36,6 +37,13 @@ QString ReportDateText(const QDate& date, const QLocale& locale);
 // Hours, minutes and seconds in the locale's long time format, without a
 // zone, under the same rules as the date; the last resort is "HH:mm:ss".
 QString ReportTimeText(const QTime& time, const QLocale& locale);
+
+// The words of a report file's name in one language.
+struct ReportFileWords {
+    std::string_view nameSuffix; // after "Korvane <date>": the language and the extension
+};
+
+const ReportFileWords& ReportFileWordsFor(UiLanguage language);
 
 // "Korvane <date>_rus.txt" or "Korvane <date>_eng.txt".
 QString ReportFileName(UiLanguage language, const QString& dateText);

@@ -3,6 +3,7 @@
 
 #include "report/next_check_text.h"
 #include "report/plan_listing_text_words.h"
+#include "report/report_file.h"
 #include "report/report_phrases.h"
 
 #include "tests/text_tables.h"
@@ -37,6 +38,10 @@ TEST(ReportWordTables, BothLanguagesAreWholeAndAgree)
     {
         SCOPED_TRACE("ShimSetPhrases");
         ExpectWhole(report_phrases::kRussianShimSet, report_phrases::kEnglishShimSet);
+    }
+    {
+        SCOPED_TRACE("ReportFileWords");
+        ExpectWhole(ReportFileWordsFor(UiLanguage::Russian), ReportFileWordsFor(UiLanguage::English));
     }
 }
 

@@ -1,10 +1,13 @@
-// Every text table of the windows: both languages hold every text and carry
+// Every text table of the windows and the command line: both languages hold every text and carry
 // the same placeholders. A text left out of a designated initialiser is a
 // null pointer; one added to a single language's table, or a %2 lost in
 // translation, shows here with the index of its entry.
 
 #include "tests/text_tables.h"
 
+#include "app/command_line_job_texts.h"
+
+#include "ui/about/about_texts.h"
 #include "ui/database/database_texts.h"
 #include "ui/logbook/database_setting_texts.h"
 #include "ui/logbook/logbook_texts.h"
@@ -12,6 +15,7 @@
 #include "ui/logbook/tray_texts.h"
 #include "ui/main/main_window_catalogue_texts.h"
 #include "ui/main/main_window_job_texts.h"
+#include "ui/main/main_window_texts.h"
 #include "ui/placement/placement_texts.h"
 #include "ui/placement/spare_shims_texts.h"
 #include "ui/sheet/sheet_texts.h"
@@ -71,6 +75,10 @@ TEST(WindowTextTables, BothLanguagesAreWholeAndAgree)
         ExpectWhole(&DatabaseTextsFor);
     }
     {
+        SCOPED_TRACE("MainWindowTexts");
+        ExpectWhole(&MainWindowTextsFor);
+    }
+    {
         SCOPED_TRACE("MainWindowJobTexts");
         ExpectWhole(&MainWindowJobTextsFor);
     }
@@ -78,6 +86,16 @@ TEST(WindowTextTables, BothLanguagesAreWholeAndAgree)
         SCOPED_TRACE("CatalogueNoticeTexts");
         ExpectWhole(&CatalogueNoticeTextsFor);
     }
+    {
+        SCOPED_TRACE("AboutTexts");
+        ExpectWhole(&AboutTextsFor);
+    }
+}
+
+TEST(CommandLineTextTables, BothLanguagesAreWholeAndAgree)
+{
+    SCOPED_TRACE("CommandLineJobTexts");
+    ExpectWhole(&CommandLineJobTextsFor);
 }
 
 // The check itself, on a small table of the test's own: an entry left out

@@ -9,6 +9,20 @@ namespace korvane {
 
 inline constexpr int kAboutLineCount = 58;
 
+// The About window's texts in one language (UTF-8). The introduction, the
+// use and the contact block are whole lines, each ending in a line feed; the
+// engine list between them is the same in both languages but for its word
+// for shims.
+struct AboutTexts {
+    const char* caption;
+    const char* introduction;
+    const char* shims;
+    const char* use;
+    const char* contact;
+};
+
+const AboutTexts& AboutTextsFor(UiLanguage language);
+
 // The About window's title in a language.
 const char* AboutCaption(UiLanguage language);
 

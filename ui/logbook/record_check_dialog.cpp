@@ -1,10 +1,10 @@
 #include "ui/logbook/record_check_dialog.h"
 
-#include "core/field_rules.h"
 #include "core/number_text.h"
 #include "job/job_plan.h"
 #include "job/job_reader.h"
 #include "job/job_writer.h"
+#include "job/typed_decimal.h"
 #include "logbook/check_of_job.h"
 #include "logbook/history_listing.h"
 #include "logbook/tray_of_job.h"
@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -47,18 +46,12 @@ QTableWidgetItem* FixedItem(const QString& text)
 // typed: "0.2", "0,2", ".2" and "0" become "0.20", "0.20", "0.20" and
 // "0.00"; none when it is no d.dd of 0.00 to 0.90 (the cell says what was
 // measured: a value above the field's limit is refused, not held at it).
-std::optional<QString> ClearanceAfterText(QString text)
+std::optional<QString> ClearanceAfterText(const QString& text)
 {
-    text = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    if (text.startsWith(QLatin1Char('.')))
-        text.prepend(QLatin1Char('0'));
-    static const QRegularExpression form(QStringLiteral("^[0-9](\\.[0-9]{0,2})?$"));
-    if (!form.match(text).hasMatch())
+    const std::optional<std::string> laid = LaidDecimal(text, 2);
+    if (!laid || *laid > "0.90")
         return std::nullopt;
-    const QString laid = QString::fromStdString(BlankRepair(LayIntoPattern(text.toStdString(), 2), 4));
-    if (laid > QStringLiteral("0.90"))
-        return std::nullopt;
-    return laid;
+    return QString::fromStdString(*laid);
 }
 
 // Where the plan takes a valve's fitted shim from.
