@@ -26,10 +26,11 @@ QByteArray PhonePageNonce()
     return QByteArray(reinterpret_cast<const char*>(bits.data()), sizeof bits).toBase64();
 }
 
-QByteArray PhonePageHtml(QByteArrayView nonce, QByteArrayView secret)
+QByteArray PhonePageHtml(QByteArrayView nonce, QByteArrayView secret, UiLanguage language)
 {
     static const QByteArray page = PageTemplate();
     QByteArray html = page;
+    html.replace("{{LANGUAGE}}", language == UiLanguage::English ? "en" : "ru");
     html.replace("{{NONCE}}", nonce.toByteArray());
     html.replace("{{SESSION}}", secret.toByteArray());
     return html;

@@ -4,6 +4,8 @@
 // its style and script inline under a nonce of the response) and the short
 // pages that say why a link is refused, in both languages.
 
+#include "core/settings.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -16,8 +18,9 @@ inline constexpr qsizetype kMaxPhonePage = 64 * 1024;
 QByteArray PhonePageNonce();
 
 // The page, handed the session `secret` when this load paired the phone
-// (empty: the page uses the one it kept).
-QByteArray PhonePageHtml(QByteArrayView nonce, QByteArrayView secret);
+// (empty: the page uses the one it kept), in the desk's `language` until the
+// desk's first message arrives.
+QByteArray PhonePageHtml(QByteArrayView nonce, QByteArrayView secret, UiLanguage language);
 
 enum class PhoneRefusal {
     Taken,       // the job is paired with another phone

@@ -176,7 +176,7 @@ void PhoneServer::readHead(QTcpSocket* socket)
     case Kind::Page: {
         const QByteArray nonce = PhonePageNonce();
         socket->setProperty("korvaneNonce", nonce);
-        answer(socket, 200, PhonePageHtml(nonce, decision.secret), true);
+        answer(socket, 200, PhonePageHtml(nonce, decision.secret, desk_.state().language), true);
         return;
     }
     case Kind::Taken:

@@ -195,6 +195,8 @@ TEST_F(PhoneServerTest, ServesThePageWithItsHeadersOnceForTheLink)
     EXPECT_FALSE(page.body.contains("{{"));
     EXPECT_FALSE(page.body.contains("src=\"http"));
     EXPECT_TRUE(page.body.contains("id=\"calculate\""));
+    // In the desk's language from the first paint, before its first message.
+    EXPECT_TRUE(page.body.contains("<html lang=\"en\">"));
     EXPECT_TRUE(QRegularExpression("name=\"korvane-session\" content=\"[A-Za-z0-9_-]{43}\"")
                     .match(QString::fromLatin1(page.body)).hasMatch());
 
