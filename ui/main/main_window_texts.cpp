@@ -74,7 +74,8 @@ const std::vector<LanguageText>& MainWindowCaptions()
         {{"SaveJobButton"}, "Сохранить…", "Save…"},
         {{"BlankSheetButton"}, "Бланк замера…", "Blank sheet…"},
         {{"LogbookButton"}, "Журнал…", "Logbook…"},
-        {{"ShimSetsButton"}, "Наборы шайб…", "Shim sets…"},
+        {{"PhoneButton"}, "Телефон…", "Phone…"},
+        {{"ShimSetsButton"}, "Наборы…", "Shim sets…"},
     });
     return captions;
 }
@@ -144,6 +145,9 @@ const std::vector<LanguageText>& MainWindowHints()
          "Your own shim sets for any engine: create, edit, import and export; chosen in the brand list"},
         {{"LogbookButton"}, "Журнал двигателей: все проверки, дрейф зазоров, запись этого задания",
          "Engine logbook: every check, the drift of the clearances, recording this job"},
+        {{"PhoneButton"},
+         "Вводить зазоры и шайбы с телефона у мотоцикла: QR-код для браузера телефона в сети мастерской",
+         "Type the clearances and shims on a phone at the bike: a QR code for the phone's browser on the workshop's network"},
     });
     return hints;
 }
