@@ -11,10 +11,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -106,7 +108,6 @@ PhoneWindow::PhoneWindow(std::unique_ptr<PhoneDesk> desk, std::function<UiLangua
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
     applyLanguage();
-    resize(sizeHint().expandedTo(QSize(380, 0)));
 }
 
 PhoneWindow::~PhoneWindow() = default;
@@ -144,6 +145,27 @@ void PhoneWindow::showEvent(QShowEvent* event)
     networkCaption_->setVisible(several);
     interfaceSelector_->setVisible(several);
     serveOn(0);
+    if (!placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+    }
+}
+
+// The first opening: room for a code a phone reads from an arm's length,
+// within the screen (a netbook's 600 pixels too), over the main window.
+void PhoneWindow::PlaceOnScreen()
+{
+    const QScreen* shown = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect room = shown->availableGeometry();
+    const int frame = 40; // the title bar and borders the window manager adds
+    const QSize wanted = sizeHint().expandedTo(QSize(440, 640));
+    resize(std::min(wanted.width(), room.width() - 16), std::min(wanted.height(), room.height() - frame));
+    const QPoint centre = parentWidget() ? parentWidget()->window()->geometry().center() : room.center();
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(centre);
+    placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), room.top() + frame / 2, std::max(room.top(), room.bottom() - placed.height() - frame / 2)));
+    move(placed.topLeft());
 }
 
 void PhoneWindow::hideEvent(QHideEvent* event)

@@ -48,6 +48,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void PlaceOnScreen();
     void serveOn(int choice);
     void stopServing();
     void showAddress();
@@ -60,6 +61,7 @@ private:
     std::vector<QHostAddress> shownAddresses_;
     std::unique_ptr<PhoneServer> server_;
     QString notServed_; // why the chosen address serves nothing
+    bool placed_ = false;
 
     QLabel* hint_ = nullptr;
     PhoneQrCode* qrCode_ = nullptr;
