@@ -202,17 +202,17 @@ void PhoneWindow::serveOn(int choice)
         return;
     }
     const QHostAddress& address = shownAddresses_[static_cast<std::size_t>(choice)];
-    auto server = std::make_unique<PhoneServer>(*desk_);
-    if (!server->listen(address, 0)) {
+    auto serving = std::make_unique<PhoneServer>(*desk_);
+    if (!serving->listen(address, 0)) {
         notServed_ = QString::fromUtf8(PhoneWindowTextsFor(language_()).notServed)
-                         .arg(address.toString(), server->errorString());
+                         .arg(address.toString(), serving->errorString());
     } else {
         // Said as the socket goes, before the server lets go of it.
-        connect(server.get(), &PhoneServer::phoneConnectedChanged, this, [this](bool connected) {
+        connect(serving.get(), &PhoneServer::phoneConnectedChanged, this, [this](bool connected) {
             showAddress();
             showSessions(connected);
         });
-        server_ = std::move(server);
+        server_ = std::move(serving);
         renewal_->start();
     }
     {
