@@ -8,18 +8,19 @@
 #include "job/job_error.h"
 #include "job/job_reader.h"
 #include "phone/job_phone_desk.h"
+#include "phone/phone_addresses.h"
 #include "phone/phone_server.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <csignal>
+#include <vector>
 #include <ostream>
 
 #include <sys/socket.h>
@@ -37,17 +38,6 @@ extern "C" void WriteSignalByte(int)
 {
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
-}
-
-bool PrivateOrOwn(const QHostAddress& address)
-{
-    if (address.isLoopback() || address.isLinkLocal() || address.isUniqueLocalUnicast())
-        return true;
-    bool ipv4 = false;
-    const quint32 value = address.toIPv4Address(&ipv4);
-    if (!ipv4)
-        return false;
-    return (value >> 24) == 10 || (value >> 20) == ((172u << 4) | 1u) || (value >> 16) == ((192u << 8) | 168u);
 }
 
 } // namespace
@@ -82,7 +72,7 @@ std::variant<ListenAddress, std::string> ReadListenAddress(const QString& text)
             listen.port = static_cast<quint16>(port);
         }
     }
-    if (!PrivateOrOwn(listen.address))
+    if (!IsPrivateOrOwnAddress(listen.address))
         return "--listen: " + listen.address.toString().toStdString() +
                " is no address of a private network (10.x, 172.16-31.x, 192.168.x, 169.254.x, fc00::/7, fe80::/10) "
                "nor of this computer; the page is plain HTTP and is never served on all addresses or a public one";
@@ -91,16 +81,10 @@ std::variant<ListenAddress, std::string> ReadListenAddress(const QString& text)
 
 std::optional<QHostAddress> DefaultPhoneAddress()
 {
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-        const auto flags = interface.flags();
-        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning)
-            || flags.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        for (const QNetworkAddressEntry& entry : interface.addressEntries())
-            if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol)
-                return entry.ip();
-    }
-    return std::nullopt;
+    const std::vector<QHostAddress> up = UpInterfaceAddresses();
+    if (up.empty())
+        return std::nullopt;
+    return up.front();
 }
 
 int RunPhoneCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err)
@@ -159,7 +143,7 @@ int RunPhoneCommandLine(const QStringList& arguments, std::ostream& out, std::os
                    "connect to the workshop's network, or give --listen ADDRESS[:PORT]\n";
             return kExitFailed;
         }
-        if (!PrivateOrOwn(*address)) {
+        if (!IsPrivateOrOwnAddress(*address)) {
             err << "korvane: " << address->toString().toStdString()
                 << " is no address of a private network; give --listen with the workshop network's address\n";
             return kExitFailed;

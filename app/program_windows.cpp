@@ -4,14 +4,19 @@
 #include "logbook/logbook_location.h"
 #include "ui/about/about_window.h"
 #include "ui/logbook/logbook_window.h"
+#include "phone/phone_addresses.h"
 #include "ui/main/companion_windows.h"
+#include "ui/main/main_window_phone_desk.h"
+#include "ui/phone/phone_window.h"
 #include "ui/placement/placement_window.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace korvane {
 
@@ -32,14 +37,37 @@ void ShowRaised(QWidget* window)
     window->activateWindow();
 }
 
+// Where the phone window serves the page: the private addresses of the
+// interfaces up. Tests and screenshots without a workshop network have it
+// served on the loopback instead: KORVANE_PHONE_TEST_ADDRESS=127.0.0.1 (a
+// loopback address, nothing else, is taken from there).
+std::vector<QHostAddress> ProgramPhoneAddresses()
+{
+    const QHostAddress test(qEnvironmentVariable("KORVANE_PHONE_TEST_ADDRESS"));
+    if (!test.isNull() && test.isLoopback())
+        return {test};
+    return PhoneAddresses();
+}
+
 // The About, placement and logbook windows as the main window sees them. A child of
 // the main window, like the windows, so they all go together. The logbook window is
 // made hidden the first time it is asked for.
 class ProgramCompanions : public QObject, public CompanionWindows {
 public:
-    ProgramCompanions(TForm2* about, TForm3* placement, std::function<LogbookWindow*()> makeLogbook, QObject* parent)
-        : QObject(parent), about_(about), placement_(placement), makeLogbook_(std::move(makeLogbook))
+    ProgramCompanions(TForm2* about, TForm3* placement, std::function<LogbookWindow*()> makeLogbook,
+                      std::function<PhoneWindow*()> makePhone, QObject* parent)
+        : QObject(parent), about_(about), placement_(placement), makeLogbook_(std::move(makeLogbook)),
+          makePhone_(std::move(makePhone))
     {
+    }
+
+    PhoneWindow* phone()
+    {
+        if (!phone_) {
+            phone_ = makePhone_();
+            KeepAsHiddenWindow(phone_);
+        }
+        return phone_;
     }
 
     LogbookWindow* logbook()
@@ -58,6 +86,7 @@ public:
     void showPlacement() override { ShowRaised(placement_); }
     void hidePlacement() override { placement_->hide(); }
     void showLogbook() override { ShowRaised(logbook()); }
+    void showPhone() override { ShowRaised(phone()); }
     void languageChanged(UiLanguage language) override
     {
         UseQtTranslations(language);
@@ -65,6 +94,8 @@ public:
         placement_->ApplyLanguage(language);
         if (logbook_ && logbook_->isVisible())
             logbook_->applyLanguage();
+        if (phone_)
+            phone_->applyLanguage();
     }
     void inputsChanged(bool outOfDate) override { placement_->ShowSourceChanged(outOfDate); }
     void closeAll() override
@@ -73,6 +104,8 @@ public:
         placement_->close();
         if (logbook_)
             logbook_->close();
+        if (phone_)
+            phone_->close();
     }
 
 private:
@@ -80,6 +113,8 @@ private:
     TForm3* placement_;
     std::function<LogbookWindow*()> makeLogbook_;
     LogbookWindow* logbook_ = nullptr;
+    std::function<PhoneWindow*()> makePhone_;
+    PhoneWindow* phone_ = nullptr;
 };
 
 } // namespace
@@ -105,12 +140,20 @@ ProgramWindows CreateProgramWindows()
             mainWindow->AddLanguageKeyTo(logbook);
             return logbook;
         },
+        [mainWindow] {
+            auto* phone = new PhoneWindow(
+                std::make_unique<MainWindowPhoneDesk>(*mainWindow), [mainWindow] { return mainWindow->language(); },
+                ProgramPhoneAddresses, mainWindow);
+            mainWindow->AddLanguageKeyTo(phone);
+            return phone;
+        },
         mainWindow);
     mainWindow->setCompanionWindows(companions);
     // The longest-interval plan of a job naming no engine reads the one the
     // logbook window has chosen, in the logbook that window shows.
     windows.form3->setLogbookEngine([companions] { return companions->chosenEngine(); }, location);
     windows.logbook = [companions] { return companions->logbook(); };
+    windows.phone = [companions] { return companions->phone(); };
     return windows;
 }
 

@@ -10,6 +10,7 @@ namespace korvane {
 class TForm2;
 class TForm3;
 class LogbookWindow;
+class PhoneWindow;
 
 // The program's four windows. The About, placement and logbook windows belong to the
 // main window and are deleted with it. The logbook window is made when it is first
@@ -20,6 +21,9 @@ struct ProgramWindows {
     TForm2* form2 = nullptr;
     TForm3* form3 = nullptr;
     std::function<LogbookWindow*()> logbook;
+    // Made when first asked for (by `phone` or the main window's phone
+    // button); it serves the phone's page only while it is open.
+    std::function<PhoneWindow*()> phone;
 };
 
 // Creates the main window, then the About and placement windows hidden, and hands the

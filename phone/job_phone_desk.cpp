@@ -1,31 +1,21 @@
 #include "phone/job_phone_desk.h"
 
 #include "job/job_error.h"
-#include "job/job_plan.h"
 #include "job/job_reader.h"
 #include "job/job_valve_set.h"
 #include "job/job_writer.h"
 #include "phone/phone_desk_texts.h"
+#include "phone/phone_job_view.h"
 #include "phone/phone_value_rules.h"
 
 #include <QDir>
 
-#include <exception>
 #include <utility>
 #include <variant>
 
 namespace korvane {
 
 namespace {
-
-QString FieldText(const Job& job, const PhoneField& field)
-{
-    const SlotInputs& inputs = job.valves[field.slot];
-    if (field.kind == PhoneFieldKind::Measured)
-        return QString::fromStdString(inputs.measuredText);
-    return QString::fromStdString(inputs.shimNumberText == kBlankItem ? inputs.thicknessText
-                                                                     : inputs.shimNumberText);
-}
 
 PhoneApplied Refused(QString reason) { return {false, {}, std::move(reason)}; }
 
@@ -36,19 +26,7 @@ JobPhoneDesk::JobPhoneDesk(QString path, Job job, UiLanguage language)
 {
 }
 
-PhoneState JobPhoneDesk::state() const
-{
-    PhoneState state;
-    state.language = language_;
-    state.cylinderCount = job_.cylinderCount;
-    for (int slot = 1; slot <= SlotCount(job_.cylinderCount); ++slot) {
-        for (const PhoneFieldKind kind : {PhoneFieldKind::Measured, PhoneFieldKind::Shim}) {
-            const PhoneField field{kind, slot};
-            state.fields.push_back({field, FieldText(job_, field)});
-        }
-    }
-    return state;
-}
+PhoneState JobPhoneDesk::state() const { return PhoneStateOfJob(job_, language_); }
 
 PhoneApplied JobPhoneDesk::apply(const PhoneField& field, const QString& value)
 {
@@ -77,22 +55,9 @@ PhoneApplied JobPhoneDesk::apply(const PhoneField& field, const QString& value)
         return Refused(QString::fromUtf8(texts.notSaved)
                            .arg(QDir::toNativeSeparators(path_), QString::fromStdString(JobErrorText(*error, language_))));
     job_ = std::get<Job>(reread);
-    return {true, FieldText(job_, field), {}};
+    return {true, PhoneFieldTextOfJob(job_, field), {}};
 }
 
-PhonePlan JobPhoneDesk::calculate()
-{
-    PhonePlan result;
-    try {
-        const JobPlan planned = PlanJob(job_, language_);
-        for (int slot = 1; slot <= planned.plan.slotCount; ++slot) {
-            const FittedShim& fitted = planned.plan.fitted[slot];
-            result.valves.push_back({slot, QString::number(fitted.shim), PhoneSourceText(fitted, language_)});
-        }
-    } catch (const std::exception& error) {
-        result.reason = QString::fromUtf8(PhoneDeskTextsFor(language_).notPlanned).arg(QString::fromUtf8(error.what()));
-    }
-    return result;
-}
+PhonePlan JobPhoneDesk::calculate() { return PhonePlanOfJob(job_, language_); }
 
 } // namespace korvane

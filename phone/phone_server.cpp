@@ -109,6 +109,11 @@ QString PhoneServer::pairingAddress()
         .arg(QString::fromLatin1(authority_), QString::fromLatin1(pairing_.token(Clock::now())));
 }
 
+QHostAddress PhoneServer::phoneAddress() const
+{
+    return phone_ ? phone_->peerAddress() : QHostAddress();
+}
+
 void PhoneServer::revoke()
 {
     pairing_.revoke(Clock::now());

@@ -62,6 +62,8 @@ public:
     QString pairingAddress();
 
     bool phoneConnected() const { return !phone_.isNull(); }
+    // The connected phone's address; null when none is connected.
+    QHostAddress phoneAddress() const;
     // Forgets the paired phone and closes its socket; the next pairing
     // address is a new one.
     void revoke();

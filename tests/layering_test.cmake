@@ -2,7 +2,7 @@
 # between two folders of one floor:
 #   core -> calc -> report -> job -> logbook -> phone -> ui/kit
 #     -> ui/sheet | ui/database | ui/shim_sets           (concept folders)
-#     -> ui/main | ui/placement | ui/about | ui/logbook  (windows)
+#     -> ui/main | ui/placement | ui/about | ui/logbook | ui/phone  (windows)
 #     -> app
 # Each folder's list below names, in so many words, the folders it may include
 # besides itself; nothing else is allowed. A concept folder holds a thing of
@@ -23,7 +23,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(concepts ui/sheet ui/database ui/shim_sets)
-set(windows ui/main ui/placement ui/about ui/logbook)
+set(windows ui/main ui/placement ui/about ui/logbook ui/phone)
 set(layers core calc report job logbook phone ui/kit ${concepts} ${windows} app)
 
 set(may_include_core "")

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev qt6-websockets-dev
+  libqrencode-dev zbar-tools
   postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev cppcheck

@@ -28,6 +28,10 @@ public:
     // The logbook window, shown, raised and made active.
     virtual void showLogbook() {}
 
+    // The phone window, shown, raised and made active; it serves the page
+    // while it is open.
+    virtual void showPhone() {}
+
     // Both windows closed, as the program ends with the main window.
     virtual void closeAll() = 0;
 };

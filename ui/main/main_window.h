@@ -207,6 +207,10 @@ private:
     void SaveBlankSheetAsPdf();
     // The logbook (main_window_logbook.cpp).
     void ConnectLogbookCommand();
+    // The phone at the bike (main_window_phone.cpp); the desk the phone
+    // reaches sets the fields as the window's own rules do.
+    void ConnectPhoneCommand();
+    friend class MainWindowPhoneDesk;
 
     // Interface language (main_window_language.cpp).
     void ApplyLanguage();
@@ -245,6 +249,7 @@ private:
     QMenu* blankSheetMenu_ = nullptr;
     SheetDialogs sheetDialogs_ = StandardSheetDialogs();
     QPushButton* logbookButton_ = nullptr;
+    QPushButton* phoneButton_ = nullptr;
     QPushButton* shimSetsButton_ = nullptr;
     // The set's name where the logo of a brand would be.
     QLabel* shimSetLogo_ = nullptr;

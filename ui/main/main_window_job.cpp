@@ -75,6 +75,7 @@ void TForm1::ConnectJobCommands()
     connect(saveJobButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { SaveJob(); }); });
     AddJobShortcutsTo(this);
     ConnectLogbookCommand();
+    ConnectPhoneCommand();
 }
 
 // The job's keys on a window; the command runs here, its boxes and dialogs

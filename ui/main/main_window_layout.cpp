@@ -333,7 +333,10 @@ void TForm1::BuildButtons()
     saveJobButton_->setGeometry(101, 680, 89, 21);
     logbookButton_ = new QPushButton(this);
     logbookButton_->setObjectName("LogbookButton");
-    logbookButton_->setGeometry(790, 680, 89, 21);
+    logbookButton_->setGeometry(799, 680, 80, 21);
+    phoneButton_ = new QPushButton(this);
+    phoneButton_->setObjectName("PhoneButton");
+    phoneButton_->setGeometry(715, 680, 80, 21);
     BuildShimSetControls();
 }
 
@@ -366,6 +369,7 @@ void TForm1::ApplyTabOrder()
     order.push_back(selectionButton_);
     // Before the file buttons, so that the blank sheet's stays the last.
     order.push_back(shimSetsButton_);
+    order.push_back(phoneButton_);
     order.push_back(openJobButton_);
     order.push_back(saveJobButton_);
     order.push_back(logbookButton_);

@@ -30,7 +30,7 @@ void TForm1::BuildShimSetControls()
 {
     shimSetsButton_ = new QPushButton(this);
     shimSetsButton_->setObjectName("ShimSetsButton");
-    shimSetsButton_->setGeometry(651, 680, 135, 21);
+    shimSetsButton_->setGeometry(622, 680, 89, 21);
     connect(shimSetsButton_, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { OpenShimSetsDialog(); }); });
 
     // In the logo's place, beside the brand selector.

@@ -37,7 +37,8 @@ const MainWindowTexts kRussian{
     .saveJobButton = "Сохранить…",
     .blankSheetButton = "Бланк замера…",
     .logbookButton = "Журнал…",
-    .shimSetsButton = "Наборы шайб…",
+    .phoneButton = "Телефон…",
+    .shimSetsButton = "Наборы…",
     .selectionModeItems = {"Только вне допуска", "Полный подбор"},
 
     .exhaustNominalHint =
@@ -68,6 +69,7 @@ const MainWindowTexts kRussian{
     .shimSetsHint =
         "Свои наборы шайб для любых двигателей: создать, изменить, импорт и экспорт; выбираются в списке марок",
     .logbookHint = "Журнал двигателей: все проверки, дрейф зазоров, запись этого задания",
+    .phoneHint = "Вводить зазоры и шайбы с телефона у мотоцикла: QR-код для браузера телефона в сети мастерской",
 };
 
 const MainWindowTexts kEnglish{
@@ -103,6 +105,7 @@ const MainWindowTexts kEnglish{
     .saveJobButton = "Save…",
     .blankSheetButton = "Blank sheet…",
     .logbookButton = "Logbook…",
+    .phoneButton = "Phone…",
     .shimSetsButton = "Shim sets…",
     .selectionModeItems = {"Beyound limits only", "Full selection"},
 
@@ -131,6 +134,8 @@ const MainWindowTexts kEnglish{
                       "print it or save it as PDF",
     .shimSetsHint = "Your own shim sets for any engine: create, edit, import and export; chosen in the brand list",
     .logbookHint = "Engine logbook: every check, the drift of the clearances, recording this job",
+    .phoneHint = "Type the clearances and shims on a phone at the bike: a QR code for the phone's browser on the "
+                 "workshop's network",
 };
 
 // The controls a text of the table goes to, by objectName.
@@ -197,6 +202,7 @@ const std::vector<LanguageText>& MainWindowCaptions()
         {{"SaveJobButton"}, &T::saveJobButton},
         {{"BlankSheetButton"}, &T::blankSheetButton},
         {{"LogbookButton"}, &T::logbookButton},
+        {{"PhoneButton"}, &T::phoneButton},
         {{"ShimSetsButton"}, &T::shimSetsButton},
     });
     return captions;
@@ -239,6 +245,7 @@ const std::vector<LanguageText>& MainWindowHints()
         {{"BlankSheetButton"}, &T::blankSheetHint},
         {{"ShimSetsButton"}, &T::shimSetsHint},
         {{"LogbookButton"}, &T::logbookHint},
+        {{"PhoneButton"}, &T::phoneHint},
     });
     return hints;
 }

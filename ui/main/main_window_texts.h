@@ -41,6 +41,7 @@ struct MainWindowTexts {
     const char* saveJobButton;
     const char* blankSheetButton;
     const char* logbookButton;
+    const char* phoneButton;
     const char* shimSetsButton;
     std::array<const char*, 2> selectionModeItems; // RadioGroup1's items, by SelectionMode
 
@@ -67,6 +68,7 @@ struct MainWindowTexts {
     const char* blankSheetHint;
     const char* shimSetsHint;
     const char* logbookHint;
+    const char* phoneHint;
 };
 
 const MainWindowTexts& MainWindowTextsFor(UiLanguage language);

@@ -139,9 +139,9 @@ void LanguageTest::onlyTheListedControlsHaveHints()
     for (const LanguageText& hint : MainWindowHints())
         hinted.insert(QString::fromLatin1(hint.objectName));
     // The 79 hints of the designed controls, the two job buttons, the logbook
-    // button, the blank measuring sheet's, the shim sets button, the four
-    // logos and the two flags.
-    QCOMPARE(hinted.size(), 90);
+    // button, the blank measuring sheet's, the shim sets button, the phone
+    // button, the four logos and the two flags.
+    QCOMPARE(hinted.size(), 91);
     for (QWidget* shown : window().findChildren<QWidget*>()) {
         if (shown->window() == &window() && !hinted.contains(shown->objectName()))
             QVERIFY2(shown->toolTip().isEmpty(), qPrintable(shown->objectName() + " has a hint"));

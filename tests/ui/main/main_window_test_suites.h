@@ -13,5 +13,6 @@ int RunJobFileTests(int argc, char** argv);
 int RunResultsStateTests(int argc, char** argv);
 int RunBlankSheetTests(int argc, char** argv);
 int RunShimSetsTests(int argc, char** argv);
+int RunPhoneWindowTests(int argc, char** argv);
 
 } // namespace korvane::testing

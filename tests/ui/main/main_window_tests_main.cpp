@@ -16,7 +16,8 @@ int main(int argc, char** argv)
                            korvane::testing::RunLanguageTests, korvane::testing::RunJobFileTests,
                            korvane::testing::RunResultsStateTests,
 
-                           korvane::testing::RunBlankSheetTests, korvane::testing::RunShimSetsTests})
+                           korvane::testing::RunBlankSheetTests, korvane::testing::RunShimSetsTests,
+                           korvane::testing::RunPhoneWindowTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

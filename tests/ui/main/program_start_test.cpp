@@ -152,7 +152,9 @@ void ProgramStartTest::controlsStandWhereDesigned_data()
     row("GroupBox9", 665, 385, 214, 289);
     row("Button1", 390, 680, 89, 21);
     row("Button2", 489, 680, 129, 21);
-    row("LogbookButton", 790, 680, 89, 21);
+    row("ShimSetsButton", 622, 680, 89, 21);
+    row("PhoneButton", 715, 680, 80, 21);
+    row("LogbookButton", 799, 680, 80, 21);
     row("MaskEdit1", 97, 18, 37, 21);
     row("MaskEdit5", 165, 18, 16, 21);
     row("MaskEdit2", 97, 42, 37, 21);
