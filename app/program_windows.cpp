@@ -3,7 +3,9 @@
 #include "app/qt_translations.h"
 #include "logbook/logbook_location.h"
 #include "ui/about/about_window.h"
-#include "ui/logbook/logbook_window.h"
+#include "ui/kit/later_module.h"
+#include "ui/kit/logbook_view.h"
+#include "ui/logbook/logbook_window_module.h"
 #include "ui/main/companion_windows.h"
 #include "ui/placement/placement_window.h"
 
@@ -37,33 +39,39 @@ void ShowRaised(QWidget* window)
 // made hidden the first time it is asked for.
 class ProgramCompanions : public QObject, public CompanionWindows {
 public:
-    ProgramCompanions(TForm2* about, TForm3* placement, std::function<LogbookWindow*()> makeLogbook, QObject* parent)
+    ProgramCompanions(TForm2* about, TForm3* placement, std::function<LogbookView*()> makeLogbook, QObject* parent)
         : QObject(parent), about_(about), placement_(placement), makeLogbook_(std::move(makeLogbook))
     {
     }
 
-    LogbookWindow* logbook()
+    // Null when the module holding the window is missing (an error box said so).
+    LogbookView* logbook()
     {
         if (!logbook_) {
             logbook_ = makeLogbook_();
-            KeepAsHiddenWindow(logbook_);
+            if (logbook_)
+                KeepAsHiddenWindow(logbook_->widget());
         }
         return logbook_;
     }
 
     // The engine chosen in the logbook window: none before it is made.
-    QString chosenEngine() const { return logbook_ ? logbook_->shownHistory().engine.fields.name : QString(); }
+    QString chosenEngine() const { return logbook_ ? logbook_->chosenEngine() : QString(); }
 
     void showAbout() override { ShowRaised(about_); }
     void showPlacement() override { ShowRaised(placement_); }
     void hidePlacement() override { placement_->hide(); }
-    void showLogbook() override { ShowRaised(logbook()); }
+    void showLogbook() override
+    {
+        if (LogbookView* window = logbook())
+            ShowRaised(window->widget());
+    }
     void languageChanged(UiLanguage language) override
     {
         UseQtTranslations(language);
         about_->ApplyLanguage();
         placement_->ApplyLanguage(language);
-        if (logbook_ && logbook_->isVisible())
+        if (logbook_ && logbook_->widget()->isVisible())
             logbook_->applyLanguage();
     }
     void inputsChanged(bool outOfDate) override { placement_->ShowSourceChanged(outOfDate); }
@@ -72,14 +80,14 @@ public:
         about_->close();
         placement_->close();
         if (logbook_)
-            logbook_->close();
+            logbook_->widget()->close();
     }
 
 private:
     TForm2* about_;
     TForm3* placement_;
-    std::function<LogbookWindow*()> makeLogbook_;
-    LogbookWindow* logbook_ = nullptr;
+    std::function<LogbookView*()> makeLogbook_;
+    LogbookView* logbook_ = nullptr;
 };
 
 } // namespace
@@ -99,10 +107,14 @@ ProgramWindows CreateProgramWindows()
     const QString location = LogbookLocation(std::nullopt);
     auto* companions = new ProgramCompanions(
         windows.form2, windows.form3,
-        [mainWindow, location] {
-            auto* logbook = new LogbookWindow(
+        [mainWindow, location]() -> LogbookView* {
+            const auto make = reinterpret_cast<MakeLogbookWindowFunction>(
+                LaterModuleFunction(mainWindow, kMakeLogbookWindowFunction, mainWindow->language()));
+            if (!make)
+                return nullptr;
+            LogbookView* logbook = make(
                 *mainWindow, [mainWindow] { return mainWindow->language(); }, location, mainWindow);
-            mainWindow->AddLanguageKeyTo(logbook);
+            mainWindow->AddLanguageKeyTo(logbook->widget());
             return logbook;
         },
         mainWindow);

@@ -6,6 +6,7 @@
 #include "tests/text_tables.h"
 
 #include "ui/database/database_texts.h"
+#include "ui/kit/later_module_texts.h"
 #include "ui/logbook/database_setting_texts.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/reach_texts.h"
@@ -69,6 +70,10 @@ TEST(WindowTextTables, BothLanguagesAreWholeAndAgree)
     {
         SCOPED_TRACE("DatabaseTexts");
         ExpectWhole(&DatabaseTextsFor);
+    }
+    {
+        SCOPED_TRACE("LaterModuleTexts");
+        ExpectWhole(&LaterModuleTextsFor);
     }
     {
         SCOPED_TRACE("MainWindowJobTexts");
