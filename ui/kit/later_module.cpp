@@ -68,7 +68,8 @@ LaterFunction LaterModuleFunction(QWidget* parent, const char* name, UiLanguage 
     if (QLibrary* module = LoadedModule(why)) {
         if (const QFunctionPointer function = module->resolve(name))
             return function;
-        why = module->errorString();
+        // Qt's reason alone need not name the function.
+        why = QStringLiteral("%1: %2").arg(QString::fromUtf8(name), module->errorString());
     }
     ShowGeneralError(parent, LaterModuleMissingText(language, QString::fromUtf8(kModuleFile), LaterModuleFolders(), why));
     return nullptr;
