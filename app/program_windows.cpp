@@ -2,9 +2,11 @@
 
 #include "app/qt_translations.h"
 #include "logbook/logbook_location.h"
-#include "ui/about/about_window.h"
-#include "ui/logbook/logbook_window.h"
 #include "phone/phone_addresses.h"
+#include "ui/about/about_window.h"
+#include "ui/kit/later_module.h"
+#include "ui/kit/logbook_view.h"
+#include "ui/logbook/logbook_window_module.h"
 #include "ui/main/companion_windows.h"
 #include "ui/main/main_window_phone_desk.h"
 #include "ui/phone/phone_window.h"
@@ -54,7 +56,7 @@ std::vector<QHostAddress> ProgramPhoneAddresses()
 // made hidden the first time it is asked for.
 class ProgramCompanions : public QObject, public CompanionWindows {
 public:
-    ProgramCompanions(TForm2* about, TForm3* placement, std::function<LogbookWindow*()> makeLogbook,
+    ProgramCompanions(TForm2* about, TForm3* placement, std::function<LogbookView*()> makeLogbook,
                       std::function<PhoneWindow*()> makePhone, QObject* parent)
         : QObject(parent), about_(about), placement_(placement), makeLogbook_(std::move(makeLogbook)),
           makePhone_(std::move(makePhone))
@@ -70,29 +72,35 @@ public:
         return phone_;
     }
 
-    LogbookWindow* logbook()
+    // Null when the module holding the window is missing (an error box said so).
+    LogbookView* logbook()
     {
         if (!logbook_) {
             logbook_ = makeLogbook_();
-            KeepAsHiddenWindow(logbook_);
+            if (logbook_)
+                KeepAsHiddenWindow(logbook_->widget());
         }
         return logbook_;
     }
 
     // The engine chosen in the logbook window: none before it is made.
-    QString chosenEngine() const { return logbook_ ? logbook_->shownHistory().engine.fields.name : QString(); }
+    QString chosenEngine() const { return logbook_ ? logbook_->chosenEngine() : QString(); }
 
     void showAbout() override { ShowRaised(about_); }
     void showPlacement() override { ShowRaised(placement_); }
     void hidePlacement() override { placement_->hide(); }
-    void showLogbook() override { ShowRaised(logbook()); }
+    void showLogbook() override
+    {
+        if (LogbookView* window = logbook())
+            ShowRaised(window->widget());
+    }
     void showPhone() override { ShowRaised(phone()); }
     void languageChanged(UiLanguage language) override
     {
         UseQtTranslations(language);
         about_->ApplyLanguage();
         placement_->ApplyLanguage(language);
-        if (logbook_ && logbook_->isVisible())
+        if (logbook_ && logbook_->widget()->isVisible())
             logbook_->applyLanguage();
         if (phone_)
             phone_->applyLanguage();
@@ -103,7 +111,7 @@ public:
         about_->close();
         placement_->close();
         if (logbook_)
-            logbook_->close();
+            logbook_->widget()->close();
         if (phone_)
             phone_->close();
     }
@@ -111,8 +119,8 @@ public:
 private:
     TForm2* about_;
     TForm3* placement_;
-    std::function<LogbookWindow*()> makeLogbook_;
-    LogbookWindow* logbook_ = nullptr;
+    std::function<LogbookView*()> makeLogbook_;
+    LogbookView* logbook_ = nullptr;
     std::function<PhoneWindow*()> makePhone_;
     PhoneWindow* phone_ = nullptr;
 };
@@ -134,10 +142,14 @@ ProgramWindows CreateProgramWindows()
     const QString location = LogbookLocation(std::nullopt);
     auto* companions = new ProgramCompanions(
         windows.form2, windows.form3,
-        [mainWindow, location] {
-            auto* logbook = new LogbookWindow(
+        [mainWindow, location]() -> LogbookView* {
+            const auto make = reinterpret_cast<MakeLogbookWindowFunction>(
+                LaterModuleFunction(mainWindow, kMakeLogbookWindowFunction, mainWindow->language()));
+            if (!make)
+                return nullptr;
+            LogbookView* logbook = make(
                 *mainWindow, [mainWindow] { return mainWindow->language(); }, location, mainWindow);
-            mainWindow->AddLanguageKeyTo(logbook);
+            mainWindow->AddLanguageKeyTo(logbook->widget());
             return logbook;
         },
         [mainWindow] {

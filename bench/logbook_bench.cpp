@@ -19,13 +19,13 @@
 #include "logbook/check_of_job.h"
 #include "logbook/logbook.h"
 #include "logbook/logbook_location.h"
-#include "ui/logbook/logbook_window.h"
+#include "ui/kit/logbook_view.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QChartView>
+#include <QAbstractScrollArea>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -100,16 +100,18 @@ int OpenWindowOnce(int argc, char** argv, const char* database)
 {
     qputenv(korvane::kDatabaseVariable, database);
     korvane::KorvaneApplication app(argc, argv);
+    // The logbook window's module, where the build puts it.
+    QCoreApplication::addLibraryPath(QStringLiteral(KORVANE_LATER_MODULE_DIR));
     auto windows = korvane::CreateProgramWindows();
     windows.form1->show();
     QElapsedTimer timer;
     FirstPaint firstPaint(timer);
     QTimer::singleShot(0, [&] {
         timer.start();
-        korvane::LogbookWindow* logbook = windows.logbook();
-        auto* chart = logbook->findChild<QChartView*>(QStringLiteral("TrendChart"));
+        korvane::LogbookView* logbook = windows.logbook();
+        auto* chart = logbook->widget()->findChild<QAbstractScrollArea*>(QStringLiteral("TrendChart"));
         chart->viewport()->installEventFilter(&firstPaint);
-        logbook->show();
+        logbook->widget()->show();
         logbook->selectEngine(QStringLiteral("Engine 50"));
     });
     return app.exec();

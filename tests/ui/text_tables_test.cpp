@@ -9,6 +9,7 @@
 
 #include "ui/about/about_texts.h"
 #include "ui/database/database_texts.h"
+#include "ui/kit/later_module_texts.h"
 #include "ui/logbook/database_setting_texts.h"
 #include "ui/logbook/logbook_texts.h"
 #include "ui/logbook/reach_texts.h"
@@ -77,6 +78,10 @@ TEST(WindowTextTables, BothLanguagesAreWholeAndAgree)
     {
         SCOPED_TRACE("MainWindowTexts");
         ExpectWhole(&MainWindowTextsFor);
+    }
+    {
+        SCOPED_TRACE("LaterModuleTexts");
+        ExpectWhole(&LaterModuleTextsFor);
     }
     {
         SCOPED_TRACE("MainWindowJobTexts");

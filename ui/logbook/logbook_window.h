@@ -5,6 +5,7 @@
 #include "logbook/logbook.h"
 #include "logbook/logbook_types.h"
 #include "ui/database/database_setting.h"
+#include "ui/kit/logbook_view.h"
 
 #include <QString>
 #include <QWidget>
@@ -38,7 +39,7 @@ class TrayPage;
 // that other Korvane processes may use it. A status line names the logbook;
 // a server is first tried in a worker thread, the window answering
 // meanwhile, and one that does not answer is said to be out of reach.
-class LogbookWindow : public QWidget {
+class LogbookWindow : public QWidget, public LogbookView {
     Q_OBJECT
 public:
     LogbookWindow(LogbookJobSource& jobs, std::function<UiLanguage()> currentLanguage, const QString& location,
@@ -46,7 +47,9 @@ public:
     ~LogbookWindow() override;
 
     // Relabels in the main window's language now.
-    void applyLanguage();
+    void applyLanguage() override;
+    QWidget* widget() override { return this; }
+    QString chosenEngine() const override { return history_.engine.fields.name; }
     // Reads the logbook again (one opening): the engines, the selected
     // engine's checks and the shim tray. A server not yet answered is tried
     // first, in a worker thread; the reading follows its answer.
@@ -62,7 +65,7 @@ public:
     // an error box.
     bool exportHistory(const QString& path, bool json);
 
-    void selectEngine(const QString& name);
+    void selectEngine(const QString& name) override;
     void selectCheck(std::int64_t checkId);
     const std::vector<Check>& shownChecks() const { return history_.checks; }
     // The selected engine's history as last read (empty for none).

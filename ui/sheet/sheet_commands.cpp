@@ -1,15 +1,15 @@
 #include "ui/sheet/sheet_commands.h"
 
 #include "ui/kit/general_error.h"
+#include "ui/kit/later_module.h"
 #include "ui/kit/save_file_dialog.h"
+#include "ui/sheet/sheet_printing.h"
 #include "ui/sheet/sheet_texts.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -18,11 +18,6 @@ namespace korvane {
 SheetDialogs StandardSheetDialogs()
 {
     SheetDialogs dialogs;
-    dialogs.print = [](QWidget* parent, QPrinter& printer, UiLanguage language) {
-        QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(QString::fromUtf8(SheetTextsFor(language).printDialogTitle));
-        return dialog.exec() == QDialog::Accepted;
-    };
     dialogs.pdfFile = [](QWidget* parent, const QString& suggested, UiLanguage language) {
         const SheetTexts& texts = SheetTextsFor(language);
         return AskFileToSave(parent, QString::fromUtf8(texts.pdfDialogTitle), suggested,
@@ -53,10 +48,8 @@ void SetSheetMenuTexts(QMenu* menu, UiLanguage language)
 
 void PrintSheet(QWidget* parent, const SheetPainter& paint, const SheetDialogs& dialogs, UiLanguage language)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!dialogs.print(parent, printer, language))
-        return;
-    PaintSheetOn(printer, paint);
+    if (const LaterFunction print = LaterModuleFunction(parent, kPrintSheetFunction, language))
+        reinterpret_cast<PrintSheetFunction>(print)(parent, paint, dialogs, language);
 }
 
 void SaveSheetAsPdf(QWidget* parent, const SheetPainter& paint, const QString& suggested, const QString& title,

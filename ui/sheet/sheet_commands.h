@@ -19,7 +19,8 @@ namespace korvane {
 // standard print and file dialogs unless replaced (tests give their own
 // answers).
 struct SheetDialogs {
-    // True when the user accepted the printer's settings.
+    // True when the user accepted the printer's settings. Empty: Qt's print
+    // dialog, which the separately loaded module (ui/kit/later_module.h) shows.
     std::function<bool(QWidget* parent, QPrinter& printer, UiLanguage language)> print;
     // The file chosen; empty when the user cancelled. `suggested` is a path to offer.
     std::function<QString(QWidget* parent, const QString& suggested, UiLanguage language)> pdfFile;
@@ -34,7 +35,9 @@ QMenu* AddSheetMenu(QPushButton* button, const std::function<void()>& print, con
 // Labels the menu's commands in the language given.
 void SetSheetMenuTexts(QMenu* menu, UiLanguage language);
 
-// Asks for a printer and prints the sheet on it.
+// Asks for a printer and prints the sheet on it, through the separately
+// loaded module (sheet_printing.h): the program maps Qt Print Support only
+// then. Does nothing more when the module is missing (an error box said so).
 void PrintSheet(QWidget* parent, const SheetPainter& paint, const SheetDialogs& dialogs, UiLanguage language);
 
 // Asks for a file, offering `suggested`, and saves the sheet there as PDF of
