@@ -8,8 +8,13 @@ namespace korvane {
 
 QString NewConnectionName()
 {
+    // The program and its separately loaded module each carry a copy of this
+    // counter, and Qt's connection names are one list per process: the
+    // counter's own address tells the two copies' names apart.
     static QAtomicInteger<quint64> counter;
-    return QStringLiteral("korvane-logbook-%1").arg(counter.fetchAndAddRelaxed(1));
+    return QStringLiteral("korvane-logbook-%1-%2")
+        .arg(reinterpret_cast<quintptr>(&counter), 0, 16)
+        .arg(counter.fetchAndAddRelaxed(1));
 }
 
 Identity Identify(const Statements& statements, const SqlDialect& dialect)
