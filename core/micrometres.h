@@ -15,4 +15,8 @@ std::int64_t Micrometres(long double millimetres);
 // decimals, whatever the locale.
 std::string MillimetreText(std::int64_t micrometres);
 
+// MillimetreText's text added to the end of `text`, with no text of its own
+// made on the way: for listings of hundreds of thousands of values.
+void AppendMillimetreText(std::string& text, std::int64_t micrometres);
+
 } // namespace korvane
