@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace korvane {
@@ -356,20 +357,25 @@ LogbookResult<std::vector<Check>> Logbook::Checks(std::int64_t engineId, CheckJo
                 checks.back().jobText = rows.value(5).toByteArray();
         }
         QSqlQuery valves = statements.Run(sql::kValvesOfEngine, {Bound(":engine", qlonglong(engineId))});
-        // A check has as many valves as the one before, mostly: room for them
-        // at once, not grown valve by valve.
+        // The valves come check by check: the check is looked up when the
+        // number changes, not for every valve. A check has as many valves as
+        // the one before, mostly: room for them at once, not grown valve by valve.
         std::vector<CheckValve>* filling = nullptr;
+        std::size_t lastCount = 0;
+        std::optional<std::int64_t> fillingId;
         while (valves.next()) {
-            const auto found = indexOf.find(valves.value(0).toLongLong());
-            if (found == indexOf.end())
-                continue;
-            std::vector<CheckValve>& into = checks[found->second].valves;
-            if (&into != filling) {
-                if (filling && into.empty())
-                    into.reserve(filling->size());
-                filling = &into;
+            const std::int64_t checkId = valves.value(0).toLongLong();
+            if (checkId != fillingId) {
+                fillingId = checkId;
+                if (filling)
+                    lastCount = filling->size();
+                const auto found = indexOf.find(checkId);
+                filling = found == indexOf.end() ? nullptr : &checks[found->second].valves;
+                if (filling && filling->empty())
+                    filling->reserve(lastCount);
             }
-            into.push_back(ValveAt(valves));
+            if (filling)
+                filling->push_back(ValveAt(valves));
         }
         if (!allJobs) {
             // The last check holding each valve, the latest first.
