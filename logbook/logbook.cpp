@@ -196,10 +196,10 @@ void RefuseDuplicate(const Statements& statements, const Engine& engine, const C
 Check CheckAt(const QSqlQuery& row)
 {
     Check check;
-    check.id = row.value(0).toLongLong();
-    check.engineId = row.value(1).toLongLong();
+    check.id = IntegerOf(row.value(0));
+    check.engineId = IntegerOf(row.value(1));
     check.date = QDate::fromString(row.value(2).toString(), Qt::ISODate);
-    check.odometer = row.value(3).toLongLong();
+    check.odometer = IntegerOf(row.value(3));
     check.note = row.value(4).toString();
     return check;
 }
@@ -207,12 +207,12 @@ Check CheckAt(const QSqlQuery& row)
 CheckValve ValveAt(const QSqlQuery& row)
 {
     CheckValve valve;
-    valve.slot = row.value(1).toInt();
-    valve.measured = row.value(2).toLongLong();
-    valve.installedShim = row.value(3).toInt();
-    valve.installedThickness = row.value(4).toLongLong();
-    valve.fittedShim = row.value(5).toInt();
-    valve.fittedThickness = row.value(6).toLongLong();
+    valve.slot = static_cast<int>(IntegerOf(row.value(1)));
+    valve.measured = IntegerOf(row.value(2));
+    valve.installedShim = static_cast<ShimNumber>(IntegerOf(row.value(3)));
+    valve.installedThickness = IntegerOf(row.value(4));
+    valve.fittedShim = static_cast<ShimNumber>(IntegerOf(row.value(5)));
+    valve.fittedThickness = IntegerOf(row.value(6));
     valve.clearanceAfter = OptionalInteger(row.value(7));
     valve.note = row.value(8).toString();
     return valve;
@@ -351,7 +351,7 @@ LogbookResult<std::vector<Check>> Logbook::Checks(std::int64_t engineId, CheckJo
         QSqlQuery rows = statements.Run(allJobs ? sql::kChecksOfEngine : sql::kChecksOfEngineWithoutJobs,
                                         {Bound(":engine", qlonglong(engineId))});
         while (rows.next()) {
-            indexOf[rows.value(0).toLongLong()] = checks.size();
+            indexOf[IntegerOf(rows.value(0))] = checks.size();
             checks.push_back(CheckAt(rows));
             if (allJobs)
                 checks.back().jobText = rows.value(5).toByteArray();
@@ -364,7 +364,7 @@ LogbookResult<std::vector<Check>> Logbook::Checks(std::int64_t engineId, CheckJo
         std::size_t lastCount = 0;
         std::optional<std::int64_t> fillingId;
         while (valves.next()) {
-            const std::int64_t checkId = valves.value(0).toLongLong();
+            const std::int64_t checkId = IntegerOf(valves.value(0));
             if (checkId != fillingId) {
                 fillingId = checkId;
                 if (filling)
