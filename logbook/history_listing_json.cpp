@@ -231,7 +231,7 @@ bool WriteHistory(JsonOut& out, const Engine& engine, const std::vector<Check>& 
     out.Key("checks", true).List(checks, "    ", "  ", [&](const Check& check) {
         out << '{';
         out.Key("id", true).Whole(check.id);
-        out.Key("date").String(check.date.toString(Qt::ISODate).toStdString());
+        out.Key("date") << '"' << IsoDateText(check.date) << '"';
         out.Key("odometer").Whole(check.odometer);
         out.Key("valves").List(check.valves, "      ", "    ",
                                [&](const CheckValve& valve) { ValveObject(out, valve, places); });

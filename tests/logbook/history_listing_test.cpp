@@ -6,6 +6,7 @@
 #include "job/job_writer.h"
 #include "logbook/engine_drift.h"
 #include "logbook/history_listing.h"
+#include "logbook/internal/history_listing_parts.h"
 
 #include <limits>
 
@@ -176,6 +177,23 @@ TEST(HistoryListing, MillimetresHaveThreeDecimalsAndTheirSign)
         std::string listing = "x: ";
         AppendMillimetreText(listing, micrometres);
         EXPECT_EQ(listing, std::string("x: ") + text);
+    }
+}
+
+// The listings' dates are Qt's ISO dates, written without Qt's formatting.
+TEST(HistoryListing, DatesAreQtsIsoDates)
+{
+    const std::pair<QDate, const char*> cases[] = {
+        {QDate(2026, 4, 1), "2026-04-01"}, {QDate(1, 1, 1), "0001-01-01"},   {QDate(999, 12, 31), "0999-12-31"},
+        {QDate(9999, 12, 31), "9999-12-31"}, {QDate(2024, 2, 29), "2024-02-29"}, {QDate(), ""},
+        {QDate(10000, 1, 1), nullptr},       {QDate(-44, 3, 15), nullptr}, // as Qt writes them, whatever that is
+    };
+    for (const auto& [date, text] : cases) {
+        const std::string qts = date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(IsoDateText(date), qts) << qts;
+        if (text) {
+            EXPECT_EQ(IsoDateText(date), text);
+        }
     }
 }
 
