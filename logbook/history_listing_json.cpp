@@ -9,6 +9,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <iterator>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -149,37 +151,68 @@ public:
         }
     }
 
-    void Write(JsonOut& out, int slot) const
-    {
-        if (slot >= 1 && slot <= kSlots)
-            out << places_[static_cast<std::size_t>(slot - 1)];
-        else
-            ValvePlace(out, slot);
-    }
+    // The keys of a slot of the engine's, 1 to kSlots.
+    std::string_view Of(int slot) const { return places_[static_cast<std::size_t>(slot - 1)]; }
 
 private:
     std::array<std::string, kSlots> places_;
 };
 
+// One valve's line, put together in place and added to the text at once:
+// a long history has hundreds of thousands.
+class ValveLine {
+public:
+    void Add(std::string_view raw)
+    {
+        std::memcpy(end_, raw.data(), raw.size());
+        end_ += raw.size();
+    }
+    void Whole(std::int64_t value) { end_ = std::to_chars(end_, std::end(line_), value).ptr; }
+    void Millimetres(std::int64_t micrometres)
+    {
+        char digits[kMillimetreTextMost];
+        const char* first = MillimetreTextBefore(std::end(digits), micrometres);
+        *end_++ = '"';
+        Add({first, static_cast<std::size_t>(std::end(digits) - first)});
+        *end_++ = '"';
+    }
+    std::string_view Text() const { return {line_, static_cast<std::size_t>(end_ - line_)}; }
+
+private:
+    // The keys take 130 characters, the seven numbers 23 at most each with
+    // their quotes (the place is written before).
+    char line_[512];
+    char* end_ = line_;
+};
+
 void ValveObject(JsonOut& out, const CheckValve& valve, const ValvePlaces& places)
 {
-    out << '{';
-    places.Write(out, valve.slot);
-    out << ", \"measured\": ";
-    out.Millimetres(valve.measured);
-    out << ", \"installedShim\": ";
-    out.Whole(valve.installedShim);
-    out << ", \"installedThickness\": ";
-    out.Millimetres(valve.installedThickness);
-    out << ", \"stack\": ";
-    out.Millimetres(valve.installedThickness + valve.measured);
-    out << ", \"fittedShim\": ";
-    out.Whole(valve.fittedShim);
-    out << ", \"fittedThickness\": ";
-    out.Millimetres(valve.fittedThickness);
-    out << ", \"clearanceAfter\": ";
-    out.Millimetres(valve.clearanceAfter);
-    out << '}';
+    if (valve.slot < 1 || valve.slot > kSlots) {
+        out << '{';
+        ValvePlace(out, valve.slot);
+    } else {
+        out << '{' << places.Of(valve.slot);
+    }
+    ValveLine line;
+    line.Add(", \"measured\": ");
+    line.Millimetres(valve.measured);
+    line.Add(", \"installedShim\": ");
+    line.Whole(valve.installedShim);
+    line.Add(", \"installedThickness\": ");
+    line.Millimetres(valve.installedThickness);
+    line.Add(", \"stack\": ");
+    line.Millimetres(valve.installedThickness + valve.measured);
+    line.Add(", \"fittedShim\": ");
+    line.Whole(valve.fittedShim);
+    line.Add(", \"fittedThickness\": ");
+    line.Millimetres(valve.fittedThickness);
+    line.Add(", \"clearanceAfter\": ");
+    if (valve.clearanceAfter)
+        line.Millimetres(*valve.clearanceAfter);
+    else
+        line.Add("null");
+    line.Add("}");
+    out << line.Text();
 }
 
 void DriftObject(JsonOut& out, const ValveDriftRow& row)
