@@ -159,9 +159,10 @@ private:
 };
 
 // One valve's line, put together in place and added to the text at once:
-// a long history has hundreds of thousands.
+// a long history has hundreds of thousands. One for all of them.
 class ValveLine {
 public:
+    void Start() { end_ = line_; }
     void Add(std::string_view raw)
     {
         std::memcpy(end_, raw.data(), raw.size());
@@ -181,11 +182,11 @@ public:
 private:
     // The keys take 130 characters, the seven numbers 23 at most each with
     // their quotes (the place is written before).
-    char line_[512];
+    char line_[512]{};
     char* end_ = line_;
 };
 
-void ValveObject(JsonOut& out, const CheckValve& valve, const ValvePlaces& places)
+void ValveObject(JsonOut& out, const CheckValve& valve, const ValvePlaces& places, ValveLine& line)
 {
     if (valve.slot < 1 || valve.slot > kSlots) {
         out << '{';
@@ -193,7 +194,7 @@ void ValveObject(JsonOut& out, const CheckValve& valve, const ValvePlaces& place
     } else {
         out << '{' << places.Of(valve.slot);
     }
-    ValveLine line;
+    line.Start();
     line.Add(", \"measured\": ");
     line.Millimetres(valve.measured);
     line.Add(", \"installedShim\": ");
@@ -257,6 +258,7 @@ bool WriteHistory(JsonOut& out, const Engine& engine, const std::vector<Check>& 
                   const std::vector<ValveDriftRow>& drift)
 {
     const ValvePlaces places;
+    ValveLine line;
     out << "{\n  ";
     out.Key("engine", true) << '{';
     EngineMembers(out, engine);
@@ -267,7 +269,7 @@ bool WriteHistory(JsonOut& out, const Engine& engine, const std::vector<Check>& 
         out.Key("date") << '"' << IsoDateText(check.date) << '"';
         out.Key("odometer").Whole(check.odometer);
         out.Key("valves").List(check.valves, "      ", "    ",
-                               [&](const CheckValve& valve) { ValveObject(out, valve, places); });
+                               [&](const CheckValve& valve) { ValveObject(out, valve, places, line); });
         out << '}';
     });
     out << ",\n  ";
