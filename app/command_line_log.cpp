@@ -18,6 +18,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -126,9 +127,14 @@ int RunHistory(const LogbookRequest& request, std::ostream& out, std::ostream& e
             << "\n";
         return kExitFailed;
     }
-    return Print(request.format == LogbookFormat::Json ? HistoryJson(found, history, drift)
-                                                       : HistoryText(found, history, drift),
-                 out, err);
+    if (request.format == LogbookFormat::Json) {
+        // Written out piece by piece: a long history is tens of megabytes.
+        const bool written = WriteHistoryJson(found, history, drift, [&](std::string_view piece) {
+            return WriteOut(out, piece.data(), piece.size(), err);
+        });
+        return written ? kExitDone : kExitFailed;
+    }
+    return Print(HistoryText(found, history, drift), out, err);
 }
 
 } // namespace korvane

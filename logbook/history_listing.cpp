@@ -61,6 +61,26 @@ std::vector<std::string> DriftWarnings(const ValveDrift& drift)
     return warnings;
 }
 
+std::string IsoDateText(const QDate& date)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (date.isValid())
+        date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return date.toString(Qt::ISODate).toStdString();
+    std::string text = "0000-00-00";
+    const auto put = [&](std::size_t end, int value) {
+        for (std::size_t i = end; value != 0; value /= 10)
+            text[--i] = static_cast<char>('0' + value % 10);
+    };
+    put(4, year);
+    put(7, month);
+    put(10, day);
+    return text;
+}
+
 std::string HistoryCsv(const std::vector<Check>& checks)
 {
     std::string text = "check,date,odometer,cylinder,side,valve,measured,installedShim,installedThickness,stack,"
@@ -69,7 +89,7 @@ std::string HistoryCsv(const std::vector<Check>& checks)
         for (const CheckValve& valve : check.valves) {
             const std::vector<std::string> cells{
                 std::to_string(check.id),
-                check.date.toString(Qt::ISODate).toStdString(),
+                IsoDateText(check.date),
                 std::to_string(check.odometer),
                 std::to_string(CylinderOf(valve.slot)),
                 std::string(words::kSideNames[IsExhaustSlot(valve.slot) ? 0 : 1]),
@@ -108,7 +128,7 @@ std::string HistoryText(const Engine& engine, const std::vector<Check>& checks,
         text += "Note: " + fields.note.toStdString() + "\n";
 
     for (const Check& check : checks) {
-        text += "\nCheck " + std::to_string(check.id) + ", " + check.date.toString(Qt::ISODate).toStdString() + ", "
+        text += "\nCheck " + std::to_string(check.id) + ", " + IsoDateText(check.date) + ", "
                 + std::to_string(check.odometer) + " " + unit + "\n";
         std::vector<std::vector<std::string>> rows{
             {"Valve", "Measured", "Shim", "Thickness", "Stack", "Fitted", "Thickness", "After"}};

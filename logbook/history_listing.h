@@ -10,7 +10,9 @@
 #include "logbook/logbook_types.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -20,6 +22,14 @@ namespace korvane {
 // one object on one line, ending with a newline.
 std::string HistoryJson(const Engine& engine, const std::vector<Check>& checks,
                         const std::vector<ValveDriftRow>& drift);
+
+// HistoryJson's text handed to `write` piece by piece, in order, each piece
+// about `pieceSize` bytes or more and ending at a line's end (the last one
+// shorter), so that a history of tens of megabytes is never held whole. Stops
+// at the first piece `write` refuses (returns false) and returns false.
+bool WriteHistoryJson(const Engine& engine, const std::vector<Check>& checks,
+                      const std::vector<ValveDriftRow>& drift,
+                      const std::function<bool(std::string_view piece)>& write, std::size_t pieceSize = 256 * 1024);
 
 // One record per check and valve under a header of the JSON valve keys,
 // preceded by check, date and odometer (RFC 4180, CR LF line ends). The

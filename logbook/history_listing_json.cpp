@@ -2,11 +2,17 @@
 
 #include "logbook/history_listing.h"
 
+#include "core/slots.h"
 #include "job/job_file_words.h"
 #include "logbook/internal/history_listing_parts.h"
 #include "report/json_string.h"
 
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <iterator>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +26,16 @@ namespace words = job_file_words;
 
 // The listings are written into one string as they go: a history of thousands
 // of checks is tens of megabytes, which pieces joined into pieces copied over
-// and over.
+// and over. With a sink, the string is handed on at line ends each time it
+// has grown to a piece's size, and emptied: the whole text is never held.
 class JsonOut {
 public:
-    explicit JsonOut(std::string& text) : text_(text) {}
+    using Sink = std::function<bool(std::string_view)>;
+
+    explicit JsonOut(std::string& text, const Sink* sink = nullptr, std::size_t pieceSize = 0)
+        : text_(text), sink_(sink), pieceSize_(pieceSize)
+    {
+    }
 
     JsonOut& operator<<(std::string_view raw)
     {
@@ -55,7 +67,9 @@ public:
     JsonOut& Text(const QString& value) { return String(value.toStdString()); }
     JsonOut& Whole(std::int64_t value)
     {
-        text_ += std::to_string(value);
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        text_.append(digits, written.ptr);
         return *this;
     }
     JsonOut& Number(const std::optional<std::int64_t>& value)
@@ -73,7 +87,7 @@ public:
             return *this;
         }
         text_ += '"';
-        text_ += MillimetreText(*micrometres);
+        AppendMillimetreText(text_, *micrometres);
         text_ += '"';
         return *this;
     }
@@ -87,18 +101,34 @@ public:
             return *this;
         }
         text_ += "[\n";
-        for (std::size_t i = 0; i < items.size(); ++i) {
+        for (std::size_t i = 0; i < items.size() && !refused_; ++i) {
             text_ += indent;
             writeItem(items[i]);
             text_ += i + 1 < items.size() ? ",\n" : "\n";
+            Spill();
         }
         text_ += outer;
         text_ += ']';
         return *this;
     }
 
+    // Hands what is written on to the sink once it is a piece's size, or
+    // whatever it is when `last`. False once the sink has refused a piece:
+    // nothing is handed on after it.
+    bool Spill(bool last = false)
+    {
+        if (!sink_ || refused_ || text_.empty() || (!last && text_.size() < pieceSize_))
+            return !refused_;
+        refused_ = !(*sink_)(text_);
+        text_.clear();
+        return !refused_;
+    }
+
 private:
     std::string& text_;
+    const Sink* sink_;
+    std::size_t pieceSize_;
+    bool refused_ = false;
 };
 
 // The three keys that name a valve, the first of an object's.
@@ -109,18 +139,81 @@ void ValvePlace(JsonOut& out, int slot)
     out.Key("valve").String(words::kValveNames[IsValveOne(slot) ? 0 : 1]);
 }
 
-void ValveObject(JsonOut& out, const CheckValve& valve)
+// A valve's three keys for each slot, written once for all the valves of a
+// history; a slot outside the engine's gets its own.
+class ValvePlaces {
+public:
+    ValvePlaces()
+    {
+        for (int slot = 1; slot <= kSlots; ++slot) {
+            JsonOut out(places_[static_cast<std::size_t>(slot - 1)]);
+            ValvePlace(out, slot);
+        }
+    }
+
+    // The keys of a slot of the engine's, 1 to kSlots.
+    std::string_view Of(int slot) const { return places_[static_cast<std::size_t>(slot - 1)]; }
+
+private:
+    std::array<std::string, kSlots> places_;
+};
+
+// One valve's line, put together in place and added to the text at once:
+// a long history has hundreds of thousands. One for all of them.
+class ValveLine {
+public:
+    void Start() { end_ = line_; }
+    void Add(std::string_view raw)
+    {
+        std::memcpy(end_, raw.data(), raw.size());
+        end_ += raw.size();
+    }
+    void Whole(std::int64_t value) { end_ = std::to_chars(end_, std::end(line_), value).ptr; }
+    void Millimetres(std::int64_t micrometres)
+    {
+        char digits[kMillimetreTextMost];
+        const char* first = MillimetreTextBefore(std::end(digits), micrometres);
+        *end_++ = '"';
+        Add({first, static_cast<std::size_t>(std::end(digits) - first)});
+        *end_++ = '"';
+    }
+    std::string_view Text() const { return {line_, static_cast<std::size_t>(end_ - line_)}; }
+
+private:
+    // The keys take 130 characters, the seven numbers 23 at most each with
+    // their quotes (the place is written before).
+    char line_[512]{};
+    char* end_ = line_;
+};
+
+void ValveObject(JsonOut& out, const CheckValve& valve, const ValvePlaces& places, ValveLine& line)
 {
-    out << '{';
-    ValvePlace(out, valve.slot);
-    out.Key("measured").Millimetres(valve.measured);
-    out.Key("installedShim").Whole(valve.installedShim);
-    out.Key("installedThickness").Millimetres(valve.installedThickness);
-    out.Key("stack").Millimetres(valve.installedThickness + valve.measured);
-    out.Key("fittedShim").Whole(valve.fittedShim);
-    out.Key("fittedThickness").Millimetres(valve.fittedThickness);
-    out.Key("clearanceAfter").Millimetres(valve.clearanceAfter);
-    out << '}';
+    if (valve.slot < 1 || valve.slot > kSlots) {
+        out << '{';
+        ValvePlace(out, valve.slot);
+    } else {
+        out << '{' << places.Of(valve.slot);
+    }
+    line.Start();
+    line.Add(", \"measured\": ");
+    line.Millimetres(valve.measured);
+    line.Add(", \"installedShim\": ");
+    line.Whole(valve.installedShim);
+    line.Add(", \"installedThickness\": ");
+    line.Millimetres(valve.installedThickness);
+    line.Add(", \"stack\": ");
+    line.Millimetres(valve.installedThickness + valve.measured);
+    line.Add(", \"fittedShim\": ");
+    line.Whole(valve.fittedShim);
+    line.Add(", \"fittedThickness\": ");
+    line.Millimetres(valve.fittedThickness);
+    line.Add(", \"clearanceAfter\": ");
+    if (valve.clearanceAfter)
+        line.Millimetres(*valve.clearanceAfter);
+    else
+        line.Add("null");
+    line.Add("}");
+    out << line.Text();
 }
 
 void DriftObject(JsonOut& out, const ValveDriftRow& row)
@@ -160,6 +253,31 @@ void EngineMembers(JsonOut& out, const Engine& engine)
     out.Key("interval").Number(fields.serviceInterval);
 }
 
+// The history's text through `out`, ending with a spill of what is left.
+bool WriteHistory(JsonOut& out, const Engine& engine, const std::vector<Check>& checks,
+                  const std::vector<ValveDriftRow>& drift)
+{
+    const ValvePlaces places;
+    ValveLine line;
+    out << "{\n  ";
+    out.Key("engine", true) << '{';
+    EngineMembers(out, engine);
+    out << "},\n  ";
+    out.Key("checks", true).List(checks, "    ", "  ", [&](const Check& check) {
+        out << '{';
+        out.Key("id", true).Whole(check.id);
+        out.Key("date") << '"' << IsoDateText(check.date) << '"';
+        out.Key("odometer").Whole(check.odometer);
+        out.Key("valves").List(check.valves, "      ", "    ",
+                               [&](const CheckValve& valve) { ValveObject(out, valve, places, line); });
+        out << '}';
+    });
+    out << ",\n  ";
+    out.Key("drift", true).List(drift, "    ", "  ", [&](const ValveDriftRow& row) { DriftObject(out, row); });
+    out << "\n}\n";
+    return out.Spill(true);
+}
+
 } // namespace
 
 std::string HistoryJson(const Engine& engine, const std::vector<Check>& checks,
@@ -172,22 +290,19 @@ std::string HistoryJson(const Engine& engine, const std::vector<Check>& checks,
         valves += check.valves.size();
     text.reserve(1024 + 100 * checks.size() + 240 * valves + 300 * drift.size());
     JsonOut out(text);
-    out << "{\n  ";
-    out.Key("engine", true) << '{';
-    EngineMembers(out, engine);
-    out << "},\n  ";
-    out.Key("checks", true).List(checks, "    ", "  ", [&](const Check& check) {
-        out << '{';
-        out.Key("id", true).Whole(check.id);
-        out.Key("date").String(check.date.toString(Qt::ISODate).toStdString());
-        out.Key("odometer").Whole(check.odometer);
-        out.Key("valves").List(check.valves, "      ", "    ", [&](const CheckValve& valve) { ValveObject(out, valve); });
-        out << '}';
-    });
-    out << ",\n  ";
-    out.Key("drift", true).List(drift, "    ", "  ", [&](const ValveDriftRow& row) { DriftObject(out, row); });
-    out << "\n}\n";
+    WriteHistory(out, engine, checks, drift);
     return text;
+}
+
+bool WriteHistoryJson(const Engine& engine, const std::vector<Check>& checks,
+                      const std::vector<ValveDriftRow>& drift,
+                      const std::function<bool(std::string_view piece)>& write, std::size_t pieceSize)
+{
+    std::string piece;
+    // Room for a piece and the line that ends it.
+    piece.reserve(pieceSize + 4096);
+    JsonOut out(piece, &write, pieceSize);
+    return WriteHistory(out, engine, checks, drift);
 }
 
 std::string EnginesJson(const std::vector<EngineSummary>& engines)

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace korvane {
@@ -195,10 +196,10 @@ void RefuseDuplicate(const Statements& statements, const Engine& engine, const C
 Check CheckAt(const QSqlQuery& row)
 {
     Check check;
-    check.id = row.value(0).toLongLong();
-    check.engineId = row.value(1).toLongLong();
+    check.id = IntegerOf(row.value(0));
+    check.engineId = IntegerOf(row.value(1));
     check.date = QDate::fromString(row.value(2).toString(), Qt::ISODate);
-    check.odometer = row.value(3).toLongLong();
+    check.odometer = IntegerOf(row.value(3));
     check.note = row.value(4).toString();
     return check;
 }
@@ -206,12 +207,12 @@ Check CheckAt(const QSqlQuery& row)
 CheckValve ValveAt(const QSqlQuery& row)
 {
     CheckValve valve;
-    valve.slot = row.value(1).toInt();
-    valve.measured = row.value(2).toLongLong();
-    valve.installedShim = row.value(3).toInt();
-    valve.installedThickness = row.value(4).toLongLong();
-    valve.fittedShim = row.value(5).toInt();
-    valve.fittedThickness = row.value(6).toLongLong();
+    valve.slot = static_cast<int>(IntegerOf(row.value(1)));
+    valve.measured = IntegerOf(row.value(2));
+    valve.installedShim = static_cast<ShimNumber>(IntegerOf(row.value(3)));
+    valve.installedThickness = IntegerOf(row.value(4));
+    valve.fittedShim = static_cast<ShimNumber>(IntegerOf(row.value(5)));
+    valve.fittedThickness = IntegerOf(row.value(6));
     valve.clearanceAfter = OptionalInteger(row.value(7));
     valve.note = row.value(8).toString();
     return valve;
@@ -350,26 +351,31 @@ LogbookResult<std::vector<Check>> Logbook::Checks(std::int64_t engineId, CheckJo
         QSqlQuery rows = statements.Run(allJobs ? sql::kChecksOfEngine : sql::kChecksOfEngineWithoutJobs,
                                         {Bound(":engine", qlonglong(engineId))});
         while (rows.next()) {
-            indexOf[rows.value(0).toLongLong()] = checks.size();
+            indexOf[IntegerOf(rows.value(0))] = checks.size();
             checks.push_back(CheckAt(rows));
             if (allJobs)
                 checks.back().jobText = rows.value(5).toByteArray();
         }
         QSqlQuery valves = statements.Run(sql::kValvesOfEngine, {Bound(":engine", qlonglong(engineId))});
-        // A check has as many valves as the one before, mostly: room for them
-        // at once, not grown valve by valve.
+        // The valves come check by check: the check is looked up when the
+        // number changes, not for every valve. A check has as many valves as
+        // the one before, mostly: room for them at once, not grown valve by valve.
         std::vector<CheckValve>* filling = nullptr;
+        std::size_t lastCount = 0;
+        std::optional<std::int64_t> fillingId;
         while (valves.next()) {
-            const auto found = indexOf.find(valves.value(0).toLongLong());
-            if (found == indexOf.end())
-                continue;
-            std::vector<CheckValve>& into = checks[found->second].valves;
-            if (&into != filling) {
-                if (filling && into.empty())
-                    into.reserve(filling->size());
-                filling = &into;
+            const std::int64_t checkId = IntegerOf(valves.value(0));
+            if (checkId != fillingId) {
+                fillingId = checkId;
+                if (filling)
+                    lastCount = filling->size();
+                const auto found = indexOf.find(checkId);
+                filling = found == indexOf.end() ? nullptr : &checks[found->second].valves;
+                if (filling && filling->empty())
+                    filling->reserve(lastCount);
             }
-            into.push_back(ValveAt(valves));
+            if (filling)
+                filling->push_back(ValveAt(valves));
         }
         if (!allJobs) {
             // The last check holding each valve, the latest first.

@@ -80,7 +80,7 @@ std::optional<std::int64_t> OptionalInteger(const QVariant& value)
 {
     if (value.isNull())
         return std::nullopt;
-    return value.toLongLong();
+    return IntegerOf(value);
 }
 
 void WaitBeforeAttempt(int attempt)

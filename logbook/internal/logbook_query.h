@@ -52,6 +52,22 @@ void WaitBeforeAttempt(int attempt);
 QVariant NullableInteger(const std::optional<std::int64_t>& value);
 std::optional<std::int64_t> OptionalInteger(const QVariant& value);
 
+// An integer column's value, as QVariant::toLongLong gives it, read straight
+// from the 64- or 32-bit integer the drivers give for one: a history reads
+// hundreds of thousands, and QVariant's general conversion costs several
+// times the read.
+inline std::int64_t IntegerOf(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::LongLong:
+        return *static_cast<const qlonglong*>(value.constData());
+    case QMetaType::Int:
+        return *static_cast<const int*>(value.constData());
+    default:
+        return value.toLongLong();
+    }
+}
+
 using Bindings = std::initializer_list<std::pair<const char*, QVariant>>;
 
 // A statement run on one connection.

@@ -77,10 +77,12 @@ inline constexpr const char* kChecksOfEngine =
 inline constexpr const char* kChecksOfEngineWithoutJobs =
     "SELECT id, engine_id, check_date, odometer, note FROM engine_check WHERE engine_id = :engine "
     "ORDER BY check_date, odometer, id";
-// In the order of the valves' own key, which needs no sorting.
+// In the order of the valves' own key, which needs no sorting. An empty
+// note, as nearly every valve's is, comes as NULL: no text for the driver to
+// convert and copy for each of an engine's hundreds of thousands of valves.
 inline constexpr const char* kValvesOfEngine =
     "SELECT check_id, slot, measured, installed_shim, installed_thickness, fitted_shim, fitted_thickness, "
-    "clearance_after, note FROM check_valve "
+    "clearance_after, NULLIF(note, '') FROM check_valve "
     "WHERE check_id IN (SELECT id FROM engine_check WHERE engine_id = :engine) "
     "ORDER BY check_id, slot";
 inline constexpr const char* kCheckById =

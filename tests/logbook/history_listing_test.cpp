@@ -6,6 +6,9 @@
 #include "job/job_writer.h"
 #include "logbook/engine_drift.h"
 #include "logbook/history_listing.h"
+#include "logbook/internal/history_listing_parts.h"
+
+#include <limits>
 
 namespace korvane::logbook_test {
 namespace {
@@ -105,6 +108,52 @@ TEST(HistoryListing, JsonHoldsTheEngineChecksAndDrift)
         << json;
 }
 
+// The command line writes the history out in pieces: together they are the
+// whole text, each but the last at least a piece's size and ending a line.
+TEST(HistoryListing, JsonInPiecesIsTheWholeText)
+{
+    std::vector<Check> checks = TwoChecks();
+    checks[1].valves.push_back({16, -20, 150, 1500, 150, 1500, -5, {}});
+    checks[1].valves.push_back({17, 0, 0, 0, 0, 0, std::nullopt, {}}); // no slot of an engine
+    const std::vector<ValveDriftRow> drift = EngineDrift(Cb500(), TwoChecks());
+    const std::string whole = HistoryJson(Cb500(), checks, drift);
+    EXPECT_NE(whole.find("{\"cylinder\": 4, \"side\": \"intake\", \"valve\": \"II\", \"measured\": \"-0.020\""),
+              std::string::npos)
+        << whole;
+    EXPECT_NE(whole.find("{\"cylinder\": 5, \"side\": \"exhaust\", \"valve\": \"I\", \"measured\": \"0.000\""),
+              std::string::npos)
+        << whole;
+    for (const std::size_t pieceSize : {std::size_t{1}, std::size_t{200}, std::size_t{1} << 20}) {
+        std::vector<std::string> pieces;
+        ASSERT_TRUE(WriteHistoryJson(Cb500(), checks, drift, [&](std::string_view piece) {
+            pieces.emplace_back(piece);
+            return true;
+        }, pieceSize));
+        std::string joined;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            joined += pieces[i];
+            if (i + 1 < pieces.size()) {
+                EXPECT_GE(pieces[i].size(), pieceSize) << i;
+                EXPECT_EQ(pieces[i].back(), '\n') << i;
+            }
+        }
+        EXPECT_EQ(joined, whole) << pieceSize;
+        EXPECT_EQ(pieces.size() > 1, pieceSize < whole.size()) << pieceSize;
+    }
+}
+
+// Standard output closed: the first piece refused ends the writing.
+TEST(HistoryListing, JsonInPiecesStopsAtTheFirstRefusedPiece)
+{
+    const std::vector<Check> checks = TwoChecks();
+    int calls = 0;
+    EXPECT_FALSE(WriteHistoryJson(Cb500(), checks, EngineDrift(Cb500(), checks), [&](std::string_view) {
+        ++calls;
+        return false;
+    }, 1));
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(HistoryListing, CsvHasOneRecordPerCheckAndValve)
 {
     EXPECT_EQ(HistoryCsv(TwoChecks()),
@@ -117,9 +166,35 @@ TEST(HistoryListing, CsvHasOneRecordPerCheckAndValve)
 TEST(HistoryListing, MillimetresHaveThreeDecimalsAndTheirSign)
 {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0.000"}, {5, "0.005"}, {-50, "-0.050"}, {2150, "2.150"}, {-1000, "-1.000"}, {12345, "12.345"}};
-    for (const auto& [micrometres, text] : cases)
+        {0, "0.000"},      {5, "0.005"},       {-50, "-0.050"},
+        {2150, "2.150"},   {-1000, "-1.000"},  {12345, "12.345"},
+        {-999, "-0.999"},  {1000000, "1000.000"},
+        {std::numeric_limits<std::int64_t>::max(), "9223372036854775.807"},
+        {std::numeric_limits<std::int64_t>::min(), "-9223372036854775.808"}};
+    for (const auto& [micrometres, text] : cases) {
         EXPECT_EQ(MillimetreText(micrometres), text);
+        // Added after what the listing holds already, which stays.
+        std::string listing = "x: ";
+        AppendMillimetreText(listing, micrometres);
+        EXPECT_EQ(listing, std::string("x: ") + text);
+    }
+}
+
+// The listings' dates are Qt's ISO dates, written without Qt's formatting.
+TEST(HistoryListing, DatesAreQtsIsoDates)
+{
+    const std::pair<QDate, const char*> cases[] = {
+        {QDate(2026, 4, 1), "2026-04-01"}, {QDate(1, 1, 1), "0001-01-01"},   {QDate(999, 12, 31), "0999-12-31"},
+        {QDate(9999, 12, 31), "9999-12-31"}, {QDate(2024, 2, 29), "2024-02-29"}, {QDate(), ""},
+        {QDate(10000, 1, 1), nullptr},       {QDate(-44, 3, 15), nullptr}, // as Qt writes them, whatever that is
+    };
+    for (const auto& [date, text] : cases) {
+        const std::string qts = date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(IsoDateText(date), qts) << qts;
+        if (text) {
+            EXPECT_EQ(IsoDateText(date), text);
+        }
+    }
 }
 
 TEST(HistoryListing, EnginesAsJsonAndText)

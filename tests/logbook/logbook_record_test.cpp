@@ -28,6 +28,8 @@ TEST_P(LogbookBackendTest, ChecksComeBackOldestFirstWithTheirValvesAndJob)
     later.unit = OdometerUnit::Miles;
     later.serviceInterval = 8000;
     later.valves[0].clearanceAfter = 210;
+    // Nearly every valve's note is empty; one that is not comes back.
+    later.valves[1].note = QStringLiteral("shim chipped");
     later.note = QStringLiteral("  after the trip  ");
     const std::int64_t first = Expect(logbook->RecordCheck(later));
     const CheckToRecord earlier = CheckOf(QStringLiteral(" cb 500 "), "2026-01-15", 4000);

@@ -186,6 +186,29 @@ TEST_P(LogbookTransactionTest, ValuesGoWhereTheStatementNamesThem)
     EXPECT_THROW(statements.Run("SELECT :a AS one, :none AS two", {{":a", 7}}), LogbookRefusal);
 }
 
+// Integer columns read straight from the driver's value are what
+// QVariant::toLongLong makes of them, whatever integer type the back end
+// gives (PostgreSQL: 32 bits for INTEGER, 64 for BIGINT; SQLite: 64), and a
+// NULL is 0, or none where the column may hold none.
+TEST_P(LogbookTransactionTest, IntegerColumnsReadAsTheirValues)
+{
+    ASSERT_TRUE(folder_.isValid());
+    const QString location = Path("integers.sqlite");
+    const Statements statements(Connect(first_, location), location);
+    QSqlQuery row = statements.Run("SELECT CAST(-7 AS INTEGER), CAST(2147483647 AS INTEGER), "
+                                   "CAST(-9223372036854775807 AS BIGINT), CAST(9007199254740993 AS BIGINT), "
+                                   "CAST(NULL AS INTEGER), CAST(NULL AS BIGINT), CAST('12' AS TEXT)");
+    ASSERT_TRUE(row.next());
+    const std::int64_t expected[] = {-7, 2147483647, -9223372036854775807, 9007199254740993, 0, 0, 12};
+    for (int column = 0; column < 7; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(IntegerOf(row.value(column)), expected[column]);
+        EXPECT_EQ(IntegerOf(row.value(column)), row.value(column).toLongLong());
+        EXPECT_EQ(OptionalInteger(row.value(column)),
+                  column == 4 || column == 5 ? std::nullopt : std::optional<std::int64_t>(expected[column]));
+    }
+}
+
 KORVANE_ON_BOTH_BACKENDS(LogbookTransactionTest);
 
 } // namespace
