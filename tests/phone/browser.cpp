@@ -247,6 +247,8 @@ bool Browser::screenshot(QIODevice& file)
         return false;
     WaitFor([] { return false; }, 300);
     const QByteArray png = QByteArray::fromBase64(call("GET", "/screenshot").toString().toLatin1());
+    // call() sets error_ when the driver refuses.
+    // cppcheck-suppress knownConditionTrueFalse
     return error_.isEmpty() && !png.isEmpty() && file.write(png) == png.size();
 }
 

@@ -99,7 +99,7 @@ private:
 // `korvane --phone JOB --listen 127.0.0.1:0 --name korvane.test`.
 class PhoneServerProcess {
 public:
-    PhoneServerProcess(const QString& jobPath, const QStringList& more = {});
+    explicit PhoneServerProcess(const QString& jobPath, const QStringList& more = {});
     ~PhoneServerProcess();
     PhoneServerProcess(const PhoneServerProcess&) = delete;
     PhoneServerProcess& operator=(const PhoneServerProcess&) = delete;

@@ -50,6 +50,9 @@ class PhoneBrowserTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // main() sets `phone` around every test; the check keeps a test run
+        // without it from reading a null one.
+        // cppcheck-suppress knownConditionTrueFalse
         ASSERT_TRUE(phone && phone->ok()) << (phone ? phone->error() : driver->error()).toStdString();
         ASSERT_TRUE(folder_.isValid());
         jobPath_ = folder_.filePath("job.korvane");
