@@ -89,6 +89,7 @@ public:
     void showAbout() override { ShowRaised(about_); }
     void showPlacement() override { ShowRaised(placement_); }
     void hidePlacement() override { placement_->hide(); }
+    DueBasis engineSinking() override { return placement_->EngineSinkingOfSource(); }
     void showLogbook() override
     {
         if (LogbookView* window = logbook())

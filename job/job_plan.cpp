@@ -25,9 +25,10 @@ JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy str
     return {std::move(handedOff), std::move(plan), std::move(catalogue)};
 }
 
-JobPlan PlanJob(const Job& job, UiLanguage language, const WarningSink& warn)
+JobPlan PlanJob(const Job& job, UiLanguage language, const WarningSink& warn, const DueBasis& basis)
 {
-    return PlanOfValveSet(HandedOffValveSet(job, language, warn), SpareBox{job.spares}, job.plan, {},
+    const DueBasis dating = job.plan == PlanStrategy::LongestInterval ? basis : DueBasis{};
+    return PlanOfValveSet(HandedOffValveSet(job, language, warn), SpareBox{job.spares}, job.plan, dating,
                           PlanAimOfJob(job));
 }
 

@@ -34,7 +34,10 @@ JobPlan PlanOfValveSet(ValveSet handedOff, const SpareBox& box, PlanStrategy str
 
 // Both: the job's plan in force, with its own strategy, spare box and aims, as the
 // placement window shows it, the logbook records it and the tray gives and
-// takes its shims. Throws as the two do.
-JobPlan PlanJob(const Job& job, UiLanguage language = UiLanguage::Russian, const WarningSink& warn = {});
+// takes its shims. The longest-interval plan is dated by `basis`, its
+// engine's sinking as the placement window reads it (none: as loose as the
+// tolerances allow); the other plans need none. Throws as the two do.
+JobPlan PlanJob(const Job& job, UiLanguage language = UiLanguage::Russian, const WarningSink& warn = {},
+                const DueBasis& basis = {});
 
 } // namespace korvane

@@ -45,6 +45,9 @@ struct PhonePlanValve {
 struct PhonePlan {
     std::vector<PhonePlanValve> valves; // empty with `reason` when it could not be planned
     QString reason;
+    // What the recalculation warned of (an installed thickness that is no
+    // shim's, ...), in its order; the plan stands all the same.
+    std::vector<QString> warnings;
 };
 
 class PhoneDesk {

@@ -4,6 +4,7 @@
 #include "phone/phone_desk_texts.h"
 
 #include <exception>
+#include <string>
 
 namespace korvane {
 
@@ -30,11 +31,14 @@ PhoneState PhoneStateOfJob(const Job& job, UiLanguage language)
     return state;
 }
 
-PhonePlan PhonePlanOfJob(const Job& job, UiLanguage language)
+PhonePlan PhonePlanOfJob(const Job& job, UiLanguage language, const DueBasis& basis)
 {
     PhonePlan result;
+    const WarningSink warn = [&result](int, const std::string& text) {
+        result.warnings.push_back(QString::fromStdString(text));
+    };
     try {
-        const JobPlan planned = PlanJob(job, language);
+        const JobPlan planned = PlanJob(job, language, warn, basis);
         for (int slot = 1; slot <= planned.plan.slotCount; ++slot) {
             const FittedShim& fitted = planned.plan.fitted[slot];
             result.valves.push_back({slot, QString::number(fitted.shim), PhoneSourceText(fitted, language)});

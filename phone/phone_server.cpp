@@ -314,7 +314,10 @@ void PhoneServer::phoneMessage(const QString& text)
                                       {"shim", valve.shim},
                                       {"source", valve.source}});
         }
-        sendToPhone(Json({{"type", "plan"}, {"valves", valves}, {"reason", plan.reason}}));
+        QJsonArray warnings;
+        for (const QString& warning : plan.warnings)
+            warnings.append(warning);
+        sendToPhone(Json({{"type", "plan"}, {"valves", valves}, {"reason", plan.reason}, {"warnings", warnings}}));
     }
     // Anything else is no message of the page's: nothing changes.
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/shim_plan.h"
 #include "core/settings.h"
 
 namespace korvane {
@@ -27,6 +28,12 @@ public:
 
     // The logbook window, shown, raised and made active.
     virtual void showLogbook() {}
+
+    // The sinking the placement window's longest-interval plan reads for the
+    // job shown: of the engine the job names, else of the one chosen in the
+    // logbook window. None when no engine is known or its logbook cannot be
+    // read (the plan then aims loose, as the placement window's does).
+    virtual DueBasis engineSinking() { return {}; }
 
     // The phone window, shown, raised and made active; it serves the page
     // while it is open.

@@ -165,18 +165,22 @@ int TForm1::shownShimSize() const { return shimSizeGroup_->itemIndex(); }
 // does not read as a number stops it with the previous results still shown.
 void TForm1::Button1Click()
 {
-    BringSettingsInLine();
-    BringInputsInLine();
     try {
-        Recalculate(valveSet_, [this](int, const std::string& text) {
+        RecalculateShown([this](int, const std::string& text) {
             QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kInputWarningTitle), Text(text),
                             QMessageBox::Ok, this);
             box.exec();
         });
     } catch (const ParseError& error) {
         ShowGeneralError(this, QString::fromStdString(error.what()));
-        return;
     }
+}
+
+void TForm1::RecalculateShown(const WarningSink& warn)
+{
+    BringSettingsInLine();
+    BringInputsInLine();
+    Recalculate(valveSet_, warn);
     ShowResults();
     resultsInputs_ = InputsShown();
     resultsStale_ = false;
@@ -184,6 +188,20 @@ void TForm1::Button1Click()
     ShowResultsState();
     if (companions_)
         companions_->hidePlacement();
+}
+
+// Modeless, deleted once closed: the window (and whoever asked from afar)
+// goes on while the box waits for its OK.
+void TForm1::ShowWarningsWithoutWaiting(const QStringList& warnings)
+{
+    if (warnings.isEmpty())
+        return;
+    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(kInputWarningTitle),
+                                warnings.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("RecalculateWarnings"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void TForm1::ShowResults()

@@ -6,6 +6,7 @@
 #include "core/slots.h"
 
 #include "core/valve_set.h"
+#include "calc/recalculation.h"
 #include "calc/shim_plan.h"
 #include "calc/spare_box.h"
 #include "job/job.h"
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -123,6 +125,11 @@ private:
 
     // Commands (main_window.cpp).
     void Button1Click();
+    // Recalculate itself, its warnings going to `warn`; throws ParseError
+    // with the previous results still shown.
+    void RecalculateShown(const WarningSink& warn);
+    // The warnings, in one box that leaves the window working while it is open.
+    void ShowWarningsWithoutWaiting(const QStringList& warnings);
     void Button2Click();
     void Image1Click();
     void BringSettingsInLine();

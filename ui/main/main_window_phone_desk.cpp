@@ -6,12 +6,15 @@
 #include "phone/phone_value_rules.h"
 #include "ui/kit/drop_down.h"
 #include "ui/kit/masked_field.h"
+#include "ui/main/companion_windows.h"
 #include "ui/main/main_window.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <variant>
 
 namespace korvane {
@@ -74,14 +77,26 @@ PhoneApplied MainWindowPhoneDesk::applyValue(const PhoneField& field, const QStr
     return {true, PhoneFieldTextOfJob(window_.JobShown(), field), {}};
 }
 
+// The window's Recalculate, its warnings shown at the desk in a box that does
+// not wait, and sent along with the plan, so that the phone has its answer at
+// once. The plan is the placement window's: the longest-interval one dated by
+// the sinking that window reads.
 PhonePlan MainWindowPhoneDesk::calculate()
 {
     const UiLanguage language = window_.language();
     try {
-        window_.Button1Click();
-        return PhonePlanOfJob(window_.JobShown(), language);
+        QStringList warnings;
+        window_.RecalculateShown(
+            [&warnings](int, const std::string& text) { warnings << QString::fromStdString(text); });
+        window_.ShowWarningsWithoutWaiting(warnings);
+        const DueBasis basis = window_.planStrategy_ == PlanStrategy::LongestInterval && window_.companions_
+                                   ? window_.companions_->engineSinking()
+                                   : DueBasis{};
+        PhonePlan plan = PhonePlanOfJob(window_.JobShown(), language, basis);
+        plan.warnings.assign(warnings.begin(), warnings.end()); // the very texts the desk shows
+        return plan;
     } catch (const std::exception& error) {
-        return {{}, QString::fromUtf8(PhoneDeskTextsFor(language).notPlanned).arg(QString::fromUtf8(error.what()))};
+        return {{}, QString::fromUtf8(PhoneDeskTextsFor(language).notPlanned).arg(QString::fromUtf8(error.what())), {}};
     }
 }
 

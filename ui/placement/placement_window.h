@@ -76,6 +76,11 @@ public:
     // that --database, KORVANE_DATABASE or the default file gives.
     void setLogbookEngine(std::function<QString()> chosenEngine, QString logbookGiven);
 
+    // The sinking the longest-interval plan would be dated by now, for the
+    // main window's valve set: read as an opening reads it (the job takes the
+    // engine planned with). The window, hidden, reads it again when it opens.
+    DueBasis EngineSinkingOfSource();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -98,7 +103,7 @@ private:
 
     // The engine's sinking for the longest-interval plan
     // (placement_window_engine.cpp): one reading of the logbook.
-    DueBasis ReadSinking();
+    DueBasis ReadSinking(int cylinderCount);
     QStringList EngineMemoLines() const;
 
     // The plan sheet (placement_window_sheet.cpp).

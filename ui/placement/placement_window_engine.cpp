@@ -26,7 +26,7 @@ void TForm3::setLogbookEngine(std::function<QString()> chosenEngine, QString log
 // A local file is read at once; a server may first ask for its password.
 // Whatever stops the reading leaves the plan without sinking, and the memo
 // says why: no box interrupts the window.
-DueBasis TForm3::ReadSinking()
+DueBasis TForm3::ReadSinking(int cylinderCount)
 {
     engineError_.reset();
     engineFailure_.clear();
@@ -45,7 +45,7 @@ DueBasis TForm3::ReadSinking()
     }
     try {
         LogbookResult<EngineDue> due = ReadEngineDue(*std::get<std::unique_ptr<Logbook>>(opened), planEngine_,
-                                                     SlotCount(opened_.settings.cylinderCount), source_.jobOdometer());
+                                                     SlotCount(cylinderCount), source_.jobOdometer());
         if (auto* error = std::get_if<LogbookError>(&due)) {
             engineError_ = std::move(*error);
             return {};
@@ -60,6 +60,8 @@ DueBasis TForm3::ReadSinking()
         return {};
     }
 }
+
+DueBasis TForm3::EngineSinkingOfSource() { return ReadSinking(source_.currentValveSet().settings.cylinderCount); }
 
 QStringList TForm3::EngineMemoLines() const
 {

@@ -164,7 +164,7 @@ void TForm3::Replan()
     const PlanAim aim = AimOfOpening();
     reportPlan_ = ReportPlanOf(strategy, spares, aim.Any());
     plan_ = FittingPlan{};
-    const DueBasis basis = strategy == PlanStrategy::LongestInterval ? ReadSinking() : DueBasis{};
+    const DueBasis basis = strategy == PlanStrategy::LongestInterval ? ReadSinking(opened_.settings.cylinderCount) : DueBasis{};
     try {
         plan_ = PlanShims(opened_, SpareBox{spares}, strategy, basis, aim);
     } catch (const std::exception& error) {

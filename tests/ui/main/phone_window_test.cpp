@@ -8,6 +8,8 @@
 
 #include "job/job.h"
 #include "job/job_writer.h"
+#include "logbook/logbook.h"
+#include "phone/phone_job_view.h"
 #include "phone/phone_message.h"
 #include "phone/phone_server.h"
 #include "ui/kit/drop_down.h"
@@ -16,6 +18,7 @@
 #include "ui/main/main_window_slot_controls.h"
 #include "ui/phone/phone_qr_code.h"
 #include "ui/phone/phone_window.h"
+#include "ui/placement/placement_window.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -35,7 +39,9 @@
 #include <QWebSocket>
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <variant>
 
 namespace korvane::testing {
 
@@ -49,6 +55,8 @@ private slots:
     void refusedValueLeavesTheFieldAndSaysWhy_data();
     void refusedValueLeavesTheFieldAndSaysWhy();
     void calculateRunsRecalculateAndReturnsThePlan();
+    void calculateShowsThePlacementWindowsLongestPlan();
+    void calculateSendsTheWarningsWithoutWaiting();
     void revokeClosesThePhonesSocket();
     void escapeStopsServing();
     void qrCodeReadsAsTheAddressShown_data();
@@ -61,6 +69,7 @@ private:
     std::unique_ptr<QWebSocket> connectPhone(PhoneWindow* phone);
     QJsonObject send(QWebSocket& socket, const QJsonObject& message);
     QString openJobFile(int cylinders);
+    QString openJob(const Job& job, const QString& name);
 
     std::vector<QJsonObject> received_;
     QTemporaryDir folder_;
@@ -169,7 +178,12 @@ QString PhoneWindowTest::openJobFile(int cylinders)
 {
     Job job = StartingJob();
     job.cylinderCount = cylinders;
-    const QString path = folder_.filePath(QStringLiteral("job-%1.korvane").arg(cylinders));
+    return openJob(job, QStringLiteral("job-%1.korvane").arg(cylinders));
+}
+
+QString PhoneWindowTest::openJob(const Job& job, const QString& name)
+{
+    const QString path = folder_.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(WriteJob(job)) < 0)
         return {};
@@ -336,6 +350,117 @@ void PhoneWindowTest::calculateRunsRecalculateAndReturnsThePlan()
         }
     }
     QVERIFY(takeBoxes().empty());
+}
+
+namespace {
+
+// A logbook file holding "CBR", one cylinder, every valve on a 125: exhaust I
+// read 0.25, 0.225 and 0.20 at 0, 4000 and 8000 km (its stack falling 6.25 µm
+// per 1000 km), the other valves 0.20, 0.187 and 0.175 (half as fast).
+QString TwoSpeedLogbook(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("logbook.sqlite"));
+    auto opened = Logbook::Open(path, LogbookAccess::Write);
+    if (!std::holds_alternative<std::unique_ptr<Logbook>>(opened))
+        return {};
+    Logbook& logbook = *std::get<std::unique_ptr<Logbook>>(opened);
+    const std::int64_t readings[][3] = {{250, 200, 0}, {225, 187, 4000}, {200, 175, 8000}};
+    int month = 1;
+    for (const auto& reading : readings) {
+        CheckToRecord check;
+        check.engineName = QStringLiteral("CBR");
+        check.date = QDate(2025, month, 1);
+        month += 4;
+        check.odometer = reading[2];
+        check.jobText = "{}";
+        for (int slot = 1; slot <= 4; ++slot)
+            check.valves.push_back({slot, slot == 1 ? reading[0] : reading[1], 125, 1250, 125, 1250, std::nullopt, {}});
+        if (!std::holds_alternative<std::int64_t>(logbook.RecordCheck(check)))
+            return {};
+    }
+    return path;
+}
+
+// The shim each valve in use gets on the phone's plan, in slot order.
+QStringList PlannedShims(const QJsonObject& plan)
+{
+    QStringList shims;
+    for (const QJsonValue& valve : plan.value("valves").toArray())
+        shims << valve.toObject().value("shim").toString();
+    return shims;
+}
+
+} // namespace
+
+// Under the longest-interval plan the phone shows the placement window's plan:
+// dated by the sinking of the job's engine, read from the logbook. Exhaust I
+// sinks twice as fast as the others, which then need not be as loose as the
+// plan without any sinking known fits them.
+void PhoneWindowTest::calculateShowsThePlacementWindowsLongestPlan()
+{
+    const QString logbook = TwoSpeedLogbook(folder_);
+    QVERIFY(!logbook.isEmpty());
+    placementWindow()->setLogbookEngine([] { return QString(); }, logbook);
+    Job job = StartingJob();
+    job.cylinderCount = 1;
+    job.valves[1] = {"0.25", "125", ""};
+    job.valves[2] = {"0.20", "125", ""};
+    job.valves[3] = {"0.10", "130", ""};
+    job.valves[4] = {job.nominalIntakeText, "125", ""};
+    job.engine = "CBR";
+    job.odometer = 10000;
+    job.plan = PlanStrategy::LongestInterval;
+    QVERIFY(!openJob(job, QStringLiteral("longest.korvane")).isEmpty());
+
+    PhoneWindow* phone = openPhoneWindow();
+    QVERIFY(phone);
+    const std::unique_ptr<QWebSocket> socket = connectPhone(phone);
+    QVERIFY(socket);
+    const QJsonObject plan = send(*socket, {{"type", "calculate"}});
+    QCOMPARE(plan.value("reason").toString(), QString());
+
+    click(button("Button2"));
+    QVERIFY(QTest::qWaitForWindowExposed(placementWindow()));
+    QStringList mapped;
+    for (const char* name : {"Label133", "Label1", "Label2", "Label3"})
+        mapped << placementWindow()->findChild<QLabel*>(name)->text();
+    QCOMPARE(PlannedShims(plan), mapped);
+    // Without the sinking the plan is another (the valves all as loose as
+    // their tolerances allow): the engine's reading is what makes them agree.
+    QStringList loose;
+    for (const PhonePlanValve& valve : PhonePlanOfJob(job, UiLanguage::Russian).valves)
+        loose << valve.shim;
+    QVERIFY(loose != mapped);
+    QVERIFY(takeBoxes().empty());
+}
+
+// A typed thickness below the catalogue draws Recalculate's warning. The
+// phone has its plan at once, the warning's text along with it; the desk shows
+// the same text in a box that holds up nothing (no modal box ran).
+void PhoneWindowTest::calculateSendsTheWarningsWithoutWaiting()
+{
+    QVERIFY(!openJobFile(1).isEmpty());
+    const SlotControlNames& names = SlotControlNamesOf(1);
+    dropDown(names.shimNumberSelector)->selectItem(0);
+    field(names.thicknessField)->setFieldText(QStringLiteral("1.100"));
+    PhoneWindow* phone = openPhoneWindow();
+    QVERIFY(phone);
+    const std::unique_ptr<QWebSocket> socket = connectPhone(phone);
+    QVERIFY(socket);
+
+    const QJsonObject plan = send(*socket, {{"type", "calculate"}});
+    QCOMPARE(plan.value("type").toString(), QStringLiteral("plan"));
+    const QString warning =
+        QString::fromUtf8("Проверьте поля ввода номера или толщины шайбы, которая установлена. Ц.1 выпуск I");
+    QCOMPARE(plan.value("warnings").toArray(), QJsonArray{warning});
+    QCOMPARE(plan.value("valves").toArray().size(), 4);
+    QVERIFY(takeBoxes().empty());
+    auto* box = window().findChild<QMessageBox*>("RecalculateWarnings");
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(!box->isModal());
+    QCOMPARE(box->text(), warning);
+    box->close();
 }
 
 // The window shows the phone; revoking closes its socket and shows a new
