@@ -221,6 +221,7 @@ TEST_F(PhoneBrowserTest, CalculateShowsTheShimPerValve)
     EXPECT_NE(first[1].toString(), "120"); // 0.35 is out of tolerance: another shim
     EXPECT_FALSE(first[2].toString().isEmpty());
     EXPECT_TRUE(phone->run("return document.getElementById('planReason').textContent").toString().isEmpty());
+    EXPECT_TRUE(phone->run("return document.getElementById('planWarnings').hidden").toBool());
     // The page's own language switch redraws the plan.
     ASSERT_TRUE(phone->click("language"));
     EXPECT_EQ(phone->run("return document.getElementById('calculate').textContent").toString(), "Рассчитать");
