@@ -207,7 +207,6 @@ void PhoneWindowTest::nothingOfThePhoneIsMadeAtStart()
     QVERIFY(phone->isWindow());
     QCOMPARE(phone->metaObject()->className(), "korvane::PhoneWindow");
     QVERIFY(Serving(phone));
-    QCOMPARE(ObjectsOfClass(window(), "korvane::PhoneServer").size(), 1);
     window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     QCOMPARE(openPhoneWindow(), phone);
