@@ -3,7 +3,7 @@
 #include "app/command_line_arguments.h"
 #include "app/command_line_usage.h"
 #include "app/command_line_logbook.h"
-#include "app/command_line_phone.h"
+#include "app/command_line_phone_loader.h"
 #include "app/database_option.h"
 #include "app/command_line_request.h"
 #include "app/command_line_shim_sets.h"
@@ -241,7 +241,7 @@ int RunCommandLine(const QStringList& arguments, std::ostream& out, std::ostream
     if (IsShimSetsCommand(arguments))
         return RunShimSetsCommandLine(arguments, out, err);
     if (IsPhoneCommand(arguments))
-        return RunPhoneCommandLine(arguments, out, err);
+        return RunPhoneCommandFromModule(arguments, out, err);
     // --engine and --database also serve --plan; with a job mode given, the
     // job's parser names what does not go with it.
     const bool jobMode = arguments.contains(QStringLiteral("--plan")) || arguments.contains(QStringLiteral("--report"))

@@ -42,11 +42,6 @@ extern "C" void WriteSignalByte(int)
 
 } // namespace
 
-bool IsPhoneCommand(const QStringList& arguments)
-{
-    return AsksForMode(arguments, {QStringLiteral("--phone")});
-}
-
 std::variant<ListenAddress, std::string> ReadListenAddress(const QString& text)
 {
     static const QRegularExpression form(QStringLiteral("^(?:\\[([0-9A-Fa-f:.]+)\\]|([^:\\[\\]]+)|([0-9A-Fa-f:.]*:[0-9A-Fa-f:.]*))(?::([0-9]{1,5}))?$"));

@@ -1,7 +1,9 @@
 #pragma once
 
 // korvane --phone JOB [--listen ADDRESS[:PORT]] [--name HOST] [--lang ru|en]: the phone's
-// page for JOB without a window, until SIGINT or SIGTERM.
+// page for JOB without a window, until SIGINT or SIGTERM. Built into the
+// separately loaded module (app/command_line_phone_module.h), which the
+// program reaches through app/command_line_phone_loader.h.
 
 #include <QHostAddress>
 #include <QString>
@@ -13,10 +15,6 @@
 #include <variant>
 
 namespace korvane {
-
-// Whether the arguments (the program first) ask for --phone, and no --help
-// or --version.
-bool IsPhoneCommand(const QStringList& arguments);
 
 struct ListenAddress {
     QHostAddress address;

@@ -2,14 +2,14 @@
 
 #include "app/qt_translations.h"
 #include "logbook/logbook_location.h"
-#include "phone/phone_addresses.h"
 #include "ui/about/about_window.h"
 #include "ui/kit/later_module.h"
 #include "ui/kit/logbook_view.h"
+#include "ui/kit/phone_view.h"
 #include "ui/logbook/logbook_window_module.h"
 #include "ui/main/companion_windows.h"
 #include "ui/main/main_window_phone_desk.h"
-#include "ui/phone/phone_window.h"
+#include "ui/phone/phone_window_module.h"
 #include "ui/placement/placement_window.h"
 
 #include <QObject>
@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace korvane {
 
@@ -39,35 +38,25 @@ void ShowRaised(QWidget* window)
     window->activateWindow();
 }
 
-// Where the phone window serves the page: the private addresses of the
-// interfaces up. Tests and screenshots without a workshop network have it
-// served on the loopback instead: KORVANE_PHONE_TEST_ADDRESS=127.0.0.1 (a
-// loopback address, nothing else, is taken from there).
-std::vector<QHostAddress> ProgramPhoneAddresses()
-{
-    const QHostAddress test(qEnvironmentVariable("KORVANE_PHONE_TEST_ADDRESS"));
-    if (!test.isNull() && test.isLoopback())
-        return {test};
-    return PhoneAddresses();
-}
-
 // The About, placement and logbook windows as the main window sees them. A child of
 // the main window, like the windows, so they all go together. The logbook window is
 // made hidden the first time it is asked for.
 class ProgramCompanions : public QObject, public CompanionWindows {
 public:
     ProgramCompanions(TForm2* about, TForm3* placement, std::function<LogbookView*()> makeLogbook,
-                      std::function<PhoneWindow*()> makePhone, QObject* parent)
+                      std::function<PhoneView*()> makePhone, QObject* parent)
         : QObject(parent), about_(about), placement_(placement), makeLogbook_(std::move(makeLogbook)),
           makePhone_(std::move(makePhone))
     {
     }
 
-    PhoneWindow* phone()
+    // Null when the module holding the window is missing (an error box said so).
+    PhoneView* phone()
     {
         if (!phone_) {
             phone_ = makePhone_();
-            KeepAsHiddenWindow(phone_);
+            if (phone_)
+                KeepAsHiddenWindow(phone_->widget());
         }
         return phone_;
     }
@@ -95,7 +84,11 @@ public:
         if (LogbookView* window = logbook())
             ShowRaised(window->widget());
     }
-    void showPhone() override { ShowRaised(phone()); }
+    void showPhone() override
+    {
+        if (PhoneView* window = phone())
+            ShowRaised(window->widget());
+    }
     void languageChanged(UiLanguage language) override
     {
         UseQtTranslations(language);
@@ -114,7 +107,7 @@ public:
         if (logbook_)
             logbook_->widget()->close();
         if (phone_)
-            phone_->close();
+            phone_->widget()->close();
     }
 
 private:
@@ -122,8 +115,8 @@ private:
     TForm3* placement_;
     std::function<LogbookView*()> makeLogbook_;
     LogbookView* logbook_ = nullptr;
-    std::function<PhoneWindow*()> makePhone_;
-    PhoneWindow* phone_ = nullptr;
+    std::function<PhoneView*()> makePhone_;
+    PhoneView* phone_ = nullptr;
 };
 
 } // namespace
@@ -153,11 +146,14 @@ ProgramWindows CreateProgramWindows()
             mainWindow->AddLanguageKeyTo(logbook->widget());
             return logbook;
         },
-        [mainWindow] {
-            auto* phone = new PhoneWindow(
-                std::make_unique<MainWindowPhoneDesk>(*mainWindow), [mainWindow] { return mainWindow->language(); },
-                ProgramPhoneAddresses, mainWindow);
-            mainWindow->AddLanguageKeyTo(phone);
+        [mainWindow]() -> PhoneView* {
+            const auto make = reinterpret_cast<MakePhoneWindowFunction>(
+                LaterModuleFunction(mainWindow, kMakePhoneWindowFunction, mainWindow->language()));
+            if (!make)
+                return nullptr;
+            PhoneView* phone = make(
+                new MainWindowPhoneDesk(*mainWindow), [mainWindow] { return mainWindow->language(); }, mainWindow);
+            mainWindow->AddLanguageKeyTo(phone->widget());
             return phone;
         },
         mainWindow);

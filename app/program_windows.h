@@ -10,7 +10,7 @@ namespace korvane {
 class TForm2;
 class TForm3;
 class LogbookView;
-class PhoneWindow;
+class PhoneView;
 
 // The program's four windows. The About, placement and logbook windows belong to the
 // main window and are deleted with it. The logbook window is made when it is first
@@ -24,8 +24,9 @@ struct ProgramWindows {
     TForm3* form3 = nullptr;
     std::function<LogbookView*()> logbook;
     // Made when first asked for (by `phone` or the main window's phone
-    // button); it serves the phone's page only while it is open.
-    std::function<PhoneWindow*()> phone;
+    // button); it serves the phone's page only while it is open. From the
+    // separately loaded module too: null after an error box when it is missing.
+    std::function<PhoneView*()> phone;
 };
 
 // Creates the main window, then the About and placement windows hidden, and hands the

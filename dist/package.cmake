@@ -40,8 +40,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVANE_DEB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps on the binary (dpkg-dev), libqrencode4
-# of the phone window's QR code among them (linked, not loaded later); the fonts
+# The libraries come from dpkg-shlibdeps on the binary and on its module
+# korvane_later.so (dpkg-dev: CPack hands it every dynamically linked ELF file),
+# Qt Network, Qt WebSockets and libqrencode4 of the phone among them; the fonts
 # are those the windows are laid out for, and Qt's own translations give its
 # standard buttons and file dialogs the Russian of the Russian interface; the
 # logbook's SQLite driver is a plugin Qt SQL loads at run time, which

@@ -10,6 +10,7 @@
 #include "job/job_writer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -139,6 +140,36 @@ TEST(PhoneCommand, RefusesAJobThatDoesNotReadAndAnAddressNotPrivate)
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         EXPECT_EQ(after.readAll(), before);
     }
+}
+
+// The page server is in the separately loaded module: a copy of the program
+// with no module beside it, nor in Qt's library paths, says which file it
+// missed and where it looked, serves nothing and leaves the job alone.
+TEST(PhoneCommand, MissingModuleIsAnErrorNamingIt)
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath("korvane");
+    ASSERT_TRUE(QFile::copy(KORVANE_BINARY, program));
+    const QString jobPath = WriteStartingJob(folder);
+    QFile job(jobPath);
+    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+    const QByteArray before = job.readAll();
+    job.close();
+
+    QProcess korvane;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_PLUGIN_PATH");
+    korvane.setProcessEnvironment(environment);
+    korvane.start(program, {"--phone", jobPath, "--listen", "127.0.0.1:0"});
+    ASSERT_TRUE(korvane.waitForFinished(10000));
+    EXPECT_EQ(korvane.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(korvane.exitCode(), 1);
+    EXPECT_TRUE(korvane.readAllStandardOutput().isEmpty());
+    const QString error = QString::fromLocal8Bit(korvane.readAllStandardError());
+    EXPECT_TRUE(error.startsWith("korvane: --phone needs the program's module korvane_later.so")) << error.toStdString();
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(folder.path()))) << error.toStdString();
+    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+    EXPECT_EQ(job.readAll(), before);
 }
 
 TEST(ReadListenAddress, TakesOnePrivateAddressAndItsPort)

@@ -62,16 +62,29 @@ QString LaterModuleMissingText(UiLanguage language, const QString& file, const Q
         .arg(file, folders.join(QLatin1Char('\n')), why.isEmpty() ? QStringLiteral("-") : why);
 }
 
-LaterFunction LaterModuleFunction(QWidget* parent, const char* name, UiLanguage language)
+QString LaterModuleFile()
 {
-    QString why;
+    return QString::fromUtf8(kModuleFile);
+}
+
+LaterFunction FindLaterFunction(const char* name, QString& why)
+{
+    why = QString();
     if (QLibrary* module = LoadedModule(why)) {
         if (const QFunctionPointer function = module->resolve(name))
             return function;
         // Qt's reason alone need not name the function.
         why = QStringLiteral("%1: %2").arg(QString::fromUtf8(name), module->errorString());
     }
-    ShowGeneralError(parent, LaterModuleMissingText(language, QString::fromUtf8(kModuleFile), LaterModuleFolders(), why));
+    return nullptr;
+}
+
+LaterFunction LaterModuleFunction(QWidget* parent, const char* name, UiLanguage language)
+{
+    QString why;
+    if (const LaterFunction function = FindLaterFunction(name, why))
+        return function;
+    ShowGeneralError(parent, LaterModuleMissingText(language, LaterModuleFile(), LaterModuleFolders(), why));
     return nullptr;
 }
 

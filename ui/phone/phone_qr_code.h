@@ -16,6 +16,9 @@ inline constexpr int kQrQuietZone = 4;
 
 class PhoneQrCode : public QWidget {
     Q_OBJECT
+    // Read by name too, where the class itself is another copy's (a code made
+    // in the separately loaded module).
+    Q_PROPERTY(int modulesPerSide READ modulesPerSide)
 
 public:
     explicit PhoneQrCode(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 // or its button), it serves no more: the port no longer accepts.
 
 #include "core/settings.h"
+#include "ui/kit/phone_view.h"
 
 #include <QHostAddress>
 #include <QWidget>
@@ -25,8 +26,12 @@ class PhoneDesk;
 class PhoneQrCode;
 class PhoneServer;
 
-class PhoneWindow : public QWidget {
+class PhoneWindow : public QWidget, public PhoneView {
     Q_OBJECT
+    // Whether the page is served (server() not null), for whoever holds the
+    // window as a QWidget: a window made in the separately loaded module is
+    // of a class of its own there.
+    Q_PROPERTY(bool serving READ serving)
 
 public:
     // `addresses`: where the page may be served, asked each time the window
@@ -35,11 +40,13 @@ public:
                 std::function<std::vector<QHostAddress>()> addresses, QWidget* parent = nullptr);
     ~PhoneWindow() override;
 
-    void applyLanguage();
+    QWidget* widget() override { return this; }
+    void applyLanguage() override;
 
     // The server while the window is open; none when closed or when it could
     // not listen.
     PhoneServer* server() const { return server_.get(); }
+    bool serving() const { return server_ != nullptr; }
 
 protected:
     void showEvent(QShowEvent* event) override;

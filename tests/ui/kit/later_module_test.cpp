@@ -1,4 +1,4 @@
-// The separately loaded module: where it is looked for, its two entry
+// The separately loaded module: where it is looked for, its entry
 // functions found once it is there, and an error box naming it and the
 // folders looked in when it or a function is missing.
 
@@ -66,7 +66,8 @@ void LaterModuleTest::entryFunctionsFoundInQtsLibraryPaths()
 {
     QCoreApplication::setLibraryPaths({QStringLiteral(KORVANE_LATER_MODULE_DIR)});
     ModalBoxAnswerer boxes;
-    for (const char* name : {"korvane_make_logbook_window", "korvane_print_sheet"})
+    for (const char* name : {"korvane_make_logbook_window", "korvane_print_sheet", "korvane_make_phone_window",
+                             "korvane_run_phone_command"})
         QVERIFY2(LaterModuleFunction(nullptr, name, UiLanguage::English) != nullptr, name);
     QVERIFY(boxes.boxes().empty());
 }

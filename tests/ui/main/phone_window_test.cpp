@@ -65,8 +65,8 @@ private slots:
     void severalAddressesOfferAChoiceAndNoneSaysSo();
 
 private:
-    PhoneWindow* openPhoneWindow();
-    std::unique_ptr<QWebSocket> connectPhone(PhoneWindow* phone);
+    QWidget* openPhoneWindow();
+    std::unique_ptr<QWebSocket> connectPhone(QWidget* phone);
     QJsonObject send(QWebSocket& socket, const QJsonObject& message);
     QString openJobFile(int cylinders);
     QString openJob(const Job& job, const QString& name);
@@ -96,7 +96,22 @@ QByteArray Authority(const QString& pairingAddress)
 
 quint16 PortOf(const QString& pairingAddress) { return static_cast<quint16>(QUrl(pairingAddress).port()); }
 
-QString AddressShown(PhoneWindow* phone) { return phone->findChild<QLabel*>("PhoneAddress")->text(); }
+// The program's windows come from the separately loaded module, whose classes
+// are other copies than this test's: they are told by their class names.
+QList<QObject*> ObjectsOfClass(const QObject& root, const char* className)
+{
+    QList<QObject*> found;
+    for (QObject* object : root.findChildren<QObject*>()) {
+        if (qstrcmp(object->metaObject()->className(), className) == 0)
+            found << object;
+    }
+    return found;
+}
+
+// Whether a phone window serves the page (its server made).
+bool Serving(const QWidget* phone) { return phone->property("serving").toBool(); }
+
+QString AddressShown(QWidget* phone) { return phone->findChild<QLabel*>("PhoneAddress")->text(); }
 
 // Whether anything accepts a connection there.
 bool Accepts(const QHostAddress& address, quint16 port)
@@ -121,10 +136,10 @@ void PhoneWindowTest::initTestCase()
     QVERIFY(folder_.isValid());
 }
 
-PhoneWindow* PhoneWindowTest::openPhoneWindow()
+QWidget* PhoneWindowTest::openPhoneWindow()
 {
     click(button("PhoneButton"));
-    auto* phone = window().findChild<PhoneWindow*>();
+    auto* phone = window().findChild<QWidget*>("PhoneWindow");
     if (phone && !QTest::qWaitForWindowExposed(phone))
         return nullptr;
     return phone;
@@ -132,7 +147,7 @@ PhoneWindow* PhoneWindowTest::openPhoneWindow()
 
 // The page loaded from the pairing address (its session secret taken from
 // it), then the page's WebSocket opened with it; the state message taken.
-std::unique_ptr<QWebSocket> PhoneWindowTest::connectPhone(PhoneWindow* phone)
+std::unique_ptr<QWebSocket> PhoneWindowTest::connectPhone(QWidget* phone)
 {
     const QString pairing = AddressShown(phone);
     QTcpSocket http;
@@ -197,18 +212,19 @@ QString PhoneWindowTest::openJob(const Job& job, const QString& name)
 // makes one window, and a second press brings the same one forward.
 void PhoneWindowTest::nothingOfThePhoneIsMadeAtStart()
 {
-    QVERIFY(window().findChildren<PhoneWindow*>().isEmpty());
-    QVERIFY(window().findChildren<PhoneServer*>().isEmpty());
+    QVERIFY(ObjectsOfClass(window(), "korvane::PhoneWindow").isEmpty());
+    QVERIFY(ObjectsOfClass(window(), "korvane::PhoneServer").isEmpty());
     QVERIFY(window().findChildren<QObject*>("PhoneWindow").isEmpty());
 
-    PhoneWindow* phone = openPhoneWindow();
+    QWidget* phone = openPhoneWindow();
     QVERIFY(phone);
     QVERIFY(phone->isWindow());
-    QVERIFY(phone->server());
+    QCOMPARE(phone->metaObject()->className(), "korvane::PhoneWindow");
+    QVERIFY(Serving(phone));
     window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window()));
     QCOMPARE(openPhoneWindow(), phone);
-    QCOMPARE(window().findChildren<PhoneWindow*>().size(), 1);
+    QCOMPARE(ObjectsOfClass(window(), "korvane::PhoneWindow").size(), 1);
 }
 
 void PhoneWindowTest::valueLandsInTheFieldAsTyped_data()
@@ -241,7 +257,7 @@ void PhoneWindowTest::valueLandsInTheFieldAsTyped()
     QVERIFY(!openJobFile(4).isEmpty());
     QVERIFY(!window().resultsOutOfDate());
     QVERIFY(!window().isWindowModified());
-    PhoneWindow* phone = openPhoneWindow();
+    QWidget* phone = openPhoneWindow();
     QVERIFY(phone);
     const std::unique_ptr<QWebSocket> socket = connectPhone(phone);
     QVERIFY(socket);
@@ -297,7 +313,7 @@ void PhoneWindowTest::refusedValueLeavesTheFieldAndSaysWhy()
     const QString number = dropDown(names.shimNumberSelector)->shownText();
     const QString thickness = this->field(names.thicknessField)->fieldText();
 
-    PhoneWindow* phone = openPhoneWindow();
+    QWidget* phone = openPhoneWindow();
     QVERIFY(phone);
     const std::unique_ptr<QWebSocket> socket = connectPhone(phone);
     QVERIFY(socket);
@@ -320,7 +336,7 @@ void PhoneWindowTest::calculateRunsRecalculateAndReturnsThePlan()
 {
     QVERIFY(!openJobFile(2).isEmpty());
     click(control("Image6"));
-    PhoneWindow* phone = openPhoneWindow();
+    QWidget* phone = openPhoneWindow();
     QVERIFY(phone);
     const std::unique_ptr<QWebSocket> socket = connectPhone(phone);
     QVERIFY(socket);
@@ -467,7 +483,7 @@ void PhoneWindowTest::calculateSendsTheWarningsWithoutWaiting()
 // address, which a second phone may take.
 void PhoneWindowTest::revokeClosesThePhonesSocket()
 {
-    PhoneWindow* phone = openPhoneWindow();
+    QWidget* phone = openPhoneWindow();
     QVERIFY(phone);
     auto* sessions = phone->findChild<QLabel*>("PhoneSessions");
     auto* revoke = phone->findChild<QPushButton*>("RevokeButton");
@@ -492,7 +508,7 @@ void PhoneWindowTest::revokeClosesThePhonesSocket()
 // serves on a new address.
 void PhoneWindowTest::escapeStopsServing()
 {
-    PhoneWindow* phone = openPhoneWindow();
+    QWidget* phone = openPhoneWindow();
     QVERIFY(phone);
     const std::unique_ptr<QWebSocket> socket = connectPhone(phone);
     QVERIFY(socket);
@@ -502,7 +518,7 @@ void PhoneWindowTest::escapeStopsServing()
     QVERIFY(QTest::qWaitForWindowActive(phone));
     QTest::keyClick(phone->focusWidget() ? phone->focusWidget() : phone, Qt::Key_Escape);
     QVERIFY(!phone->isVisible());
-    QVERIFY(!phone->server());
+    QVERIFY(!Serving(phone));
     QVERIFY(WaitFor([&] { return socket->state() == QAbstractSocket::UnconnectedState; }));
     QVERIFY(!Accepts(QHostAddress::LocalHost, PortOf(address)));
     QVERIFY(window().isVisible());
@@ -527,12 +543,12 @@ void PhoneWindowTest::qrCodeReadsAsTheAddressShown()
     const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
     if (zbarimg.isEmpty())
         QSKIP("zbarimg (zbar-tools) is not installed");
-    PhoneWindow* phone = openPhoneWindow();
+    QWidget* phone = openPhoneWindow();
     QVERIFY(phone);
-    auto* code = phone->findChild<PhoneQrCode*>("PhoneQrCode");
+    auto* code = phone->findChild<QWidget*>("PhoneQrCode");
     if (pixelsPerModule > 0) {
         // One pixel to spare: the module is the largest whole number that fits.
-        const int side = code->modulesPerSide() * pixelsPerModule + 1;
+        const int side = code->property("modulesPerSide").toInt() * pixelsPerModule + 1;
         code->setMinimumSize(0, 0);
         code->setFixedSize(side, side);
         QTest::qWait(50);
@@ -554,7 +570,7 @@ void PhoneWindowTest::qrCodeReadsAsTheAddressShown()
 void PhoneWindowTest::followsTheLanguageSwitch()
 {
     QCOMPARE(button("PhoneButton")->text(), QString::fromUtf8("Телефон…"));
-    PhoneWindow* phone = openPhoneWindow();
+    QWidget* phone = openPhoneWindow();
     QVERIFY(phone);
     QCOMPARE(phone->windowTitle(), QString::fromUtf8("Телефон у мотоцикла"));
     QCOMPARE(phone->findChild<QLabel*>("PhoneSessions")->text(), QString::fromUtf8("Телефон не подключён"));
