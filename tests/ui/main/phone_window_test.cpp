@@ -428,7 +428,7 @@ void PhoneWindowTest::calculateShowsThePlacementWindowsLongestPlan()
     job.plan = PlanStrategy::LongestInterval;
     QVERIFY(!openJob(job, QStringLiteral("longest.korvane")).isEmpty());
 
-    PhoneWindow* phone = openPhoneWindow();
+    QWidget* phone = openPhoneWindow();
     QVERIFY(phone);
     const std::unique_ptr<QWebSocket> socket = connectPhone(phone);
     QVERIFY(socket);
@@ -459,7 +459,7 @@ void PhoneWindowTest::calculateSendsTheWarningsWithoutWaiting()
     const SlotControlNames& names = SlotControlNamesOf(1);
     dropDown(names.shimNumberSelector)->selectItem(0);
     field(names.thicknessField)->setFieldText(QStringLiteral("1.100"));
-    PhoneWindow* phone = openPhoneWindow();
+    QWidget* phone = openPhoneWindow();
     QVERIFY(phone);
     const std::unique_ptr<QWebSocket> socket = connectPhone(phone);
     QVERIFY(socket);
