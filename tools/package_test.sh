@@ -8,7 +8,8 @@
 #   3. validators   desktop-file-validate and appstreamcli validate --no-net on
 #                   the desktop entry and the metainfo inside the package
 #   4. install      apt-get install of the .deb, system-wide
-#   5. command line korvane --version, and korvane --plan EXAMPLE --format json
+#   5. command line korvane --version, and korvane --plan EXAMPLE --format json,
+#                   korvane --phone from the installed module
 #                   for every example job, with no display; a check recorded
 #                   with --log into a logbook of its own and read with --history,
 #                   once as a file, once on a throwaway PostgreSQL server
@@ -201,6 +202,18 @@ if $install_ok; then
       fail "korvane --plan $(basename "$job") --format json exited with $status: $(cat "$work/plan.err")"
     fi
   done
+  # The installed program finds its separately loaded module: --phone runs
+  # the page server from it, prints the pairing address and ends with status
+  # 0 on SIGTERM.
+  cp "${examples[0]}" "$work/phone.korvane"
+  "${xdg_env[@]}" timeout --preserve-status -s TERM 3 /usr/bin/korvane --phone "$work/phone.korvane" \
+    --listen 127.0.0.1:0 >"$work/phone.out" 2>"$work/phone.err"
+  status=$?
+  if [ "$status" -eq 0 ] && head -n 1 "$work/phone.out" | grep -q '^http://127\.0\.0\.1:[0-9]*/j/'; then
+    ok "korvane --phone from the installed module: $(head -n 1 "$work/phone.out" | cut -d/ -f1-4)/…"
+  else
+    fail "korvane --phone (exit status $status) printed no pairing address: $(cat "$work/phone.out" "$work/phone.err")"
+  fi
 
   # The logbook: a check recorded into a logbook of its own and read back,
   # as a file and on a throwaway PostgreSQL server (the recommended driver).

@@ -34,7 +34,8 @@ void LaterModuleTest::looksBesideTheProgramThenInThePackageFolder()
     const QStringList folders = LaterModuleFolders();
     QVERIFY(folders.size() >= 2);
     QCOMPARE(folders.at(0), program.path());
-    QCOMPARE(folders.at(1), QDir::cleanPath(program.filePath(QStringLiteral("../lib/korvane"))));
+    QCOMPARE(folders.at(1), QDir::cleanPath(program.filePath(QStringLiteral(KORVANE_LATER_MODULE_PACKAGE_FOLDER))));
+    QVERIFY(folders.at(1).endsWith(QStringLiteral("/korvane")));
 }
 
 void LaterModuleTest::missingModuleSaysWhereItWasLookedFor_data()
