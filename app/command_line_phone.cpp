@@ -8,8 +8,8 @@
 #include "job/job_error.h"
 #include "job/job_reader.h"
 #include "phone/job_phone_desk.h"
-#include "phone/phone_addresses.h"
-#include "phone/phone_server.h"
+#include "phone/server/phone_addresses.h"
+#include "phone/server/phone_server.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

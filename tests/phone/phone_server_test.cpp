@@ -7,8 +7,8 @@
 #include "job/job_reader.h"
 #include "job/job_writer.h"
 #include "phone/job_phone_desk.h"
-#include "phone/phone_page.h"
-#include "phone/phone_server.h"
+#include "phone/server/phone_page.h"
+#include "phone/server/phone_server.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

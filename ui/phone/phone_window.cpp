@@ -1,7 +1,7 @@
 #include "ui/phone/phone_window.h"
 
 #include "phone/phone_desk.h"
-#include "phone/phone_server.h"
+#include "phone/server/phone_server.h"
 #include "ui/phone/phone_qr_code.h"
 #include "ui/phone/phone_window_texts.h"
 

@@ -5,7 +5,7 @@
 
 #include "ui/phone/phone_window_module.h"
 
-#include "phone/phone_addresses.h"
+#include "phone/server/phone_addresses.h"
 #include "phone/phone_desk.h"
 #include "ui/phone/phone_window.h"
 

@@ -11,7 +11,7 @@
 #include "logbook/logbook.h"
 #include "phone/phone_job_view.h"
 #include "phone/phone_message.h"
-#include "phone/phone_server.h"
+#include "phone/server/phone_server.h"
 #include "ui/kit/drop_down.h"
 #include "ui/kit/masked_field.h"
 #include "ui/main/main_window_phone_desk.h"

@@ -1,9 +1,9 @@
-#include "phone/phone_server.h"
+#include "phone/server/phone_server.h"
 
 #include "phone/phone_gate.h"
 #include "phone/phone_message.h"
 #include "phone/phone_desk_texts.h"
-#include "phone/phone_page.h"
+#include "phone/server/phone_page.h"
 #include "phone/request_head.h"
 
 #include <QJsonArray>

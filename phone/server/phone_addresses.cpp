@@ -1,4 +1,4 @@
-#include "phone/phone_addresses.h"
+#include "phone/server/phone_addresses.h"
 
 #include <QNetworkInterface>
 

@@ -1,4 +1,4 @@
-#include "phone/phone_page.h"
+#include "phone/server/phone_page.h"
 
 #include <QFile>
 #include <QRandomGenerator>
