@@ -110,7 +110,13 @@ PhoneWindow::PhoneWindow(std::unique_ptr<PhoneDesk> desk, std::function<UiLangua
     applyLanguage();
 }
 
-PhoneWindow::~PhoneWindow() = default;
+// The server says its phone is gone as it goes: by then this window is being
+// destroyed, and the main window whose language it would ask may be half gone.
+PhoneWindow::~PhoneWindow()
+{
+    if (server_)
+        disconnect(server_.get(), nullptr, this, nullptr);
+}
 
 void PhoneWindow::applyLanguage()
 {

@@ -63,6 +63,7 @@ private slots:
     void qrCodeReadsAsTheAddressShown();
     void followsTheLanguageSwitch();
     void severalAddressesOfferAChoiceAndNoneSaysSo();
+    void goingWithAPhoneConnectedAsksNothingMore();
 
 private:
     QWidget* openPhoneWindow();
@@ -628,6 +629,29 @@ void PhoneWindowTest::severalAddressesOfferAChoiceAndNoneSaysSo()
     auto* message = none.findChild<QLabel*>("PhoneMessage");
     QVERIFY(message->isVisible());
     QVERIFY2(message->text().contains(QString::fromUtf8("Нет сети для телефона")), qPrintable(message->text()));
+}
+
+// The server says its phone is gone as it goes, which is while the window is
+// being destroyed, its owner (the main window) perhaps already half gone: the
+// window must ask nothing more of anyone by then.
+void PhoneWindowTest::goingWithAPhoneConnectedAsksNothingMore()
+{
+    bool going = false;
+    int askedWhileGoing = 0;
+    auto phone = std::make_unique<PhoneWindow>(
+        std::make_unique<MainWindowPhoneDesk>(window()),
+        [this, &going, &askedWhileGoing] {
+            askedWhileGoing += going ? 1 : 0;
+            return window().language();
+        },
+        [] { return std::vector<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}; });
+    phone->show();
+    QVERIFY(QTest::qWaitForWindowExposed(phone.get()));
+    const std::unique_ptr<QWebSocket> socket = connectPhone(phone.get());
+    QVERIFY(socket);
+    going = true;
+    phone.reset();
+    QCOMPARE(askedWhileGoing, 0);
 }
 
 int RunPhoneWindowTests(int argc, char** argv)
