@@ -107,7 +107,7 @@ PhoneWindow::PhoneWindow(std::unique_ptr<PhoneDesk> desk, std::function<UiLangua
     });
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    applyLanguage();
+    PhoneWindow::applyLanguage(); // this class's own, as the window is being made
 }
 
 // The server says its phone is gone as it goes: by then this window is being
@@ -208,17 +208,17 @@ void PhoneWindow::serveOn(int choice)
         return;
     }
     const QHostAddress& address = shownAddresses_[static_cast<std::size_t>(choice)];
-    auto serving = std::make_unique<PhoneServer>(*desk_);
-    if (!serving->listen(address, 0)) {
+    auto started = std::make_unique<PhoneServer>(*desk_);
+    if (!started->listen(address, 0)) {
         notServed_ = QString::fromUtf8(PhoneWindowTextsFor(language_()).notServed)
-                         .arg(address.toString(), serving->errorString());
+                         .arg(address.toString(), started->errorString());
     } else {
         // Said as the socket goes, before the server lets go of it.
-        connect(serving.get(), &PhoneServer::phoneConnectedChanged, this, [this](bool connected) {
+        connect(started.get(), &PhoneServer::phoneConnectedChanged, this, [this](bool connected) {
             showAddress();
             showSessions(connected);
         });
-        server_ = std::move(serving);
+        server_ = std::move(started);
         renewal_->start();
     }
     {
@@ -243,11 +243,11 @@ void PhoneWindow::showAddress()
         address_->setText(address);
         qrCode_->setText(address);
     }
-    const bool serving = !address.isEmpty();
+    const bool withAddress = !address.isEmpty();
     for (QWidget* shown : {static_cast<QWidget*>(qrCode_), static_cast<QWidget*>(addressCaption_),
                            static_cast<QWidget*>(address_)})
-        shown->setVisible(serving);
-    if (serving) {
+        shown->setVisible(withAddress);
+    if (withAddress) {
         message_->clear();
         message_->hide();
         return;
