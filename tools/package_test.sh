@@ -204,9 +204,11 @@ if $install_ok; then
   done
   # The installed program finds its separately loaded module: --phone runs
   # the page server from it, prints the pairing address and ends with status
-  # 0 on SIGTERM.
+  # 0 on SIGTERM (one SIGTERM: without --foreground, timeout also signals its
+  # whole process group, and a second TERM after the server has stopped ends
+  # the program by the signal's default).
   cp "${examples[0]}" "$work/phone.korvane"
-  "${xdg_env[@]}" timeout --preserve-status -s TERM 3 /usr/bin/korvane --phone "$work/phone.korvane" \
+  "${xdg_env[@]}" timeout --foreground --preserve-status -s TERM 3 /usr/bin/korvane --phone "$work/phone.korvane" \
     --listen 127.0.0.1:0 >"$work/phone.out" 2>"$work/phone.err"
   status=$?
   if [ "$status" -eq 0 ] && head -n 1 "$work/phone.out" | grep -q '^http://127\.0\.0\.1:[0-9]*/j/'; then
